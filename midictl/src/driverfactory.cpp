@@ -1,0 +1,27 @@
+#include "alsadriver.h"
+#include "logdriver.h"
+#include "nulldriver.h"
+#include "synthdriver.h"
+
+#include <qortmidi/OutputDriver.h>
+
+namespace qortmidi {
+
+OutputDriver::~OutputDriver() = default;
+
+std::shared_ptr<OutputDriver> makeOutputDriver(const std::string& spec)
+{
+    if (spec.empty() || spec == "synth")
+        return std::make_shared<SynthDriver>();
+    if (spec == "none")
+        return std::make_shared<NullDriver>(result::NoDevice);
+    if (spec == "alsa")
+        return std::make_shared<AlsaDriver>(makeAlsaSequencerApi(), std::string{});
+    if (spec.rfind("alsa:", 0) == 0)
+        return std::make_shared<AlsaDriver>(makeAlsaSequencerApi(), spec.substr(5));
+    if (spec.rfind("log:", 0) == 0)
+        return std::make_shared<LogDriver>(spec.substr(4));
+    return std::make_shared<NullDriver>(result::BadDeviceId);
+}
+
+} // namespace qortmidi

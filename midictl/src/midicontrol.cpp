@@ -1,0 +1,203 @@
+#include <qortmidi/MidiControl.h>
+
+#include <qortmidi/OutputDriver.h>
+
+#include <array>
+#include <cstdlib>
+#include <limits>
+
+namespace qortmidi {
+
+namespace {
+
+constexpr int kChannelSlots = 17;  // indexed directly by channel 1-16; 0 is reachable too
+constexpr int kPanController = 10;
+constexpr const char* kMidiErrorKey = "MidiError";
+constexpr const char* kMidiErrorDefault = "0";
+
+constexpr int kOverflow = 6;
+constexpr int kSubscriptOutOfRange = 9;
+constexpr int kPropertyReadOnly = 394;
+
+// Library-wide: every instance sends through the same output and tables.
+struct LibraryState {
+    std::int32_t handle = 0; // written only by an open, never reset
+    std::int64_t pendingStatus = 0;
+    std::int64_t pendingData1 = 0;
+    std::int32_t pendingData2 = 0;
+    std::array<std::int64_t, kChannelSlots> patch{};
+    std::array<std::int64_t, kChannelSlots> pan{};
+    std::shared_ptr<OutputDriver> driver;
+};
+
+LibraryState& state()
+{
+    static LibraryState s;
+    return s;
+}
+
+OutputDriver& driverForOpen()
+{
+    LibraryState& s = state();
+    if (!s.driver) {
+        const char* spec = std::getenv("ORDANO_MIDI_OUT");
+        s.driver = makeOutputDriver(spec ? spec : "");
+    }
+    return *s.driver;
+}
+
+std::int32_t toLong(std::int64_t value)
+{
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max())
+        throw Error(kOverflow);
+    return static_cast<std::int32_t>(value);
+}
+
+void sendToOutput(std::int32_t message)
+{
+    LibraryState& s = state();
+    if (s.driver)
+        s.driver->send(s.handle, message); // a failed send is silent
+}
+
+std::size_t channelSlot(int channel)
+{
+    if (channel < 0 || channel >= kChannelSlots)
+        throw Error(kSubscriptOutOfRange);
+    return static_cast<std::size_t>(channel);
+}
+
+std::string errorText(int number)
+{
+    switch (number) {
+    case kOverflow:
+        return "Overflow";
+    case kSubscriptOutOfRange:
+        return "Subscript out of range";
+    case kPropertyReadOnly:
+        return "Property is read-only";
+    default:
+        return "Error " + std::to_string(number);
+    }
+}
+
+} // namespace
+
+Error::Error(int number) : std::runtime_error(errorText(number)), m_number(number) {}
+
+Host::~Host() = default;
+
+std::string PropertyBag::read(const std::string& key, const std::string& defaultValue) const
+{
+    const auto it = m_values.find(key);
+    return it == m_values.end() ? defaultValue : it->second;
+}
+
+void PropertyBag::write(const std::string& key, const std::string& value,
+                        const std::string& defaultValue)
+{
+    if (value == defaultValue)
+        m_values.erase(key);
+    else
+        m_values[key] = value;
+}
+
+void setOutputDriver(std::shared_ptr<OutputDriver> driver)
+{
+    state().driver = std::move(driver);
+}
+
+MidiControl::MidiControl(Host* host) : m_host(host) {}
+
+MidiControl::~MidiControl()
+{
+    LibraryState& s = state();
+    if (s.driver)
+        s.driver->close(s.handle);
+}
+
+void MidiControl::OpenHandle()
+{
+    const int rc = driverForOpen().open(state().handle);
+    // A non-negative number gets a leading blank, the way the result was always shown.
+    setMidiError(rc >= 0 ? " " + std::to_string(rc) : std::to_string(rc));
+}
+
+void MidiControl::CloseHandle()
+{
+    LibraryState& s = state();
+    const int rc = s.driver ? s.driver->close(s.handle) : result::InvalidHandle;
+    setMidiError(std::to_string(rc));
+}
+
+void MidiControl::PlayNote(int Note, int Velocity, int Channel)
+{
+    LibraryState& s = state();
+    s.pendingStatus = 143 + static_cast<std::int64_t>(Channel);
+    s.pendingData1 = Note;
+    s.pendingData2 = Velocity;
+    SendShortMessage();
+}
+
+void MidiControl::ChangePatch(int Channel, int Patch)
+{
+    LibraryState& s = state();
+    const std::size_t slot = channelSlot(Channel);
+    s.patch[slot] = Patch;
+    s.pendingStatus = static_cast<std::int64_t>(Channel) + 191;
+    s.pendingData1 = s.patch[slot];
+    s.pendingData2 = 0;
+    SendShortMessage();
+}
+
+void MidiControl::StopNote(int Note, int Channel)
+{
+    const std::int32_t value =
+        toLong(128 + 256 * static_cast<std::int64_t>(Note) + (static_cast<std::int64_t>(Channel) - 1));
+    sendToOutput(value);
+}
+
+void MidiControl::ChangePan(int Channel, int Pan)
+{
+    LibraryState& s = state();
+    const std::size_t slot = channelSlot(Channel);
+    s.pan[slot] = Pan;
+    s.pendingStatus = 176 + (static_cast<std::int64_t>(Channel) - 1);
+    s.pendingData1 = kPanController;
+    s.pendingData2 = toLong(s.pan[slot]);
+    SendShortMessage();
+}
+
+void MidiControl::SendShortMessage()
+{
+    const LibraryState& s = state();
+    sendToOutput(toLong(s.pendingStatus + 256 * s.pendingData1 +
+                        65536 * static_cast<std::int64_t>(s.pendingData2)));
+}
+
+void MidiControl::setMidiError(const std::string& text)
+{
+    if (m_host && !m_host->userMode())
+        throw Error(kPropertyReadOnly);
+    m_midiError = text;
+    if (m_host)
+        m_host->propertyChanged(kMidiErrorKey);
+}
+
+void MidiControl::InitProperties()
+{
+    m_midiError = kMidiErrorDefault;
+}
+
+void MidiControl::ReadProperties(const PropertyBag& bag)
+{
+    m_midiError = bag.read(kMidiErrorKey, kMidiErrorDefault);
+}
+
+void MidiControl::WriteProperties(PropertyBag& bag) const
+{
+    bag.write(kMidiErrorKey, m_midiError, kMidiErrorDefault);
+}
+
+} // namespace qortmidi

@@ -1,0 +1,131 @@
+#include "synthdriver.h"
+#include "synthengine.h"
+
+#include <qortmidi/MidiControl.h>
+
+#include "support/audiocapture.h"
+#include "support/pitch.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+using namespace std::chrono_literals;
+using ordano::testing::AudioCapture;
+
+namespace {
+
+constexpr int kRate = AudioCapture::kRate;
+
+TEST(SynthEngine, NoSoundfontFailsWithANonZeroCode)
+{
+    qortmidi::SynthConfig config;
+    config.soundfont = "/nonexistent/none.sf2";
+    int rc = 0;
+    EXPECT_EQ(qortmidi::SynthEngine::create(config, true, rc), nullptr);
+    EXPECT_EQ(rc, qortmidi::result::NoDevice);
+}
+
+TEST(SynthEngine, NoSoundServerFailsWithANonZeroCode)
+{
+    const char* saved = std::getenv("PULSE_SERVER");
+    const std::string keep = saved ? saved : "";
+    setenv("PULSE_SERVER", "unix:/nonexistent/pulse/native", 1);
+    qortmidi::SynthConfig config;
+    config.audioDrivers = {"pulseaudio"};
+    int rc = 0;
+    EXPECT_EQ(qortmidi::SynthEngine::create(config, true, rc), nullptr);
+    EXPECT_EQ(rc, qortmidi::result::NoDriver);
+    if (saved)
+        setenv("PULSE_SERVER", keep.c_str(), 1);
+    else
+        unsetenv("PULSE_SERVER");
+}
+
+TEST(SynthEngine, RendersANoteOfTheChosenPitchOffline)
+{
+    int rc = 0;
+    auto engine = qortmidi::SynthEngine::create({}, false, rc);
+    ASSERT_NE(engine, nullptr) << "result " << rc << ": no GM soundfont installed?";
+    engine->dispatch({0xC0, 24, 0});
+    engine->dispatch({0x90, 69, 100});
+    std::vector<float> left(kRate), right(kRate);
+    fluid_synth_write_float(engine->synth(), kRate, left.data(), 0, 1, right.data(), 0, 1);
+    EXPECT_NEAR(ordano::testing::fundamentalHz(left, 2205, 16384, kRate), 440.0, 4.4);
+}
+
+class RealSynth : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string problem = ordano::testing::soundServerProblem();
+        if (!problem.empty()) {
+            if (ordano::testing::soundRequired())
+                FAIL() << problem;
+            GTEST_SKIP() << problem;
+        }
+    }
+    void TearDown() override { qortmidi::setOutputDriver(nullptr); }
+};
+
+TEST_F(RealSynth, SoundsTheRightPitchesAndNothingBeforeTheNoteOn)
+{
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
+    qortmidi::MidiControl midi;
+    midi.OpenHandle();
+    ASSERT_EQ(midi.MidiError(), " 0");
+
+    AudioCapture capture;
+    ASSERT_TRUE(capture.start()) << capture.error();
+    midi.ChangePatch(1, 24);
+    midi.ChangePan(1, 64);
+    std::this_thread::sleep_for(500ms);
+    midi.PlayNote(69, 100, 1);
+    std::this_thread::sleep_for(1500ms);
+    midi.StopNote(69, 1);
+    midi.PlayNote(60, 100, 1);
+    std::this_thread::sleep_for(1500ms);
+    midi.StopNote(60, 1);
+    std::this_thread::sleep_for(200ms);
+    const std::vector<float> heard = capture.stop();
+    ASSERT_GT(heard.size(), static_cast<std::size_t>(3 * kRate));
+
+    const std::size_t first = ordano::testing::onsetAt(heard, 0, 0.01, kRate);
+    ASSERT_LT(first, heard.size()) << "nothing was heard";
+    // The recording started half a second before the note-on: that part is silent.
+    EXPECT_GT(first, static_cast<std::size_t>(kRate * 3 / 10));
+    EXPECT_LT(ordano::testing::rms(heard, 0, kRate / 4), 1e-4);
+
+    // A dropout of the audio output shows as a run of digital silence inside the note.
+    EXPECT_LT(ordano::testing::longestSilentRun(heard, first + kRate / 100, kRate), 16u);
+
+    const double a4 = ordano::testing::fundamentalHz(heard, first + kRate / 20, 16384, kRate);
+    EXPECT_NEAR(a4, 440.0, 4.4);
+    const std::size_t second = first + kRate * 3 / 2;
+    const double c4 = ordano::testing::fundamentalHz(heard, second + kRate / 10, 16384, kRate);
+    EXPECT_NEAR(c4, 261.63, 2.6);
+    RecordProperty("peak", std::to_string(ordano::testing::peak(heard)));
+    std::printf("note peak %.3f (%.1f dBFS)\n", ordano::testing::peak(heard),
+                20.0 * std::log10(ordano::testing::peak(heard)));
+}
+
+TEST_F(RealSynth, LaterOpensReuseTheEngine)
+{
+    qortmidi::SynthDriver driver;
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+    ASSERT_EQ(driver.open(first), 0);
+    ASSERT_EQ(driver.open(second), 0);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(driver.send(first, 0x00643C90), qortmidi::result::InvalidHandle);
+    EXPECT_EQ(driver.send(second, 0x00643C90), 0);
+    EXPECT_EQ(driver.send(second, 0x00648390), 0); // note 131, heard as 119
+    EXPECT_EQ(driver.send(second, 0x00648490), qortmidi::result::InvalidParam); // note 132
+    EXPECT_EQ(driver.close(second), 0);
+    EXPECT_EQ(driver.send(second, 0x00643C90), qortmidi::result::InvalidHandle);
+}
+
+} // namespace

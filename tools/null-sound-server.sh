@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Starts a private PulseAudio daemon with a null sink "ordano_null", for tests that sound
+# notes and record what was heard. Prints the environment to use:
+#   eval "$(tools/null-sound-server.sh start DIR)"   ...   tools/null-sound-server.sh stop DIR
+set -euo pipefail
+cmd=${1:?start or stop}
+dir=${2:?folder for the socket and pid file}
+case "$cmd" in
+start)
+    mkdir -p "$dir"
+    env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$dir" XDG_RUNTIME_DIR="$dir" \
+        pulseaudio --daemonize=no --use-pid-file=no -n --exit-idle-time=-1 --disallow-exit \
+        --load="module-native-protocol-unix socket=$dir/native auth-anonymous=1" \
+        --load="module-null-sink sink_name=ordano_null rate=44100 channels=2 norewinds=1" \
+        --log-target=stderr </dev/null >"$dir/pulse.log" 2>&1 &
+    echo $! >"$dir/pulse.pid"
+    for _ in $(seq 1 100); do
+        if PULSE_SERVER="unix:$dir/native" pactl info >/dev/null 2>&1; then
+            PULSE_SERVER="unix:$dir/native" pactl set-default-sink ordano_null >/dev/null 2>&1 || true
+            echo "export PULSE_SERVER=unix:$dir/native"
+            exit 0
+        fi
+        sleep 0.1
+    done
+    echo "the sound server did not start; its log:" >&2
+    cat "$dir/pulse.log" >&2
+    exit 1
+    ;;
+stop)
+    if [ -f "$dir/pulse.pid" ]; then
+        kill -TERM "$(cat "$dir/pulse.pid")" 2>/dev/null || true
+        rm -f "$dir/pulse.pid"
+    fi
+    ;;
+*)
+    echo "usage: $0 start|stop DIR" >&2
+    exit 2
+    ;;
+esac
