@@ -1,0 +1,128 @@
+// The costs a player feels: a note, "Stop noise!", the reopen at every window
+// activation, and the synthesizer's onset latency. Needs a sound server (PULSE_SERVER).
+#include "synthdriver.h"
+#include "synthengine.h"
+
+#include <qortmidi/MidiControl.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+bool openSynth(benchmark::State& state, qortmidi::MidiControl& midi)
+{
+    static bool chosen = false;
+    if (!chosen) {
+        qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
+        chosen = true;
+    }
+    midi.OpenHandle();
+    if (midi.MidiError() != " 0") {
+        state.SkipWithError("the synthesizer did not open: is a sound server running?");
+        return false;
+    }
+    midi.ChangePatch(1, 24);
+    return true;
+}
+
+void BM_PlayNote(benchmark::State& state)
+{
+    qortmidi::MidiControl midi;
+    if (!openSynth(state, midi))
+        return;
+    int note = 48;
+    for (auto _ : state) {
+        midi.PlayNote(note, 1, 1); // velocity 1: quiet enough for the sink
+        note = note == 84 ? 48 : note + 1;
+    }
+}
+BENCHMARK(BM_PlayNote);
+
+void BM_StopNote(benchmark::State& state)
+{
+    qortmidi::MidiControl midi;
+    if (!openSynth(state, midi))
+        return;
+    int note = 0;
+    for (auto _ : state) {
+        midi.StopNote(note, 1);
+        note = (note + 1) & 127;
+    }
+}
+BENCHMARK(BM_StopNote);
+
+// "Stop noise!": 50 passes of note-offs over every key, 6400 messages.
+void BM_StopNoise(benchmark::State& state)
+{
+    qortmidi::MidiControl midi;
+    if (!openSynth(state, midi))
+        return;
+    for (int n = 48; n < 60; ++n)
+        midi.PlayNote(n, 1, 1);
+    for (auto _ : state)
+        for (int pass = 0; pass < 50; ++pass)
+            for (int n = 0; n <= 127; ++n)
+                midi.StopNote(n, 1);
+    state.SetItemsProcessed(state.iterations() * 6400);
+}
+BENCHMARK(BM_StopNoise)->Unit(benchmark::kMillisecond);
+
+// Every window activation opens the output again; only the first open builds the engine.
+void BM_ReopenHandle(benchmark::State& state)
+{
+    qortmidi::MidiControl midi;
+    if (!openSynth(state, midi))
+        return;
+    for (auto _ : state)
+        midi.OpenHandle();
+}
+BENCHMARK(BM_ReopenHandle)->Unit(benchmark::kMicrosecond);
+
+// Frames from a note-on to the first audible output, rendering period by period as the
+// audio driver does, plus the configured output latency (period size x periods / rate).
+void BM_OnsetLatency(benchmark::State& state)
+{
+    const qortmidi::SynthConfig config;
+    int rc = 0;
+    auto engine = qortmidi::SynthEngine::create(config, false, rc);
+    if (!engine) {
+        state.SkipWithError("no GM soundfont");
+        return;
+    }
+    engine->dispatch({0xC0, 24, 0});
+    std::vector<float> left(config.periodSize), right(config.periodSize);
+    double onsetFrames = 0;
+    for (auto _ : state) {
+        engine->dispatch({0x90, 69, 100});
+        int frames = 0;
+        bool heard = false;
+        while (!heard && frames < config.sampleRate) {
+            fluid_synth_write_float(engine->synth(), config.periodSize, left.data(), 0, 1,
+                                    right.data(), 0, 1);
+            for (int i = 0; i < config.periodSize && !heard; ++i) {
+                if (std::fabs(left[i]) > 1e-3f) {
+                    heard = true;
+                    frames += i;
+                }
+            }
+            if (!heard)
+                frames += config.periodSize;
+        }
+        onsetFrames = frames;
+        engine->dispatch({0x80, 69, 0});
+        for (int i = 0; i < 40; ++i) // let the release die away before the next round
+            fluid_synth_write_float(engine->synth(), config.periodSize, left.data(), 0, 1,
+                                    right.data(), 0, 1);
+    }
+    state.counters["onset_frames"] = onsetFrames;
+    state.counters["period_frames"] = config.periodSize;
+    state.counters["output_latency_ms"] =
+        1000.0 * config.periodSize * config.periods / config.sampleRate;
+}
+BENCHMARK(BM_OnsetLatency)->Iterations(20);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Set-up on Debian 12: installs what is missing, builds, then starts Ordano or runs the tests.
+#   tools/setup.sh run     build and start ordano
+#   tools/setup.sh test    build and run every test (a private null-sink sound server is
+#                          started for the tests that listen, unless PULSE_SERVER is set)
+# ORDANO_BUILD_DIR (default build) and ORDANO_SANITIZE=1 (address and undefined) pick the build.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"
+mode=${1:-run}
+build=${ORDANO_BUILD_DIR:-build}
+
+missing=()
+while read -r pkg; do
+    [ -n "$pkg" ] || continue
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+done <tools/debian-packages.txt
+if [ ${#missing[@]} -gt 0 ]; then
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    echo "installing: ${missing[*]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+sanitize=OFF
+[ "${ORDANO_SANITIZE:-0}" = 1 ] && sanitize=ON
+cmake -S . -B "$build" -DORDANO_SANITIZE="$sanitize" -DORDANO_BUILD_BENCH=ON
+cmake --build "$build" -j "$(nproc)"
+
+case "$mode" in
+run)
+    exec "$build/app/ordano"
+    ;;
+test)
+    server_dir=
+    if [ -z "${PULSE_SERVER:-}" ]; then
+        server_dir=$(mktemp -d)
+        eval "$(tools/null-sound-server.sh start "$server_dir")"
+        trap 'tools/null-sound-server.sh stop "$server_dir"; rm -rf "$server_dir"' EXIT
+    fi
+    export ORDANO_REQUIRE_SOUND=1
+    (cd "$build" && ctest --output-on-failure --timeout 300)
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
