@@ -95,9 +95,9 @@ TEST_F(RealSynth, SoundsTheRightPitchesAndNothingBeforeTheNoteOn)
 
     const std::size_t first = ordano::testing::onsetAt(heard, 0, 0.01, kRate);
     ASSERT_LT(first, heard.size()) << "nothing was heard";
-    // The recording started half a second before the note-on: that part is silent.
-    EXPECT_GT(first, static_cast<std::size_t>(kRate * 3 / 10));
-    EXPECT_LT(ordano::testing::rms(heard, 0, kRate / 4), 1e-4);
+    // The recording keeps the 0.4 s before the note-on: that part is silent.
+    EXPECT_GT(first, static_cast<std::size_t>(kRate / 4));
+    EXPECT_LT(ordano::testing::rms(heard, 0, kRate / 5), 1e-4);
 
     // A dropout of the audio output shows as a run of digital silence inside the note.
     EXPECT_LT(ordano::testing::longestSilentRun(heard, first + kRate / 100, kRate), 16u);

@@ -10,6 +10,7 @@ namespace ordano::testing {
 
 namespace {
 constexpr int kChunkFrames = 441; // 10 ms
+constexpr int kWarmUpChunks = 10;
 }
 
 AudioCapture::~AudioCapture()
@@ -46,10 +47,17 @@ void AudioCapture::run()
 {
     std::vector<float> chunk(kChunkFrames * 2);
     auto* s = static_cast<pa_simple*>(m_stream);
+    // The first fragments of a fresh monitor stream can hold a burst that was never
+    // played (seen at full scale right after the server started): drop them.
+    int warmUp = kWarmUpChunks;
     while (m_running) {
         int err = 0;
         if (pa_simple_read(s, chunk.data(), chunk.size() * sizeof(float), &err) < 0)
             break;
+        if (warmUp > 0) {
+            --warmUp;
+            continue;
+        }
         for (int i = 0; i < kChunkFrames; ++i)
             m_samples.push_back(0.5f * (chunk[2 * i] + chunk[2 * i + 1]));
     }

@@ -8,7 +8,8 @@
 namespace ordano::testing {
 
 /// Records the monitor of the PulseAudio null sink that .ci/run starts, as mono floats,
-/// on a thread of its own, from start() until stop().
+/// on a thread of its own, from start() until stop(). The first 100 ms after start() are
+/// not kept.
 class AudioCapture {
 public:
     static constexpr int kRate = 44100;

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "exercise/navigator.h"
+
+#include <QMainWindow>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace qortmidi {
+class MidiControl;
+}
+
+namespace ordano {
+
+class FeedbackPlayer;
+class Slider;
+
+/// What every exercise window keeps across being closed and opened again: the window
+/// object's fields, not its controls. Each exercise adds its question fields.
+struct ExerciseFields {
+    bool answered = false;
+};
+
+/// The skeleton the four exercise windows share: MIDI set-up on load and activation, the
+/// free and test modes, the counters (held only as label texts), feedback, Reset,
+/// "Stop noise!", the timing slider and the wait between notes. Each window states what
+/// differs in its Traits and its layout, and composes its load from the steps here.
+class ExerciseWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    /// Where the windows differ in what they share.
+    struct Traits {
+        ExerciseKind kind;
+        QString caption;
+        QSize clientTwips;
+        QString playerName;            // "MCIWnd1" or "mci"
+        QString optionsMenuName;       // "optionsmnu" or "optionmnu"
+        bool optionsModal = true;
+        QString modeFrameName;         // "Frame6" or "Frame4"
+        QString freeCaption;           // "No test" or "No Test"
+        QString stopName;              // "stoponoise" or "stopnoise"
+        QString stopCaption;           // "Stop noise!" or "&Stop noise!"
+        QString questionsCaptionName;  // "Label3" or "Label9"
+        QString questionsCountName;    // "Label4" or "Label8"
+        QString rightCaptionName;      // "Label2" or "Label10"
+        QString sliderFrameName;       // "delayframe" or "Frame3"
+        QString sliderFrameCaption;
+        int sliderMax = 2000;
+        int sliderTicks = 100;
+        int sliderStart = 1000;
+        QString sliderLabelText;       // design text of the value label; empty: no label
+        double feedbackPoints = 18;
+        double answerPoints = 18;
+        QString scalesButtonName = QStringLiteral("scalescmdbtn"); // "Command1" in Scales
+    };
+
+    /// Positions, in twips, of the shared controls inside their containers.
+    struct Layout {
+        QRect newButton, repeatButton, revealButton;
+        QRect feedback, answer, stop;
+        QRect modeFrame, testOption, freeOption;
+        QRect scoreFrame, questionsCaption, questionsCount, rightCaption, rightCount;
+        QRect percent, percentSign, reset;
+        QRect sliderFrame, slider, sliderLabel;
+        int navigationTop = 0;
+        std::array<int, 5> navigationLefts{};
+    };
+
+    ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Traits traits);
+    ~ExerciseWindow() override;
+
+    static QString objectNameFor(ExerciseKind kind);
+    const Traits& traits() const { return m_traits; }
+    ExerciseKind kind() const { return m_traits.kind; }
+    qortmidi::MidiControl& Midi() { return *m_midi; }
+    FeedbackPlayer& player() { return *m_player; }
+
+    /// Runs when the window is loaded (before it is first shown).
+    virtual void Form_Load() = 0;
+    /// Runs when the window becomes the active window of the application: reopens the
+    /// output and sends instrument and pan.
+    void Form_Activate();
+    /// True while a playback holds the window (between its first note and its last wait).
+    bool isPlaying() const { return m_playDepth > 0; }
+
+    // The shared handlers.
+    void Notest_Click();
+    void Test_Click();
+    void Reset_Click();
+    void stopnoise_Click();
+    void Slider1_Change();
+    void updatepercent();
+    void givefeedback(bool right, int rightAdded = 1);
+    virtual void New_Click() = 0;
+    virtual void Repeat_Click() = 0;
+    virtual void Reveal_Click() = 0;
+
+signals:
+    /// The window was closed: its controls and its MIDI control are gone.
+    void unloaded(ExerciseKind kind);
+    /// A playback ended: what was held back meanwhile can run.
+    void playbackFinished();
+
+public:
+
+    QPushButton* New;
+    QPushButton* Repeat;
+    QPushButton* Reveal;
+    QLabel* rightwronglabel;
+    QLabel* Label1; // the answer display
+    QPushButton* stopButton;
+    QGroupBox* modeFrame;
+    QRadioButton* Test;
+    QRadioButton* Notest;
+    QGroupBox* Frame5;
+    QLabel* questionsCaption;
+    QLabel* questionsCount;
+    QLabel* rightCaption;
+    QLabel* rightCount; // Label5
+    QLabel* Label7;     // the percentage
+    QLabel* Label6;     // "%"
+    QPushButton* ResetButton;
+    QGroupBox* sliderFrame;
+    Slider* Slider1;
+    QLabel* sliderLabel = nullptr; // Label4 in the slider frame, where the window has one
+    std::array<QToolButton*, 5> navigation{};
+    QAction* optionsAction;
+    QAction* aboutAction;
+
+protected:
+    /// The client area, where every control is placed.
+    QWidget* client() const { return m_client; }
+    void placeSharedControls(const Layout& layout);
+
+    // Load steps, which each window calls in its own order.
+    void openOutput();
+    void sendPatchThenPan();
+    void sendPanThenPatch();
+    void selectFreeMode(); // sets Notest, which runs Notest_Click
+    void disableRevealAndRepeat();
+    void setSliderStart();
+
+    bool inTestMode() const;
+    int questions() const;
+    int rights() const;
+    void addQuestions(int n);
+    /// The shared steps of a test-mode New after the window's own counting: the intervals,
+    /// chords and scales windows recompute the percentage for an unanswered question.
+    void markQuestionAsked(bool updatePercentIfUnanswered);
+    /// Plays the given note now.
+    void playNote(int note);
+    /// The wait between notes, for the slider's current value in milliseconds.
+    void busywait(int milliseconds);
+
+    /// Holds the window for a playback: a close asked meanwhile is carried out after it.
+    class Playback {
+    public:
+        explicit Playback(ExerciseWindow& w);
+        ~Playback();
+        Playback(const Playback&) = delete;
+        Playback& operator=(const Playback&) = delete;
+
+    private:
+        ExerciseWindow& m_window;
+    };
+
+    /// The close box and every close: false keeps the window open.
+    virtual bool Form_Unload() { return true; }
+    /// After the window was unloaded.
+    virtual void afterUnload() {}
+    void closeEvent(QCloseEvent* event) override;
+
+    Navigator& m_navigator;
+    ExerciseFields& m_fields;
+
+private:
+    void buildNavigationRow();
+    void setScoreEnabled(bool enabled);
+    void unload();
+
+    Traits m_traits;
+    QWidget* m_client;
+    std::unique_ptr<qortmidi::MidiControl> m_midi;
+    FeedbackPlayer* m_player;
+    int m_playDepth = 0;
+    bool m_closePending = false;
+};
+
+} // namespace ordano

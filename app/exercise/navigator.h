@@ -1,0 +1,27 @@
+#pragma once
+
+class QWidget;
+
+namespace ordano {
+
+enum class ExerciseKind { Melody, Intervals, Chords, Scales };
+
+/// What an exercise window asks of the shell: the windows never know one another.
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+    /// Loads the window if it is not open, then brings it to the front and activates it.
+    virtual void showExercise(ExerciseKind kind) = 0;
+    /// The settings window, modal (the caller waits until it closes) or modeless.
+    virtual void showOptions(QWidget* caller, bool modal) = 0;
+    /// The about box, modal.
+    virtual void showAbout(QWidget* caller) = 0;
+    /// An Exit button: asks the melody window to close, which asks the exit question.
+    virtual void requestExit() = 0;
+    /// The exit question; on Yes the melody window's output and player are closed.
+    virtual bool confirmExit() = 0;
+    /// After the melody window closed on Yes: closes the other exercise windows still open.
+    virtual void closeOtherExerciseWindows() = 0;
+};
+
+} // namespace ordano

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFrame>
+#include <QWidget>
+
+class QLabel;
+class QSvgWidget;
+
+namespace ordano {
+
+/// The frame of the splash: only a click on the frame itself (not on its texts or its
+/// picture) counts.
+class SplashFrame : public QFrame {
+    Q_OBJECT
+public:
+    explicit SplashFrame(QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressedOnFrame = false;
+};
+
+/// The start-up window: waits for a character key or a click on its frame.
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    frmSplash();
+
+    SplashFrame* Frame1;
+    QSvgWidget* Image1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+
+signals:
+    /// The user asked to go on: the shell closes the splash and shows the melody window.
+    void dismissed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace ordano

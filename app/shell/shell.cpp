@@ -1,0 +1,239 @@
+#include "shell/shell.h"
+
+#include "chords/formchords.h"
+#include "intervals/formintervalli.h"
+#include "melody/formmelody.h"
+#include "scales/formscales.h"
+#include "shell/exitquestion.h"
+#include "shell/feedbackplayer.h"
+#include "shell/formabout.h"
+#include "shell/frmsplash.h"
+#include "shell/optionsform.h"
+
+#include <qortmidi/MidiControl.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace ordano {
+
+namespace {
+
+std::size_t slot(ExerciseKind kind)
+{
+    return static_cast<std::size_t>(kind);
+}
+
+void centreOnScreen(QWidget* w)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = w->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        w->move(frame.topLeft());
+    }
+}
+
+} // namespace
+
+Shell::Shell()
+    : m_melodyFields(std::make_unique<MelodyFields>()),
+      m_intervalsFields(std::make_unique<IntervalsFields>()),
+      m_chordsFields(std::make_unique<ChordsFields>()),
+      m_scalesFields(std::make_unique<ScalesFields>())
+{
+    askExitQuestion = [](QWidget* parent) {
+        return makeExitQuestion(parent)->exec() == QMessageBox::Yes;
+    };
+    qApp->installEventFilter(this);
+    // The run ends when its last window closes; the splash hands over to the melody
+    // window, so the end is decided here rather than by Qt's own rule.
+    QApplication::setQuitOnLastWindowClosed(false);
+    connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] {
+        if (!m_starting)
+            QCoreApplication::quit();
+    });
+}
+
+Shell::~Shell()
+{
+    qApp->removeEventFilter(this);
+    for (const QPointer<ExerciseWindow>& w : m_windows)
+        delete w.data();
+    delete m_options.data();
+    delete m_splash.data();
+}
+
+void Shell::start()
+{
+    m_splash = new frmSplash;
+    connect(m_splash, &frmSplash::dismissed, this, [this] {
+        m_starting = true;
+        m_splash->close();
+        showExercise(ExerciseKind::Melody);
+        m_starting = false;
+    });
+    m_splash->show();
+    m_splash->activateWindow();
+    m_splash->setFocus();
+}
+
+ExerciseWindow* Shell::window(ExerciseKind kind) const
+{
+    return m_windows[slot(kind)].data();
+}
+
+ExerciseWindow* Shell::load(ExerciseKind kind)
+{
+    ExerciseWindow* w = nullptr;
+    switch (kind) {
+    case ExerciseKind::Melody:
+        w = new formmelody(*this, *m_melodyFields);
+        break;
+    case ExerciseKind::Intervals:
+        w = new Formintervalli(*this, *m_intervalsFields);
+        break;
+    case ExerciseKind::Chords:
+        w = new Formchords(*this, *m_chordsFields);
+        break;
+    case ExerciseKind::Scales:
+        w = new Formscales(*this, *m_scalesFields);
+        break;
+    }
+    m_windows[slot(kind)] = w;
+    connect(w, &ExerciseWindow::unloaded, this, [this](ExerciseKind k) {
+        if (m_lastActive == window(k))
+            m_lastActive = nullptr;
+        m_windows[slot(k)] = nullptr;
+    });
+    connect(w, &ExerciseWindow::playbackFinished, this, [this] {
+        if (QWidget* pending = m_pendingActivation.data()) {
+            m_pendingActivation = nullptr;
+            onWindowActivated(pending);
+        }
+    });
+    w->adjustSize();
+    if (kind != ExerciseKind::Melody)
+        centreOnScreen(w);
+    w->Form_Load();
+    return w;
+}
+
+void Shell::showExercise(ExerciseKind kind)
+{
+    ExerciseWindow* w = window(kind);
+    if (!w)
+        w = load(kind);
+    w->show();
+    w->raise();
+    activate(w);
+}
+
+void Shell::activate(QWidget* w)
+{
+    if (!w)
+        return;
+    w->activateWindow();
+    onWindowActivated(w);
+}
+
+bool Shell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow())
+            onWindowActivated(w);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool Shell::anyPlaying() const
+{
+    for (const QPointer<ExerciseWindow>& w : m_windows)
+        if (w && w->isPlaying())
+            return true;
+    return false;
+}
+
+void Shell::onWindowActivated(QWidget* w)
+{
+    // A message box is part of the window that asked; the activation that counts is the
+    // change from one of the program's windows to another.
+    if (qobject_cast<QMessageBox*>(w) || w == m_lastActive)
+        return;
+    if (anyPlaying()) {
+        m_pendingActivation = w; // nothing else runs while music plays
+        return;
+    }
+    m_lastActive = w;
+    if (auto* exercise = qobject_cast<ExerciseWindow*>(w))
+        exercise->Form_Activate();
+}
+
+void Shell::showOptions(QWidget* caller, bool modal)
+{
+    if (m_options) {
+        // Already open, modeless from the intervals window: bring it to the front.
+        m_options->show();
+        m_options->raise();
+        activate(m_options);
+        return;
+    }
+    m_options = new optionsform(modal ? caller : nullptr);
+    m_optionsCaller = caller;
+    m_options->Form_Load();
+    if (modal) {
+        m_options->setWindowModality(Qt::ApplicationModal);
+        m_options->show();
+        activate(m_options);
+        m_options->exec();
+        activate(caller);
+        return;
+    }
+    connect(m_options, &optionsform::unloaded, this, [this] {
+        QWidget* back = m_optionsCaller ? m_optionsCaller.data() : window(ExerciseKind::Melody);
+        if (back && back->isVisible())
+            activate(back);
+    });
+    m_options->show();
+    activate(m_options);
+}
+
+void Shell::showAbout(QWidget* caller)
+{
+    auto* about = new formabout(caller);
+    about->setWindowModality(Qt::ApplicationModal);
+    about->show();
+    activate(about);
+    about->exec();
+    activate(caller);
+}
+
+void Shell::requestExit()
+{
+    if (ExerciseWindow* melody = window(ExerciseKind::Melody))
+        melody->close();
+}
+
+bool Shell::confirmExit()
+{
+    auto* melody = window(ExerciseKind::Melody);
+    if (!askExitQuestion(melody))
+        return false;
+    if (melody) {
+        melody->Midi().CloseHandle();
+        melody->player().setCommand(QStringLiteral("close"));
+    }
+    return true;
+}
+
+void Shell::closeOtherExerciseWindows()
+{
+    for (ExerciseKind kind : {ExerciseKind::Intervals, ExerciseKind::Chords, ExerciseKind::Scales})
+        if (ExerciseWindow* w = window(kind))
+            w->close();
+}
+
+} // namespace ordano

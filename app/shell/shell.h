@@ -1,0 +1,72 @@
+#pragma once
+
+#include "exercise/exercisewindow.h"
+#include "exercise/navigator.h"
+#include "shell/frmsplash.h"
+#include "shell/optionsform.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace ordano {
+
+struct MelodyFields;
+struct IntervalsFields;
+struct ChordsFields;
+struct ScalesFields;
+
+/// The frame of the application: start-up, the windows (each at most once), navigation
+/// between them, the settings window and about box, and the exit sequence.
+class Shell final : public QObject, public Navigator {
+    Q_OBJECT
+public:
+    Shell();
+    ~Shell() override;
+
+    /// Shows the splash, the only window at start.
+    void start();
+    frmSplash* splash() const { return m_splash; }
+
+    void showExercise(ExerciseKind kind) override;
+    void showOptions(QWidget* caller, bool modal) override;
+    void showAbout(QWidget* caller) override;
+    void requestExit() override;
+    bool confirmExit() override;
+    void closeOtherExerciseWindows() override;
+
+    /// The open window of @p kind, or null.
+    ExerciseWindow* window(ExerciseKind kind) const;
+    optionsform* settingsWindow() const { return m_options; }
+
+    /// Asks the exit question; replaced in tests. The default shows the message box.
+    std::function<bool(QWidget* parent)> askExitQuestion;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ExerciseWindow* load(ExerciseKind kind);
+    bool anyPlaying() const;
+    void activate(QWidget* w);
+    void onWindowActivated(QWidget* w);
+
+    QPointer<frmSplash> m_splash;
+    std::array<QPointer<ExerciseWindow>, 4> m_windows{};
+    QPointer<optionsform> m_options;
+    QPointer<QWidget> m_optionsCaller;
+    QPointer<QWidget> m_lastActive;
+    QPointer<QWidget> m_pendingActivation;
+    bool m_starting = false;
+    std::unique_ptr<MelodyFields> m_melodyFields;
+    std::unique_ptr<IntervalsFields> m_intervalsFields;
+    std::unique_ptr<ChordsFields> m_chordsFields;
+    std::unique_ptr<ScalesFields> m_scalesFields;
+};
+
+} // namespace ordano

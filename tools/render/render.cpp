@@ -1,0 +1,92 @@
+// Renders every window of Ordano to PNG files, for people to look at:
+//   ordano_render OUTPUT_DIR   (under a real display or Xvfb; see tools/render-windows.sh)
+#include "exercise/exercisewindow.h"
+#include "shell/app.h"
+#include "shell/exitquestion.h"
+#include "shell/formabout.h"
+#include "shell/frmsplash.h"
+#include "shell/optionsform.h"
+#include "shell/shell.h"
+
+#include <qortmidi/MidiControl.h>
+#include <qortmidi/OutputDriver.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+QString g_out;
+
+void settle()
+{
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void save(QWidget* w, const QString& name)
+{
+    settle();
+    // The whole window as the window system shows it, frame included where there is one.
+    QPixmap shot;
+    if (QScreen* screen = w->screen())
+        shot = screen->grabWindow(w->winId());
+    if (shot.isNull() || shot.width() < 10)
+        shot = w->grab();
+    const QString path = QDir(g_out).filePath(name + QStringLiteral(".png"));
+    shot.save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    ordano::setUpApplication();
+    g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(g_out);
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("none")); // pictures, not sound
+
+    ordano::Shell shell;
+    shell.start();
+    save(shell.splash(), QStringLiteral("splash"));
+    emit shell.splash()->dismissed();
+
+    using ordano::ExerciseKind;
+    const std::pair<ExerciseKind, const char*> windows[] = {{ExerciseKind::Melody, "melody"},
+                                                            {ExerciseKind::Intervals, "intervals"},
+                                                            {ExerciseKind::Chords, "chords"},
+                                                            {ExerciseKind::Scales, "scales"}};
+    for (const auto& [kind, name] : windows) {
+        shell.showExercise(kind);
+        save(shell.window(kind), QString::fromLatin1(name));
+    }
+
+    auto* melody = shell.window(ExerciseKind::Melody);
+    auto* options = new ordano::optionsform(melody);
+    options->Form_Load();
+    options->show();
+    save(options, QStringLiteral("settings"));
+    options->close();
+
+    auto* about = new ordano::formabout(melody);
+    about->show();
+    save(about, QStringLiteral("about"));
+    about->close();
+
+    auto question = ordano::makeExitQuestion(melody);
+    question->show();
+    save(question.get(), QStringLiteral("exit-question"));
+    question.reset();
+
+    shell.askExitQuestion = [](QWidget*) { return true; };
+    shell.requestExit();
+    settle();
+    return 0;
+}
