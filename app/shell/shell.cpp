@@ -48,13 +48,23 @@ Shell::Shell()
         return makeExitQuestion(parent)->exec() == QMessageBox::Yes;
     };
     qApp->installEventFilter(this);
-    // The run ends when its last window closes; the splash hands over to the melody
-    // window, so the end is decided here rather than by Qt's own rule.
+    // The run ends when its last window closes. The splash hands over to the melody
+    // window, and a modeless settings window may outlive the exercises, so the shell
+    // decides rather than Qt's own rule.
     QApplication::setQuitOnLastWindowClosed(false);
-    connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] {
-        if (!m_starting)
-            QCoreApplication::quit();
-    });
+    connect(this, &Shell::runEnded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void Shell::endIfNoWindowLeft()
+{
+    if (m_splash && m_splash->isVisible())
+        return;
+    if (m_options && m_options->isVisible())
+        return;
+    for (const QPointer<ExerciseWindow>& w : m_windows)
+        if (w)
+            return;
+    emit runEnded();
 }
 
 Shell::~Shell()
@@ -70,10 +80,8 @@ void Shell::start()
 {
     m_splash = new frmSplash;
     connect(m_splash, &frmSplash::dismissed, this, [this] {
-        m_starting = true;
         m_splash->close();
         showExercise(ExerciseKind::Melody);
-        m_starting = false;
     });
     m_splash->show();
     m_splash->activateWindow();
@@ -107,6 +115,7 @@ ExerciseWindow* Shell::load(ExerciseKind kind)
         if (m_lastActive == window(k))
             m_lastActive = nullptr;
         m_windows[slot(k)] = nullptr;
+        endIfNoWindowLeft();
     });
     connect(w, &ExerciseWindow::playbackFinished, this, [this] {
         if (QWidget* pending = m_pendingActivation.data()) {
@@ -193,6 +202,11 @@ void Shell::showOptions(QWidget* caller, bool modal)
         return;
     }
     connect(m_options, &optionsform::unloaded, this, [this] {
+        if (!window(ExerciseKind::Melody)) {
+            m_options->hide();
+            endIfNoWindowLeft();
+            return;
+        }
         QWidget* back = m_optionsCaller ? m_optionsCaller.data() : window(ExerciseKind::Melody);
         if (back && back->isVisible())
             activate(back);

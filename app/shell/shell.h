@@ -47,12 +47,17 @@ public:
     /// Asks the exit question; replaced in tests. The default shows the message box.
     std::function<bool(QWidget* parent)> askExitQuestion;
 
+signals:
+    /// The last of the program's windows has closed: the run ends.
+    void runEnded();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ExerciseWindow* load(ExerciseKind kind);
     bool anyPlaying() const;
+    void endIfNoWindowLeft();
     void activate(QWidget* w);
     void onWindowActivated(QWidget* w);
 
@@ -62,7 +67,6 @@ private:
     QPointer<QWidget> m_optionsCaller;
     QPointer<QWidget> m_lastActive;
     QPointer<QWidget> m_pendingActivation;
-    bool m_starting = false;
     std::unique_ptr<MelodyFields> m_melodyFields;
     std::unique_ptr<IntervalsFields> m_intervalsFields;
     std::unique_ptr<ChordsFields> m_chordsFields;

@@ -38,34 +38,63 @@ void fft(std::vector<std::complex<double>>& a)
 
 } // namespace
 
+namespace {
+
+struct Spectrum {
+    std::vector<double> mag;
+    double binHz;
+};
+
+Spectrum spectrumOf(const std::vector<float>& samples, std::size_t first, std::size_t count, int rate)
+{
+    constexpr std::size_t kSize = 1 << 17; // zero padding: 0.34 Hz bins at 44.1 kHz
+    std::vector<std::complex<double>> a(kSize);
+    if (first < samples.size()) {
+        count = std::min({count, samples.size() - first, kSize});
+        for (std::size_t i = 0; i < count; ++i) {
+            const double hann = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (count - 1));
+            a[i] = samples[first + i] * hann;
+        }
+    }
+    fft(a);
+    Spectrum s{std::vector<double>(kSize / 2), static_cast<double>(rate) / kSize};
+    for (std::size_t i = 0; i < s.mag.size(); ++i)
+        s.mag[i] = std::abs(a[i]);
+    return s;
+}
+
+double refinedPeakHz(const Spectrum& s, std::size_t best)
+{
+    const std::vector<double>& mag = s.mag;
+    while (best + 1 < mag.size() && mag[best + 1] > mag[best])
+        ++best;
+    while (best > 1 && mag[best - 1] > mag[best])
+        --best;
+    const double l = mag[best - 1];
+    const double c = mag[best];
+    const double r = mag[best + 1];
+    const double denom = l - 2.0 * c + r;
+    const double offset = denom != 0.0 ? 0.5 * (l - r) / denom : 0.0;
+    return (static_cast<double>(best) + offset) * s.binHz;
+}
+
+} // namespace
+
 double fundamentalHz(const std::vector<float>& samples, std::size_t first, std::size_t count,
                      int rate, double lowHz, double highHz)
 {
-    if (first >= samples.size())
-        return 0.0;
-    count = std::min(count, samples.size() - first);
-    constexpr std::size_t kSize = 1 << 17; // zero padding: 0.34 Hz bins at 44.1 kHz
-    std::vector<std::complex<double>> a(kSize);
-    for (std::size_t i = 0; i < count && i < kSize; ++i) {
-        const double hann = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (count - 1));
-        a[i] = samples[first + i] * hann;
-    }
-    fft(a);
-    std::vector<double> mag(kSize / 2);
-    for (std::size_t i = 0; i < mag.size(); ++i)
-        mag[i] = std::abs(a[i]);
-
-    const double binHz = static_cast<double>(rate) / kSize;
-    const auto lowBin = static_cast<std::size_t>(lowHz / binHz);
-    const auto highBin = static_cast<std::size_t>(highHz / binHz);
+    const Spectrum s = spectrumOf(samples, first, count, rate);
+    const std::vector<double>& mag = s.mag;
+    const auto lowBin = static_cast<std::size_t>(lowHz / s.binHz);
+    const auto highBin = static_cast<std::size_t>(highHz / s.binHz);
     constexpr int kHarmonics = 4;
     std::size_t best = lowBin;
-    double bestScore = -1.0;
+    double bestScore = -1e300;
     for (std::size_t bin = lowBin; bin <= highBin; ++bin) {
         double score = 0.0;
         for (int h = 1; h <= kHarmonics; ++h) {
             const std::size_t hb = bin * h;
-            if (hb >= mag.size())
+            if (hb + 1 >= mag.size())
                 break;
             // Each harmonic is taken at its local peak, so a slightly sharp partial counts.
             score += std::log(1e-9 + std::max({mag[hb - 1], mag[hb], mag[hb + 1]}));
@@ -76,16 +105,20 @@ double fundamentalHz(const std::vector<float>& samples, std::size_t first, std::
         }
     }
     // Settle on the local maximum of the plain spectrum, then interpolate.
-    while (best + 1 < mag.size() && mag[best + 1] > mag[best])
-        ++best;
-    while (best > 1 && mag[best - 1] > mag[best])
-        --best;
-    const double l = mag[best - 1];
-    const double c = mag[best];
-    const double r = mag[best + 1];
-    const double denom = l - 2.0 * c + r;
-    const double offset = denom != 0.0 ? 0.5 * (l - r) / denom : 0.0;
-    return (static_cast<double>(best) + offset) * binHz;
+    return refinedPeakHz(s, best);
+}
+
+double strongestHz(const std::vector<float>& samples, std::size_t first, std::size_t count,
+                   int rate, double lowHz, double highHz)
+{
+    const Spectrum s = spectrumOf(samples, first, count, rate);
+    const auto lowBin = static_cast<std::size_t>(lowHz / s.binHz);
+    const auto highBin = std::min(static_cast<std::size_t>(highHz / s.binHz), s.mag.size() - 2);
+    std::size_t best = lowBin;
+    for (std::size_t bin = lowBin; bin <= highBin; ++bin)
+        if (s.mag[bin] > s.mag[best])
+            best = bin;
+    return refinedPeakHz(s, best);
 }
 
 double rms(const std::vector<float>& samples, std::size_t first, std::size_t count)

@@ -12,6 +12,11 @@ namespace ordano::testing {
 double fundamentalHz(const std::vector<float>& samples, std::size_t first, std::size_t count,
                      int rate, double lowHz = 60.0, double highHz = 2000.0);
 
+/// The frequency (Hz) of the strongest spectral peak between @p lowHz and @p highHz
+/// (for sounds without a harmonic series, such as bells).
+double strongestHz(const std::vector<float>& samples, std::size_t first, std::size_t count,
+                   int rate, double lowHz, double highHz);
+
 /// Root mean square of samples [first, first + count).
 double rms(const std::vector<float>& samples, std::size_t first, std::size_t count);
 

@@ -23,6 +23,9 @@ public:
 
     int openResult = qortmidi::result::Ok;
     std::vector<Call> calls;
+    /// When set, every operation is also written here as "open", "close" or the sent
+    /// bytes ("90 3C 64"), to interleave with other recorded events.
+    std::vector<std::string>* journal = nullptr;
 
     int open(std::int32_t& handle) override
     {
@@ -31,12 +34,14 @@ public:
             handle = m_current;
         }
         calls.push_back({Op::Open, handle, 0, openResult});
+        note("open");
         return openResult;
     }
     int send(std::int32_t handle, std::int32_t message) override
     {
         const int rc = handle != 0 && handle == m_current ? 0 : qortmidi::result::InvalidHandle;
         calls.push_back({Op::Send, handle, message, rc});
+        note(bytesOf(message));
         return rc;
     }
     int close(std::int32_t handle) override
@@ -45,6 +50,7 @@ public:
         if (ok)
             m_current = 0;
         calls.push_back({Op::Close, handle, 0, ok ? 0 : qortmidi::result::InvalidHandle});
+        note("close");
         return ok ? 0 : qortmidi::result::InvalidHandle;
     }
 
@@ -73,6 +79,12 @@ public:
     }
 
 private:
+    void note(const std::string& what)
+    {
+        if (journal)
+            journal->push_back(what);
+    }
+
     std::int32_t m_last = 0;
     std::int32_t m_current = 0;
 };

@@ -1,0 +1,186 @@
+#include "support/apprecorder.h"
+#include "support/audiocapture.h"
+#include "support/pitch.h"
+
+#include "shell/app.h"
+#include "shell/feedbackplayer.h"
+#include "shell/slider.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QGroupBox>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace ordano;
+
+class TestControls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+
+    void sliderKeepsItsDesign();
+    void sliderChangeFiresForProgramAndUser();
+    void sliderInsideDisabledFrameCannotMove();
+    void playerHandsFileAndCommandToItsOutput();
+    void soundFilesAreFoundByBareNameOnly_data();
+    void soundFilesAreFoundByBareNameOnly();
+    void realPlayerSoundsRightWavIntoTheSink();
+    void playWithoutSoundServerDoesNothing();
+};
+
+void TestControls::sliderKeepsItsDesign()
+{
+    QWidget host;
+    Slider slider({0, 3000, 1, 5, 250}, &host);
+    QCOMPARE(slider.minimum(), 0);
+    QCOMPARE(slider.maximum(), 3000);
+    QCOMPARE(slider.singleStep(), 1);
+    QCOMPARE(slider.pageStep(), 5);
+    QCOMPARE(slider.tickInterval(), 250);
+    QVERIFY(slider.tickPosition() != QSlider::NoTicks);
+    slider.setValue(5000); // the range holds
+    QCOMPARE(slider.Value(), 3000);
+}
+
+void TestControls::sliderChangeFiresForProgramAndUser()
+{
+    QWidget host;
+    Slider slider({0, 127, 1, 5, 5}, &host);
+    host.show();
+    QSignalSpy change(&slider, &Slider::Change);
+    slider.setValue(64);
+    QCOMPARE(change.count(), 1);
+    QTest::keyClick(&slider, Qt::Key_Right);
+    QCOMPARE(slider.Value(), 65);
+    QTest::keyClick(&slider, Qt::Key_PageUp);
+    QCOMPARE(slider.Value(), 70);
+    QCOMPARE(change.count(), 3);
+    slider.setValue(70); // no change, no event
+    QCOMPARE(change.count(), 3);
+}
+
+void TestControls::sliderInsideDisabledFrameCannotMove()
+{
+    QGroupBox frame;
+    Slider slider({0, 2000, 1, 5, 100}, &frame);
+    slider.setValue(1000);
+    frame.show();
+    frame.setEnabled(false);
+    QTest::keyClick(&slider, Qt::Key_Right);
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(2, slider.height() / 2));
+    QCOMPARE(slider.Value(), 1000);
+    frame.setEnabled(true);
+    QCOMPARE(slider.Value(), 1000);
+}
+
+void TestControls::playerHandsFileAndCommandToItsOutput()
+{
+    testing::AppRecorder rec;
+    QObject owner;
+    FeedbackPlayer player(&owner);
+    player.setObjectName(QStringLiteral("mci"));
+    player.setCommand(QStringLiteral("open"));
+    player.setFileName(QStringLiteral("wrong.wav"));
+    player.setCommand(QStringLiteral("play"));
+    player.setFileName(QStringLiteral("right.wav"));
+    player.setCommand(QStringLiteral("play"));
+    player.setCommand(QStringLiteral("close"));
+    QCOMPARE(rec.entries(),
+             QStringList({"mci open", "mci play wrong.wav", "mci play right.wav", "mci close"}));
+    QCOMPARE(player.FileName(), QStringLiteral("right.wav"));
+    QCOMPARE(player.Command(), QStringLiteral("close"));
+}
+
+void TestControls::soundFilesAreFoundByBareNameOnly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("right.wav") << "right.wav" << true;
+    QTest::newRow("wrong.wav") << "wrong.wav" << true;
+    QTest::newRow("missing file") << "missing.wav" << false;
+    QTest::newRow("relative path") << "../right.wav" << false;
+    QTest::newRow("absolute path") << "/etc/hostname" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestControls::soundFilesAreFoundByBareNameOnly()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, found);
+    const QString path = findSoundFile(name);
+    QCOMPARE(!path.isEmpty(), found);
+    if (found)
+        QVERIFY(path.endsWith(QLatin1Char('/') + name));
+}
+
+void TestControls::realPlayerSoundsRightWavIntoTheSink()
+{
+    const std::string problem = testing::soundServerProblem();
+    if (!problem.empty()) {
+        if (testing::soundRequired())
+            QFAIL(problem.c_str());
+        QSKIP(problem.c_str());
+    }
+    QVERIFY(!QMediaDevices::audioOutputs().isEmpty());
+    testing::AudioCapture capture;
+    QVERIFY2(capture.start(), capture.error().c_str());
+    QTest::qWait(300);
+    QObject owner;
+    FeedbackPlayer player(&owner);
+    player.setFileName(QStringLiteral("right.wav"));
+    player.setCommand(QStringLiteral("play"));
+    QTest::qWait(1500);
+    const std::vector<float> heard = capture.stop();
+    const std::size_t onset = testing::onsetAt(heard, 0, 0.005, testing::AudioCapture::kRate);
+    QVERIFY2(onset < heard.size(), "right.wav was not heard");
+    // The chime's first bell is G5 (784 Hz); its strongest sound lies among its tones.
+    const double f = testing::strongestHz(heard, onset, 4096, testing::AudioCapture::kRate, 500, 2000);
+    QVERIFY2(std::abs(f - 784.0) < 12 || std::abs(f - 1046.5) < 15 || std::abs(f - 1568.0) < 20,
+             qPrintable(QString::number(f)));
+    const double peak = testing::peak(heard);
+    QVERIFY2(peak > 0.05 && peak < 0.5, qPrintable(QString::number(peak))); // near -15 dBFS
+}
+
+void TestControls::playWithoutSoundServerDoesNothing()
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/pulse/native"));
+    env.insert(QStringLiteral("ORDANO_NO_SERVER_CHILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0); // 2: an output was found; a crash fails above
+}
+
+// The child process of playWithoutSoundServerDoesNothing: no server answers there.
+int playWithoutSoundServer()
+{
+    setUpApplication();
+    if (!QMediaDevices::audioOutputs().isEmpty())
+        return 2;
+    QObject owner;
+    FeedbackPlayer player(&owner);
+    player.setCommand(QStringLiteral("open"));
+    player.setFileName(QStringLiteral("right.wav"));
+    player.setCommand(QStringLiteral("play"));
+    player.setCommand(QStringLiteral("close"));
+    return player.Command() == QLatin1String("close") ? 0 : 3;
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("ORDANO_NO_SERVER_CHILD"))
+        return playWithoutSoundServer();
+    TestControls test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_controls.moc"

@@ -1,0 +1,551 @@
+#include "support/apprecorder.h"
+
+#include "exercise/exercisewindow.h"
+#include "melody/formmelody.h"
+#include "melody/pianokey.h"
+#include "shell/app.h"
+#include "shell/exitquestion.h"
+#include "shell/frmsplash.h"
+#include "shell/optionsform.h"
+#include "shell/shell.h"
+#include "shell/slider.h"
+#include "shell/variabiliglobali.h"
+
+#include <qortmidi/MidiControl.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSvgWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace ordano;
+using ordano::testing::AppRecorder;
+
+Q_DECLARE_METATYPE(ordano::ExerciseKind)
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+/// Runs @p act on the next modal dialog or message box once it is showing.
+void whenModal(std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start(5);
+}
+
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void init();
+    void cleanup();
+
+    void splashKeys_data();
+    void splashKeys();
+    void splashClicks_data();
+    void splashClicks();
+    void melodyLoadGivesDefaultsAndSendsPanThenPatch();
+    void otherWindowsLoadAndActivate_data();
+    void otherWindowsLoadAndActivate();
+    void comingBackOnlyActivates();
+    void ownNavigationButtonDisabled_data();
+    void ownNavigationButtonDisabled();
+    void exitQuestionTextsButtonsAndDefault();
+    void exitAnsweredNoChangesNothing();
+    void exitAnsweredYesClosesOnlyOpenWindowsInOrder();
+    void closingAnotherWindowClosesOnlyIt();
+    void settingsOpenedAndClosedUntouchedKeepsAllFour();
+    void settingsCenterAndChannelSixteenReachTheNextNote();
+    void settingsListsEveryChannelAndInstrument();
+    void settingsModalFromMelodyModelessFromIntervals();
+    void intervalsLoadSetsVolumeBackTo100();
+    void modelessSettingsKeepTheRunAliveAfterExit();
+
+private:
+    void startToMelody();
+    ExerciseWindow* win(ExerciseKind k) { return m_shell->window(k); }
+
+    std::unique_ptr<AppRecorder> m_rec;
+    std::unique_ptr<Shell> m_shell;
+    std::deque<bool> m_answers;
+    int m_questions = 0;
+};
+
+void TestShell::init()
+{
+    m_rec = std::make_unique<AppRecorder>();
+    m_shell = std::make_unique<Shell>();
+    m_answers.clear();
+    m_questions = 0;
+    m_shell->askExitQuestion = [this](QWidget*) {
+        ++m_questions;
+        m_rec->journal.push_back("question");
+        const bool yes = !m_answers.empty() && m_answers.front();
+        if (!m_answers.empty())
+            m_answers.pop_front();
+        return yes;
+    };
+}
+
+void TestShell::cleanup()
+{
+    m_shell.reset();
+    settle();
+    m_rec.reset();
+}
+
+void TestShell::startToMelody()
+{
+    m_shell->start();
+    emit m_shell->splash()->dismissed();
+    settle();
+    QVERIFY(win(ExerciseKind::Melody));
+    m_rec->clear();
+}
+
+void TestShell::splashKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("letter") << int(Qt::Key_Q) << true;
+    QTest::newRow("digit") << int(Qt::Key_7) << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << true;
+    QTest::newRow("Shift alone") << int(Qt::Key_Shift) << false;
+    QTest::newRow("Control alone") << int(Qt::Key_Control) << false;
+    QTest::newRow("arrow") << int(Qt::Key_Left) << false;
+}
+
+void TestShell::splashKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, opens);
+    m_shell->start();
+    QPointer<frmSplash> splash = m_shell->splash();
+    QTest::keyClick(splash.data(), Qt::Key(key));
+    settle();
+    QCOMPARE(win(ExerciseKind::Melody) != nullptr, opens);
+    QCOMPARE(splash.isNull() || !splash->isVisible(), opens);
+}
+
+void TestShell::splashClicks_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("frame area") << QStringLiteral("Frame1") << true;
+    QTest::newRow("product name") << QStringLiteral("Label1") << false;
+    QTest::newRow("hint text") << QStringLiteral("Label4") << false;
+    QTest::newRow("picture") << QStringLiteral("Image1") << false;
+}
+
+void TestShell::splashClicks()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, opens);
+    m_shell->start();
+    frmSplash* splash = m_shell->splash();
+    QWidget* w = target == QLatin1String("Frame1") ? splash->Frame1
+                                                   : splash->findChild<QWidget*>(target);
+    QVERIFY(w);
+    // A point of the frame that no label or picture covers: its bottom-right corner.
+    const QPoint at = target == QLatin1String("Frame1") ? QPoint(w->width() - 4, w->height() - 4)
+                                                        : w->rect().center();
+    QVERIFY(target != QLatin1String("Frame1") || !splash->Frame1->childAt(at));
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    settle();
+    QCOMPARE(win(ExerciseKind::Melody) != nullptr, opens);
+}
+
+void TestShell::melodyLoadGivesDefaultsAndSendsPanThenPatch()
+{
+    variabiliglobali::midichannel = 0;
+    variabiliglobali::midiinstr = 0;
+    variabiliglobali::midivolume = 0;
+    variabiliglobali::midipan = 0;
+    m_shell->start();
+    QVERIFY(m_rec->journal.empty()); // nothing is sent before the melody window loads
+    emit m_shell->splash()->dismissed();
+    settle();
+    QCOMPARE(variabiliglobali::midiinstr, 24);
+    QCOMPARE(variabiliglobali::midivolume, 100);
+    QCOMPARE(variabiliglobali::midichannel, 1);
+    QCOMPARE(variabiliglobali::midipan, 64);
+    // Load: open, player open, pan then patch; then the activation: patch then pan.
+    QCOMPARE(m_rec->entries(), QStringList({"open", "MCIWnd1 open", "B0 0A 40", "C0 18 00", "open",
+                                            "C0 18 00", "B0 0A 40"}));
+    QCOMPARE(win(ExerciseKind::Melody)->Midi().MidiError(), QStringLiteral(" 0").toStdString());
+    QCOMPARE(win(ExerciseKind::Melody)->windowTitle(), QStringLiteral("Ordano 1.0 Melody"));
+}
+
+void TestShell::otherWindowsLoadAndActivate_data()
+{
+    QTest::addColumn<ExerciseKind>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("calls");
+    const QStringList activation{"open", "C0 18 00", "B0 0A 40"};
+    QTest::newRow("intervals") << ExerciseKind::Intervals << QStringLiteral("Ordano 1.0 Intervals")
+                               << (QStringList{"open", "mci open", "C0 18 00", "B0 0A 40"} + activation);
+    QTest::newRow("chords") << ExerciseKind::Chords << QStringLiteral("Ordano 1.0 Chords")
+                            << (QStringList{"open", "C0 18 00", "B0 0A 40"} + activation);
+    QTest::newRow("scales") << ExerciseKind::Scales << QStringLiteral("Scales")
+                            << (QStringList{"open", "C0 18 00", "B0 0A 40"} + activation);
+}
+
+void TestShell::otherWindowsLoadAndActivate()
+{
+    QFETCH(ExerciseKind, kind);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, calls);
+    startToMelody();
+    QToolButton* button = win(ExerciseKind::Melody)
+                              ->findChild<QToolButton*>(kind == ExerciseKind::Intervals ? "intervals"
+                                                        : kind == ExerciseKind::Chords  ? "chords"
+                                                                                        : "scalescmdbtn");
+    QVERIFY(button);
+    button->click();
+    settle();
+    QVERIFY(win(kind));
+    QCOMPARE(win(kind)->windowTitle(), caption);
+    QCOMPARE(m_rec->entries(), calls);
+    QVERIFY(win(ExerciseKind::Melody)->isVisible()); // the caller stays open behind
+}
+
+void TestShell::comingBackOnlyActivates()
+{
+    startToMelody();
+    m_shell->showExercise(ExerciseKind::Chords);
+    settle();
+    m_rec->clear();
+    variabiliglobali::midiinstr = 40;
+    win(ExerciseKind::Chords)->findChild<QToolButton*>("melody")->click();
+    settle();
+    QCOMPARE(m_rec->entries(), QStringList({"open", "C0 28 00", "B0 0A 40"}));
+    m_rec->clear();
+    m_shell->showExercise(ExerciseKind::Chords); // loaded already: brought to the front only
+    settle();
+    QCOMPARE(m_rec->entries(), QStringList({"open", "C0 28 00", "B0 0A 40"}));
+}
+
+void TestShell::ownNavigationButtonDisabled_data()
+{
+    QTest::addColumn<ExerciseKind>("kind");
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QStringList>("others");
+    QTest::newRow("melody") << ExerciseKind::Melody << "melody"
+                            << QStringList{"intervals", "chords", "scalescmdbtn", "Exit"};
+    QTest::newRow("intervals") << ExerciseKind::Intervals << "intervals"
+                               << QStringList{"melody", "chords", "scalescmdbtn", "Exit"};
+    QTest::newRow("chords") << ExerciseKind::Chords << "chords"
+                            << QStringList{"melody", "intervals", "scalescmdbtn", "Exit"};
+    QTest::newRow("scales") << ExerciseKind::Scales << "Command1"
+                            << QStringList{"melody", "intervals", "chords", "Exit"};
+}
+
+void TestShell::ownNavigationButtonDisabled()
+{
+    QFETCH(ExerciseKind, kind);
+    QFETCH(QString, own);
+    QFETCH(QStringList, others);
+    startToMelody();
+    m_shell->showExercise(kind);
+    ExerciseWindow* w = win(kind);
+    QToolButton* mine = w->findChild<QToolButton*>(own);
+    QVERIFY(mine);
+    QVERIFY(!mine->isEnabled());
+    for (const QString& name : others) {
+        QToolButton* b = w->findChild<QToolButton*>(name);
+        QVERIFY2(b && b->isEnabled(), qPrintable(name));
+        QCOMPARE(b->accessibleName().isEmpty() ? b->text() : b->accessibleName(), b->text());
+    }
+    // The row, left to right, with its captions.
+    QStringList captions;
+    for (QToolButton* b : w->navigation)
+        captions << b->text();
+    QCOMPARE(captions, QStringList({"Melody", "Intervals", "Chords", "Scales", "Exit"}));
+}
+
+void TestShell::exitQuestionTextsButtonsAndDefault()
+{
+    auto box = makeExitQuestion(nullptr);
+    QCOMPARE(box->text(), QStringLiteral("Exit from Ordano 1.0?"));
+    QCOMPARE(box->windowTitle(), QStringLiteral("Ordano 1.0"));
+    QCOMPARE(box->icon(), QMessageBox::Warning);
+    QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+
+    // The real box, asked by the melody window's close box and answered No.
+    startToMelody();
+    m_shell->askExitQuestion = [](QWidget* parent) {
+        return makeExitQuestion(parent)->exec() == QMessageBox::Yes;
+    };
+    QString seen;
+    whenModal([&seen](QWidget* modal) {
+        auto* question = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(question);
+        seen = question->text();
+        question->button(QMessageBox::No)->click();
+    });
+    win(ExerciseKind::Melody)->close();
+    settle();
+    QCOMPARE(seen, QStringLiteral("Exit from Ordano 1.0?"));
+    QVERIFY(win(ExerciseKind::Melody));
+    QVERIFY(win(ExerciseKind::Melody)->isVisible());
+}
+
+void TestShell::exitAnsweredNoChangesNothing()
+{
+    startToMelody();
+    m_shell->showExercise(ExerciseKind::Scales);
+    settle();
+    m_rec->clear();
+    m_answers = {false};
+    win(ExerciseKind::Scales)->findChild<QToolButton*>("Exit")->click();
+    settle();
+    QCOMPARE(m_questions, 1);
+    QCOMPARE(m_rec->entries(), QStringList({"question"}));
+    QVERIFY(win(ExerciseKind::Scales) && win(ExerciseKind::Scales)->isVisible());
+    QVERIFY(win(ExerciseKind::Melody) && win(ExerciseKind::Melody)->isVisible());
+}
+
+void TestShell::exitAnsweredYesClosesOnlyOpenWindowsInOrder()
+{
+    startToMelody();
+    m_shell->showExercise(ExerciseKind::Intervals);
+    settle();
+    m_rec->clear();
+    QSignalSpy last(m_shell.get(), &Shell::runEnded);
+    m_answers = {true};
+    win(ExerciseKind::Intervals)->findChild<QToolButton*>("Exit")->click();
+    settle();
+    // Melody: close output, close player, unload (its control closes once more); then the
+    // intervals window's own close. Chords and scales were never opened: nothing loads.
+    QCOMPARE(m_rec->entries(), QStringList({"question", "close", "MCIWnd1 close", "close", "close",
+                                            "mci close", "close"}));
+    for (ExerciseKind k : {ExerciseKind::Melody, ExerciseKind::Intervals, ExerciseKind::Chords,
+                           ExerciseKind::Scales})
+        QVERIFY(!win(k));
+    QCOMPARE(last.count(), 1);
+}
+
+void TestShell::closingAnotherWindowClosesOnlyIt()
+{
+    startToMelody();
+    m_shell->showExercise(ExerciseKind::Intervals);
+    m_shell->showExercise(ExerciseKind::Chords);
+    settle();
+    m_rec->clear();
+    win(ExerciseKind::Chords)->close();
+    settle();
+    QCOMPARE(m_rec->entries(), QStringList({"close"})); // only its control's Terminate
+    QVERIFY(!win(ExerciseKind::Chords));
+    m_rec->clear();
+    win(ExerciseKind::Intervals)->close();
+    settle();
+    QCOMPARE(m_rec->entries(), QStringList({"close", "mci close", "close"}));
+    QVERIFY(win(ExerciseKind::Melody));
+    QCOMPARE(m_questions, 0);
+}
+
+void TestShell::settingsOpenedAndClosedUntouchedKeepsAllFour()
+{
+    startToMelody();
+    variabiliglobali::midichannel = 3;
+    variabiliglobali::midiinstr = 71;
+    variabiliglobali::midivolume = 90;
+    variabiliglobali::midipan = 20;
+    QStringList during;
+    whenModal([&](QWidget* modal) {
+        auto* options = qobject_cast<optionsform*>(modal);
+        QVERIFY(options);
+        QCOMPARE(options->windowTitle(), QStringLiteral("Settings"));
+        QCOMPARE(options->Combochannel->currentText(), QStringLiteral("3"));
+        QCOMPARE(options->comboinstr->currentText(), QStringLiteral("71=Clarinet"));
+        QCOMPARE(options->volumeslider->Value(), 90);
+        QCOMPARE(options->panslider->Value(), 20);
+        during = m_rec->entries();
+        options->close();
+    });
+    m_rec->clear();
+    win(ExerciseKind::Melody)->optionsAction->trigger();
+    QVERIFY(during.isEmpty()); // nothing sent while it was open
+    QCOMPARE(variabiliglobali::midichannel, 3);
+    QCOMPARE(variabiliglobali::midiinstr, 71);
+    QCOMPARE(variabiliglobali::midivolume, 90);
+    QCOMPARE(variabiliglobali::midipan, 20);
+    // Back in the melody window: its activation sends what the settings hold.
+    QCOMPARE(m_rec->entries(), QStringList({"open", "C2 47 00", "B2 0A 14"}));
+}
+
+void TestShell::settingsCenterAndChannelSixteenReachTheNextNote()
+{
+    startToMelody();
+    whenModal([](QWidget* modal) {
+        auto* options = qobject_cast<optionsform*>(modal);
+        QVERIFY(options);
+        QCOMPARE(options->comboinstr->currentText(), QStringLiteral("24=Acoustic Guitar (nylon)"));
+        options->panslider->setValue(3);
+        options->Command1->click();
+        QCOMPARE(options->panslider->Value(), 64);
+        options->panslider->setValue(100);
+        options->Command1->click();
+        options->Combochannel->setCurrentIndex(15);
+        options->comboinstr->setCurrentIndex(0);
+        options->close();
+    });
+    win(ExerciseKind::Melody)->optionsAction->trigger();
+    QCOMPARE(variabiliglobali::midipan, 64);
+    QCOMPARE(variabiliglobali::midichannel, 16);
+    QCOMPARE(variabiliglobali::midiinstr, 0);
+    m_rec->clear();
+    auto* melody = static_cast<formmelody*>(win(ExerciseKind::Melody));
+    melody->tasto[0]->click();
+    QCOMPARE(m_rec->sent(), QStringList({"9F 3C 64"}));
+}
+
+void TestShell::settingsListsEveryChannelAndInstrument()
+{
+    optionsform options(nullptr);
+    QCOMPARE(options.Combochannel->count(), 16);
+    QCOMPARE(options.Combochannel->itemText(0), QStringLiteral("1"));
+    QCOMPARE(options.Combochannel->itemText(15), QStringLiteral("16"));
+    QCOMPARE(options.comboinstr->count(), 128);
+    for (int p = 0; p < 128; ++p)
+        QVERIFY2(options.comboinstr->itemText(p).startsWith(QString::number(p) + "="),
+                 qPrintable(options.comboinstr->itemText(p)));
+    // The list's own spellings and blanks are kept.
+    QCOMPARE(options.comboinstr->itemText(4), QStringLiteral("4=Rhodes Piano     "));
+    QCOMPARE(options.comboinstr->itemText(25), QStringLiteral("25=Acoustic Guitar (steel)         "));
+    QCOMPARE(options.comboinstr->itemText(99), QStringLiteral("99=FX 4 (atmo - sphere)"));
+    QCOMPARE(options.comboinstr->itemText(120), QStringLiteral("120=Guitar Fret Noise "));
+    QCOMPARE(options.comboinstr->itemText(127), QStringLiteral("127=Gunshot"));
+    int trailing = 0;
+    for (int p = 0; p < 128; ++p)
+        trailing += options.comboinstr->itemText(p).endsWith(' ');
+    QCOMPARE(trailing, 9);
+    QCOMPARE(options.panslider->Value(), 64);
+    QCOMPARE(options.volumeslider->maximum(), 127);
+    QCOMPARE(options.volumeslider->pageStep(), 5);
+    QCOMPARE(options.panslider->tickInterval(), 5);
+}
+
+void TestShell::settingsModalFromMelodyModelessFromIntervals()
+{
+    startToMelody();
+    bool modal = false;
+    whenModal([&modal](QWidget* w) {
+        modal = w->isModal() && qobject_cast<optionsform*>(w);
+        w->close();
+    });
+    win(ExerciseKind::Melody)->optionsAction->trigger(); // returns only when it is closed
+    QVERIFY(modal);
+    QVERIFY(!m_shell->settingsWindow());
+
+    m_shell->showExercise(ExerciseKind::Intervals);
+    settle();
+    auto* intervals = win(ExerciseKind::Intervals);
+    QCOMPARE(intervals->optionsAction->objectName(), QStringLiteral("optionmnu"));
+    intervals->optionsAction->trigger(); // returns at once
+    settle();
+    optionsform* options = m_shell->settingsWindow();
+    QVERIFY(options && options->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    options->panslider->setValue(10);
+    options->comboinstr->setCurrentIndex(1);
+    // Back to the intervals window while the settings are open: the old values go out.
+    m_rec->clear();
+    m_shell->showExercise(ExerciseKind::Intervals);
+    settle();
+    QCOMPARE(m_rec->entries(), QStringList({"open", "C0 18 00", "B0 0A 40"}));
+    // Options from another window brings the open one to the front; no second one.
+    win(ExerciseKind::Melody)->optionsAction->trigger();
+    QCOMPARE(m_shell->settingsWindow(), options);
+    int visibleSettings = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        visibleSettings += qobject_cast<optionsform*>(w) && w->isVisible();
+    QCOMPARE(visibleSettings, 1);
+    m_rec->clear();
+    options->close();
+    settle();
+    QCOMPARE(variabiliglobali::midipan, 10);
+    // Closing it makes the window that opened it active again, with the new values.
+    QCOMPARE(m_rec->entries(), QStringList({"open", "C0 01 00", "B0 0A 0A"}));
+}
+
+void TestShell::intervalsLoadSetsVolumeBackTo100()
+{
+    startToMelody();
+    whenModal([](QWidget* modal) {
+        qobject_cast<optionsform*>(modal)->volumeslider->setValue(50);
+        modal->close();
+    });
+    win(ExerciseKind::Melody)->optionsAction->trigger();
+    QCOMPARE(variabiliglobali::midivolume, 50);
+    m_shell->showExercise(ExerciseKind::Intervals);
+    QCOMPARE(variabiliglobali::midivolume, 100);
+    int shown = -1;
+    whenModal([&shown](QWidget* modal) {
+        shown = qobject_cast<optionsform*>(modal)->volumeslider->Value();
+        modal->close();
+    });
+    win(ExerciseKind::Melody)->optionsAction->trigger();
+    QCOMPARE(shown, 100);
+
+    // Closed and opened again, it loads again and sets 100 again.
+    variabiliglobali::midivolume = 30;
+    win(ExerciseKind::Intervals)->close();
+    settle();
+    QVERIFY(!win(ExerciseKind::Intervals));
+    m_shell->showExercise(ExerciseKind::Intervals);
+    QCOMPARE(variabiliglobali::midivolume, 100);
+}
+
+void TestShell::modelessSettingsKeepTheRunAliveAfterExit()
+{
+    startToMelody();
+    m_shell->showExercise(ExerciseKind::Intervals);
+    win(ExerciseKind::Intervals)->optionsAction->trigger();
+    QPointer<optionsform> options = m_shell->settingsWindow();
+    QVERIFY(options);
+    QSignalSpy last(m_shell.get(), &Shell::runEnded);
+    m_answers = {true};
+    m_shell->requestExit();
+    settle();
+    QVERIFY(!win(ExerciseKind::Melody));
+    QVERIFY(!win(ExerciseKind::Intervals));
+    QVERIFY(options && options->isVisible());
+    QCOMPARE(last.count(), 0);
+    options->volumeslider->setValue(77);
+    options->close();
+    settle();
+    QCOMPARE(variabiliglobali::midivolume, 77); // written, to no effect
+    QCOMPARE(last.count(), 1);
+}
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"

@@ -1,0 +1,85 @@
+#include "support/apprecorder.h"
+
+#include <qortmidi/OutputDriver.h>
+
+#include <QRegularExpression>
+
+namespace ordano::testing {
+
+namespace {
+
+class RecordingPlayer final : public PlayerBackend {
+public:
+    RecordingPlayer(FeedbackPlayer& player, std::vector<std::string>& journal)
+        : m_player(player), m_journal(journal)
+    {
+    }
+    void command(const QString& command, const QString& fileName) override
+    {
+        std::string line = m_player.objectName().toStdString() + " " + command.toStdString();
+        if (command == QLatin1String("play"))
+            line += " " + fileName.toStdString();
+        m_journal.push_back(line);
+    }
+
+private:
+    FeedbackPlayer& m_player;
+    std::vector<std::string>& m_journal;
+};
+
+} // namespace
+
+AppRecorder::AppRecorder() : driver(std::make_shared<RecordingDriver>())
+{
+    driver->journal = &journal;
+    qortmidi::setOutputDriver(driver);
+    FeedbackPlayer::setBackendFactory([this](FeedbackPlayer& player) {
+        return std::make_unique<RecordingPlayer>(player, journal);
+    });
+    setWaiter(this);
+    setRandom(this);
+}
+
+AppRecorder::~AppRecorder()
+{
+    setRandom(nullptr);
+    setWaiter(nullptr);
+    FeedbackPlayer::setBackendFactory({});
+    qortmidi::setOutputDriver(nullptr);
+}
+
+void AppRecorder::wait(int milliseconds)
+{
+    journal.push_back("wait " + std::to_string(milliseconds));
+    if (duringWait)
+        duringWait(milliseconds);
+}
+
+double AppRecorder::next()
+{
+    if (draws.empty())
+        return 0.0;
+    const double r = draws.front();
+    draws.pop_front();
+    return r;
+}
+
+QStringList AppRecorder::entries() const
+{
+    QStringList out;
+    for (const std::string& e : journal)
+        out << QString::fromStdString(e);
+    return out;
+}
+
+QStringList AppRecorder::sent() const
+{
+    static const QRegularExpression bytes(QStringLiteral("^[0-9A-F]{2}( [0-9A-F]{2}){2,3}$"));
+    QStringList out;
+    for (const QString& e : entries())
+        if (bytes.match(e).hasMatch())
+            out << e;
+    return out;
+}
+
+} // namespace ordano::testing
