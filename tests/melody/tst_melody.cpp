@@ -1,0 +1,516 @@
+#include "support/apprecorder.h"
+#include "support/audiocapture.h"
+#include "support/pitch.h"
+
+#include "melody/formmelody.h"
+#include "melody/pianokey.h"
+#include "shell/app.h"
+#include "shell/shell.h"
+#include "shell/slider.h"
+#include "shell/variabiliglobali.h"
+
+#include <qortmidi/MidiControl.h>
+#include <qortmidi/OutputDriver.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <memory>
+
+using namespace ordano;
+using ordano::testing::AppRecorder;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+QString noteOn(int note)
+{
+    return QStringLiteral("90 %1 64").arg(note, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+class TestMelody : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void init();
+    void cleanup();
+
+    void loadState();
+    void presetsInSequence_data();
+    void presetsInSequence();
+    void noteCountSwitchesTheDelayFrame();
+    void freeKeysSoundTheMiddleOctave();
+    void keyboardLooksLikeAPiano();
+    void newPlaysNoteByNoteAndCountsBeforeEachWait();
+    void newWithAnEmptyListPlaysNothing_data();
+    void newWithAnEmptyListPlaysNothing();
+    void typedNoteCountDoesNothing();
+    void repeatPlaysTheSameMelodyAgain();
+    void answerOfThreeNotes_data();
+    void answerOfThreeNotes();
+    void secondAnswerIgnoredUntilTheNextTestNew();
+    void keyBeforeTheFirstNewIsJudgedRight();
+    void resetWithAQuestionPending();
+    void newStartsAPartlyEnteredAnswerAfresh();
+    void revealNamesAndFontSize_data();
+    void revealNamesAndFontSize();
+    void tenthOctaveNotesArePassedUnchanged();
+    void fieldsOutliveTheWindow();
+    void inputDuringAWaitIsHandledAfterIt();
+    void melodyThroughTheRealSynthesizer();
+
+private:
+    /// Draws that pick, for each note, the octave and the pitch class given among the
+    /// ticked ones (by their position in the ticked list).
+    void drawNotes(std::initializer_list<std::pair<int, int>> picks, int octaves, int classes);
+
+    std::unique_ptr<AppRecorder> m_rec;
+    std::unique_ptr<Shell> m_shell;
+    formmelody* m = nullptr;
+};
+
+void TestMelody::init()
+{
+    m_rec = std::make_unique<AppRecorder>();
+    m_shell = std::make_unique<Shell>();
+    m_shell->askExitQuestion = [](QWidget*) { return false; };
+    m_shell->showExercise(ExerciseKind::Melody);
+    settle();
+    m = static_cast<formmelody*>(m_shell->window(ExerciseKind::Melody));
+    m_rec->clear();
+}
+
+void TestMelody::cleanup()
+{
+    m_shell.reset();
+    settle();
+    m_rec.reset();
+}
+
+void TestMelody::drawNotes(std::initializer_list<std::pair<int, int>> picks, int octaves, int classes)
+{
+    for (const auto& [octaveAt, classAt] : picks) {
+        m_rec->draws.push_back((octaveAt + 0.5) / octaves);
+        m_rec->draws.push_back((classAt + 0.5) / classes);
+    }
+}
+
+void TestMelody::loadState()
+{
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(m->Nota[i]->isChecked(), i == 0 || i == 2 || i == 4 || i == 5 || i == 7 || i == 9 || i == 11);
+    for (int j = 0; j < 10; ++j)
+        QCOMPARE(m->octave[j]->isChecked(), j >= 3 && j <= 6);
+    QCOMPARE(m->nnotescombo->currentText(), QStringLiteral("1"));
+    QCOMPARE(m->nnotescombo->count(), 10);
+    QVERIFY(!m->sliderFrame->isEnabled());
+    QCOMPARE(m->Slider1->Value(), 1000);
+    QCOMPARE(m->nnoteslabel->text(), QStringLiteral("N\u00B0 of notes"));
+    QCOMPARE(m->octave[9]->text(), QStringLiteral("10th"));
+    QCOMPARE(m->Nota[6]->objectName(), QStringLiteral("Nota(6)"));
+}
+
+void TestMelody::presetsInSequence_data()
+{
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("notes");   // ticked note boxes, 0-11
+    QTest::addColumn<QString>("octaves"); // ticked octave boxes, 0-9
+    QTest::newRow("C major after ALL") << QStringList{"Command13", "Command14"} << "101011010101"
+                                       << "0001111000";
+    QTest::newRow("NONE") << QStringList{"Command15"} << "000000000000" << "0001111000";
+    QTest::newRow("Guitar after ALL") << QStringList{"Command16", "Command18"} << "101011010101"
+                                      << "0001111000";
+    QTest::newRow("Piano after Guitar") << QStringList{"Command18", "Command19"} << "101011010101"
+                                        << "0011111100";
+    QTest::newRow("octaves NONE") << QStringList{"Command16", "Command17"} << "101011010101"
+                                  << "0000000000";
+    QTest::newRow("ALL notes and octaves") << QStringList{"Command13", "Command16"} << "111111111111"
+                                           << "1111111111";
+}
+
+void TestMelody::presetsInSequence()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, notes);
+    QFETCH(QString, octaves);
+    m->Nota[1]->setChecked(true); // a hand-made tick that the presets must override
+    m->Command14->click();
+    for (const QString& name : buttons)
+        m->findChild<QPushButton*>(name)->click();
+    QString gotNotes, gotOctaves;
+    for (QCheckBox* b : m->Nota)
+        gotNotes += b->isChecked() ? '1' : '0';
+    for (QCheckBox* b : m->octave)
+        gotOctaves += b->isChecked() ? '1' : '0';
+    QCOMPARE(gotNotes, notes);
+    QCOMPARE(gotOctaves, octaves);
+    QVERIFY(m_rec->journal.empty());
+}
+
+void TestMelody::noteCountSwitchesTheDelayFrame()
+{
+    m->Slider1->setValue(750);
+    m->nnotescombo->setCurrentIndex(1);
+    QVERIFY(m->sliderFrame->isEnabled());
+    m->nnotescombo->setCurrentIndex(9);
+    QVERIFY(m->sliderFrame->isEnabled());
+    m->nnotescombo->setCurrentIndex(0);
+    QVERIFY(!m->sliderFrame->isEnabled());
+    QCOMPARE(m->Slider1->Value(), 750);
+}
+
+void TestMelody::freeKeysSoundTheMiddleOctave()
+{
+    m->Command17->click(); // no octave ticked: the keys still sound 60-71
+    for (int i = 0; i < 12; ++i)
+        m->tasto[i]->click();
+    m->tasto[4]->click();
+    QStringList expected;
+    for (int i = 0; i < 12; ++i)
+        expected << noteOn(60 + i);
+    expected << noteOn(64);
+    QCOMPARE(m_rec->entries(), expected); // note-ons only: nothing stopped, no wait
+    QVERIFY(m->rightwronglabel->text().isEmpty());
+}
+
+void TestMelody::keyboardLooksLikeAPiano()
+{
+    const QStringList names{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    for (int i = 0; i < 12; ++i) {
+        PianoKey* key = m->tasto[i];
+        QCOMPARE(key->objectName(), QStringLiteral("tasto(%1)").arg(i));
+        QCOMPARE(key->accessibleName(), names[i]);
+        const bool black = names[i].endsWith('#');
+        QCOMPARE(key->isBlack(), black);
+        QCOMPARE(key->text(), black ? names[i] : QString());
+        if (black) {
+            // Shorter, over the gap between its neighbours, and on top of them.
+            PianoKey* left = m->tasto[i - 1];
+            PianoKey* right = m->tasto[i + 1];
+            QVERIFY(key->height() < left->height());
+            QVERIFY(key->x() > left->x() && key->x() < right->x());
+            const QPoint centre = key->geometry().center();
+            QCOMPARE(m->keyboard->childAt(centre), key);
+        }
+    }
+}
+
+void TestMelody::newPlaysNoteByNoteAndCountsBeforeEachWait()
+{
+    m->Test->click();
+    m->nnotescombo->setCurrentIndex(2);
+    m->Slider1->setValue(500);
+    // Octaves 4-7 and the seven naturals are ticked: 5th/C, 4th/E, 7th/B.
+    drawNotes({{1, 0}, {0, 2}, {3, 6}}, 4, 7);
+    QStringList countsAtWaits;
+    m_rec->duringWait = [&](int) { countsAtWaits << m->questionsCount->text(); };
+    m->New->click();
+    QCOMPARE(m_rec->entries(), QStringList({"90 3C 64", "wait 500", "90 34 64", "wait 500", "90 5F 64"}));
+    QCOMPARE(countsAtWaits, QStringList({"1", "2"}));
+    QCOMPARE(m->questionsCount->text(), QStringLiteral("3"));
+    QCOMPARE(m->Label7->text(), QStringLiteral("0")); // no updatepercent at New
+    QVERIFY(m->Repeat->isEnabled());
+    QVERIFY(!m->Reveal->isEnabled()); // test mode
+    QCOMPARE(m_rec->reseeds, 6); // reseeded before every draw
+
+    // A one-note melody has no wait at all.
+    m->nnotescombo->setCurrentIndex(0);
+    m->Slider1->setValue(3000);
+    m_rec->clear();
+    m->New->click();
+    QCOMPARE(m_rec->entries().size(), 1);
+}
+
+void TestMelody::newWithAnEmptyListPlaysNothing_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::newRow("no octave") << "Command17";
+    QTest::newRow("no note") << "Command15";
+}
+
+void TestMelody::newWithAnEmptyListPlaysNothing()
+{
+    QFETCH(QString, preset);
+    m->Test->click();
+    m->New->click(); // one note: the current melody
+    const QStringList first = m_rec->sent();
+    m->rightwronglabel->setText(QStringLiteral("Right!"));
+    m->Label1->setText(QStringLiteral("C "));
+    m->findChild<QPushButton*>(preset)->click();
+    m->nnotescombo->setCurrentIndex(3);
+    m_rec->clear();
+    m->New->click();
+    QVERIFY(m_rec->journal.empty());
+    QVERIFY(m->rightwronglabel->text().isEmpty());
+    QVERIFY(m->Label1->text().isEmpty());
+    QCOMPARE(m->questionsCount->text(), QStringLiteral("1"));
+    // The previous melody stays current, whole.
+    m->Repeat->click();
+    QCOMPARE(m_rec->sent(), first);
+}
+
+void TestMelody::typedNoteCountDoesNothing()
+{
+    m->nnotescombo->setCurrentIndex(1);
+    m->nnotescombo->lineEdit()->setText(QStringLiteral("5"));
+    m->New->click();
+    QVERIFY(m_rec->journal.empty());
+    m->nnotescombo->lineEdit()->setText(QStringLiteral("garbage \u00E9\u00E8 99999999999"));
+    m->New->click();
+    QVERIFY(m_rec->journal.empty());
+    QVERIFY(!m->Repeat->isEnabled());
+}
+
+void TestMelody::repeatPlaysTheSameMelodyAgain()
+{
+    m->nnotescombo->setCurrentIndex(1);
+    m->Slider1->setValue(200);
+    drawNotes({{0, 1}, {2, 3}}, 4, 7);
+    m->New->click();
+    const QStringList played = m_rec->entries();
+    m->Slider1->setValue(0); // read at each wait: no pause now
+    m_rec->clear();
+    m->Repeat->click();
+    QCOMPARE(m_rec->entries(), QStringList({played[0], played[2]}));
+    QCOMPARE(m->questionsCount->text(), QStringLiteral("0"));
+}
+
+void TestMelody::answerOfThreeNotes_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("right in order") << QList<int>{0, 4, 11} << true;
+    QTest::newRow("one wrong key") << QList<int>{0, 4, 10} << false;
+    QTest::newRow("wrong order") << QList<int>{4, 0, 11} << false;
+}
+
+void TestMelody::answerOfThreeNotes()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(bool, right);
+    m->Test->click();
+    m->nnotescombo->setCurrentIndex(2);
+    drawNotes({{1, 0}, {0, 2}, {3, 6}}, 4, 7); // C5, E4, B7
+    m->New->click();
+    m_rec->clear();
+    m->tasto[keys[0]]->click();
+    m->tasto[keys[1]]->click();
+    QVERIFY(m->rightwronglabel->text().isEmpty()); // nothing until the third key
+    QVERIFY(m_rec->journal.empty());               // and the keys make no sound
+    m->tasto[keys[2]]->click();
+    QCOMPARE(m->rightwronglabel->text(), right ? QStringLiteral("Right!") : QStringLiteral("Wrong!"));
+    QCOMPARE(m_rec->entries(), QStringList({right ? "MCIWnd1 play right.wav" : "MCIWnd1 play wrong.wav"}));
+    QCOMPARE(m->questionsCount->text(), QStringLiteral("3"));
+    QCOMPARE(m->rightCount->text(), right ? QStringLiteral("3") : QStringLiteral("0"));
+    QCOMPARE(m->Label7->text(), right ? QStringLiteral("100") : QStringLiteral("0"));
+    QCOMPARE(m->Label1->text(), QStringLiteral("C E B "));
+}
+
+void TestMelody::secondAnswerIgnoredUntilTheNextTestNew()
+{
+    m->Test->click();
+    drawNotes({{0, 0}}, 4, 7); // C4
+    m->New->click();
+    m->tasto[0]->click();
+    QCOMPARE(m->rightCount->text(), QStringLiteral("1"));
+    m_rec->clear();
+    m->rightwronglabel->clear();
+    m->tasto[0]->click();
+    m->tasto[2]->click();
+    QVERIFY(m->rightwronglabel->text().isEmpty());
+    QVERIFY(m_rec->journal.empty());
+    QCOMPARE(m->rightCount->text(), QStringLiteral("1"));
+    // A New in free mode leaves the answer judged; back in test mode keys stay ignored.
+    m->Notest->click();
+    m->New->click();
+    m->Test->click();
+    m->tasto[0]->click();
+    QCOMPARE(m->rightCount->text(), QStringLiteral("1"));
+    QVERIFY(m->rightwronglabel->text().isEmpty());
+    // Until a New in test mode.
+    drawNotes({{0, 1}}, 4, 7); // D4
+    m->New->click();
+    m->tasto[2]->click();
+    QCOMPARE(m->rightCount->text(), QStringLiteral("2"));
+}
+
+void TestMelody::keyBeforeTheFirstNewIsJudgedRight()
+{
+    m->Test->click();
+    m->tasto[5]->click();
+    QCOMPARE(m->rightwronglabel->text(), QStringLiteral("Right!"));
+    QCOMPARE(m->rightwronglabel->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    QCOMPARE(m->rightCount->text(), QStringLiteral("0"));
+    QCOMPARE(m->Label7->text(), QStringLiteral("0"));
+    QCOMPARE(m->Label1->text(), QString());
+    QCOMPARE(m_rec->entries(), QStringList({"MCIWnd1 play right.wav"}));
+    m->tasto[5]->click(); // answered now
+    QCOMPARE(m_rec->entries().size(), 1);
+}
+
+void TestMelody::resetWithAQuestionPending()
+{
+    m->Test->click();
+    drawNotes({{0, 0}}, 4, 7);
+    m->New->click();
+    m->ResetButton->click();
+    m->tasto[0]->click();
+    QCOMPARE(m->rightCount->text(), QStringLiteral("1"));
+    QCOMPARE(m->questionsCount->text(), QStringLiteral("0"));
+    QCOMPARE(m->Label7->text(), QStringLiteral("0"));
+    drawNotes({{0, 0}}, 4, 7);
+    m->New->click();
+    m->tasto[0]->click();
+    QCOMPARE(m->questionsCount->text(), QStringLiteral("1"));
+    QCOMPARE(m->rightCount->text(), QStringLiteral("2"));
+    QCOMPARE(m->Label7->text(), QStringLiteral("200"));
+}
+
+void TestMelody::newStartsAPartlyEnteredAnswerAfresh()
+{
+    m->Test->click();
+    m->nnotescombo->setCurrentIndex(1);
+    drawNotes({{0, 0}, {0, 1}}, 4, 7); // C D
+    m->New->click();
+    m->tasto[9]->click(); // half an answer, then the user asks for a new melody
+    drawNotes({{0, 2}, {0, 3}}, 4, 7); // E F
+    m->New->click();
+    m->tasto[4]->click();
+    QVERIFY(m->rightwronglabel->text().isEmpty());
+    m->tasto[5]->click();
+    QCOMPARE(m->rightwronglabel->text(), QStringLiteral("Right!"));
+}
+
+void TestMelody::revealNamesAndFontSize_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("five notes") << 5 << 18.0 << "D # A# D # A# D # ";
+    QTest::newRow("six notes") << 6 << 10.0 << "D # A# D # A# D # A# ";
+}
+
+void TestMelody::revealNamesAndFontSize()
+{
+    QFETCH(int, count);
+    QFETCH(double, points);
+    QFETCH(QString, text);
+    m->Command13->click(); // all twelve notes
+    m->nnotescombo->setCurrentIndex(count - 1);
+    for (int p = 0; p < count; ++p)
+        drawNotes({{p % 4, p % 2 ? 10 : 3}}, 4, 12);
+    m->New->click();
+    QVERIFY(m->Reveal->isEnabled());
+    m->Reveal->click();
+    QCOMPARE(m->Label1->text(), text);
+    QCOMPARE(m->Label1->font().pointSizeF(), points);
+}
+
+void TestMelody::tenthOctaveNotesArePassedUnchanged()
+{
+    m->Command17->click();
+    m->octave[9]->setChecked(true);
+    m->Command13->click();
+    drawNotes({{0, 11}}, 1, 12);
+    m->New->click();
+    QCOMPARE(m_rec->sent(), QStringList({"90 83 64"})); // 131: the library sounds it as 119
+}
+
+void TestMelody::fieldsOutliveTheWindow()
+{
+    // The melody window lives for the whole run; its fields are the window object's.
+    auto* fields = &static_cast<MelodyFields&>(*new MelodyFields);
+    std::unique_ptr<MelodyFields> owner(fields);
+    fields->melodylength = 2;
+    fields->melodynotes[1] = 60;
+    fields->melodynotes[2] = 62;
+    formmelody again(*m_shell, *fields);
+    again.Form_Load();
+    m_rec->clear();
+    again.Repeat_Click();
+    QCOMPARE(m_rec->sent(), QStringList({"90 3C 64", "90 3E 64"}));
+    QCOMPARE(again.questionsCount->text(), QStringLiteral("0"));
+    QVERIFY(!again.Repeat->isEnabled());
+}
+
+void TestMelody::inputDuringAWaitIsHandledAfterIt()
+{
+    // The real wait, and a real click from the window system while it runs.
+    setWaiter(nullptr);
+    m->nnotescombo->setCurrentIndex(1);
+    m->Slider1->setValue(400);
+    drawNotes({{0, 0}, {0, 1}}, 4, 7); // C4, D4
+    QWindow* window = m->windowHandle();
+    QVERIFY(window);
+    PianoKey* key = m->tasto[11];
+    const QPointF at = key->mapTo(m, QPoint(key->width() / 2, key->height() - 5)); // below the black keys
+    QTimer::singleShot(100, m, [&] {
+        const QPointF global = m->mapToGlobal(at);
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    });
+    m->New->click();
+    // The click was not handled during the wait: only the melody's notes so far.
+    QCOMPARE(m_rec->sent(), QStringList({"90 30 64", "90 32 64"}));
+    QTRY_COMPARE(m_rec->sent().size(), 3);
+    QCOMPARE(m_rec->sent().last(), QStringLiteral("90 47 64")); // the key B, afterwards
+    setWaiter(m_rec.get());
+}
+
+void TestMelody::melodyThroughTheRealSynthesizer()
+{
+    const std::string problem = testing::soundServerProblem();
+    if (!problem.empty()) {
+        if (testing::soundRequired())
+            QFAIL(problem.c_str());
+        QSKIP(problem.c_str());
+    }
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
+    setWaiter(nullptr); // real waits between the notes
+    m->Form_Activate();
+    QCOMPARE(m->Midi().MidiError(), std::string(" 0"));
+    m->nnotescombo->setCurrentIndex(2);
+    m->Slider1->setValue(700);
+    drawNotes({{1, 0}, {1, 2}, {1, 4}}, 4, 7); // C5 E5 G5: 60, 64, 67
+    testing::AudioCapture capture;
+    QVERIFY2(capture.start(), capture.error().c_str());
+    QTest::qWait(300);
+    m->New->click();
+    QTest::qWait(900);
+    const std::vector<float> heard = capture.stop();
+    m->stopButton->click();
+    setWaiter(m_rec.get());
+
+    const int rate = testing::AudioCapture::kRate;
+    const std::size_t first = testing::onsetAt(heard, 0, 0.01, rate);
+    QVERIFY2(first < heard.size(), "nothing was heard");
+    const double expected[] = {261.63, 329.63, 392.00};
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t at = first + static_cast<std::size_t>(i * 0.7 * rate) + rate / 20;
+        const double f = testing::fundamentalHz(heard, at, 16384, rate, 150, 1000);
+        QVERIFY2(std::abs(f - expected[i]) < expected[i] * 0.01,
+                 qPrintable(QStringLiteral("note %1: %2 Hz").arg(i + 1).arg(f)));
+    }
+}
+
+QTEST_MAIN(TestMelody)
+#include "tst_melody.moc"
