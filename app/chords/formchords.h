@@ -1,20 +1,23 @@
 #pragma once
 
-#include "exercise/exercisewindow.h"
+#include "chords/chordtable.h"
+#include "exercise/choicewindow.h"
 
 #include <array>
+
+class QRadioButton;
 
 namespace ordano {
 
 struct ChordsFields : ExerciseFields {
     int questionchord = 0;
-    std::array<int, 7> chordnotes{}; // entries 1-6, entry 1 the root
+    std::array<int, kChordEntries> chordnotes{}; // entries 1-6, entry 1 the root; 0: no question
     int notecount = 0;
-    std::array<int, 7> playnotes{};
+    std::array<int, kChordEntries> playnotes{};
 };
 
 /// The chords exercise.
-class Formchords : public ExerciseWindow {
+class Formchords : public ChoiceWindow {
     Q_OBJECT
 public:
     Formchords(Navigator& navigator, ChordsFields& fields);
@@ -23,9 +26,27 @@ public:
     void New_Click() override;
     void Repeat_Click() override;
     void Reveal_Click() override;
+    void play_Click(int index) override;
+    void All_Click();
+    void None_Click();
+    void Triads_Click();
+    void mainbutton_Click();
+    void Chordoption_Click();
+    void Arpeggiooption_Click();
+
+    QPushButton* All;
+    QPushButton* None;
+    QPushButton* Triads;
+    QPushButton* mainbutton;
+    QGroupBox* Frame2;
+    QRadioButton* Chordoption;
+    QRadioButton* Arpeggiooption;
 
 private:
+    void sound(const std::array<int, kChordEntries>& notes, int count);
+
     ChordsFields& m_state;
+    ChordTable m_table;
 };
 
 } // namespace ordano

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -52,6 +53,14 @@ void setPointSize(QWidget* w, double points)
 }
 
 } // namespace
+
+int chosenItem(const QComboBox* combo)
+{
+    const int index = combo->currentIndex();
+    if (index < 0 || (combo->isEditable() && combo->currentText() != combo->itemText(index)))
+        return -1;
+    return index;
+}
 
 ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Traits traits)
     : m_navigator(navigator), m_fields(fields), m_traits(std::move(traits))

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QAction;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -24,6 +25,9 @@ namespace ordano {
 
 class FeedbackPlayer;
 class Slider;
+
+/// The selected item of @p combo, or -1 when its text was typed rather than chosen.
+int chosenItem(const QComboBox* combo);
 
 /// What every exercise window keeps across being closed and opened again: the window
 /// object's fields, not its controls. Each exercise adds its question fields.

@@ -228,17 +228,9 @@ void formmelody::nnotescombo_click()
     sliderFrame->setEnabled(nnotescombo->currentIndex() != 0);
 }
 
-int formmelody::selectedNoteCount() const
-{
-    const int index = nnotescombo->currentIndex();
-    if (index < 0 || nnotescombo->currentText() != nnotescombo->itemText(index))
-        return -1;
-    return index;
-}
-
 void formmelody::New_Click()
 {
-    const int length = selectedNoteCount() + 1;
+    const int length = chosenItem(nnotescombo) + 1;
     // A typed count, or an empty note or octave list, plays nothing and leaves the
     // previous melody current, so Repeat, Reveal and the answer still work on it.
     if (length == 0)

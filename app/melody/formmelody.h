@@ -65,8 +65,6 @@ protected:
 private:
     void applyNotes(NotePreset preset);
     void applyOctaves(OctavePreset preset);
-    /// The selected item's index, or -1 when the text was typed rather than chosen.
-    int selectedNoteCount() const;
     void playMelodyNote(int note);
 
     MelodyFields& m_state;

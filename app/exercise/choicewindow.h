@@ -1,0 +1,68 @@
+#pragma once
+
+#include "exercise/exercisewindow.h"
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace ordano {
+
+/// An exercise window whose items are ticked in a frame of check boxes, each with a small
+/// play button that plays it in free mode and answers with it in test mode, and whose
+/// questions stand on a root chosen in the root box: the scales, chords and intervals.
+class ChoiceWindow : public ExerciseWindow {
+    Q_OBJECT
+public:
+    using ExerciseWindow::ExerciseWindow;
+
+    QGroupBox* Frame1 = nullptr;
+    std::vector<QCheckBox*> choices;     // scales(i), chord(i), inter(i)
+    std::vector<QPushButton*> playButtons; // playscale(i), playchord(i), playint(i)
+    QLabel* Label2 = nullptr;            // "Root"
+    QComboBox* Combo1 = nullptr;
+
+    /// The play button handler: free play or the answer.
+    virtual void play_Click(int index) = 0;
+
+protected:
+    struct ChoiceLayout {
+        QString boxName;    // "scales"
+        QString buttonName; // "playscale"
+        QStringList captions;
+        /// Left of the boxes and of the buttons, and the first index, for each column.
+        struct Column {
+            int firstIndex;
+            int boxLeft;
+            int buttonLeft;
+        };
+        std::vector<Column> columns;
+        int firstTop = 480;
+        int rowStep = 360;
+        std::function<int(int index)> boxWidth = [](int) { return 1335; };
+    };
+    void buildChoices(const QString& frameCaption, const QRect& frameTwips, const ChoiceLayout& layout);
+    void buildRootBox(const QRect& labelTwips, const QRect& comboTwips);
+    QPushButton* selectionButton(const char* name, const QString& caption, const QRect& twips);
+
+    /// Ticks each box for which @p ticked holds, unticks the others, in index order.
+    void setTicks(const std::function<bool(int)>& ticked);
+    /// The indexes of the ticked boxes, ascending.
+    std::vector<int> tickedList() const;
+    /// A random one of @p ticked (reseeded from the clock first).
+    int drawFrom(const std::vector<int>& ticked);
+    /// The root box's item, or -1 when its text was typed rather than chosen.
+    int rootItem() const;
+    /// The shared steps at the start of New: labels cleared, Repeat (and in free mode
+    /// Reveal) enabled.
+    void startNew();
+    /// A test-mode answer: judged once per question.
+    void answer(int index, int question);
+};
+
+} // namespace ordano

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "exercise/randomsource.h"
+
+#include <QString>
+
+namespace ordano {
+
+/// The root box of the scales, chords and intervals windows: item 0 "Random", then
+/// "Fixed C" (1) to "Fixed B" (12); -1 when the text was typed rather than chosen.
+/// Random reseeds and draws a note 60-71, each equally likely; item n gives 59 + n,
+/// so no item gives 58.
+int baseRoot(int item, RandomSource& random);
+
+/// A question root of the scales and chords windows: an octave lower from 66 (F#) up,
+/// so questions stand on 54-65.
+constexpr int loweredQuestionRoot(int base)
+{
+    return base >= 66 ? base - 12 : base;
+}
+
+/// "C", "C#", ... "B" by note number modulo 12.
+QString rootName(int note);
+
+/// The root box items, in order.
+QStringList rootBoxItems();
+
+} // namespace ordano

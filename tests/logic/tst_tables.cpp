@@ -1,0 +1,221 @@
+#include "chords/chordtable.h"
+#include "exercise/rootchoice.h"
+#include "scales/scaletable.h"
+
+#include <QTest>
+
+#include <deque>
+#include <numeric>
+
+using namespace ordano;
+
+namespace {
+
+class ScriptedRandom final : public RandomSource {
+public:
+    std::deque<double> draws;
+    int reseeds = 0;
+    void reseed() override { ++reseeds; }
+    double next() override
+    {
+        const double r = draws.front();
+        draws.pop_front();
+        return r;
+    }
+};
+
+} // namespace
+
+class TestTables : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyScaleRow_data();
+    void everyScaleRow();
+    void everyChordRow_data();
+    void everyChordRow();
+    void unusedEntriesKeepWhatALongerOneLeft();
+    void rootRules_data();
+    void rootRules();
+    void randomRootIsReseededAndCoversTheOctave();
+    void revealTexts_data();
+    void revealTexts();
+};
+
+void TestTables::everyScaleRow_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("above");
+    const QList<std::tuple<const char*, const char*, QList<int>>> rows{
+        {"Major", "major", {0, 2, 4, 5, 7, 9, 11, 12}},
+        {"Minor", "minor", {0, 2, 3, 5, 7, 8, 10, 12}},
+        {"Armonic Minor", "armonic minor", {0, 2, 3, 5, 7, 8, 11, 12}},
+        {"Melodic Minor", "melodic minor", {0, 2, 3, 5, 7, 9, 11, 12}},
+        {"Major Pentatonic", "major pentatonic", {0, 2, 4, 7, 9, 12}},
+        {"Minor Pentatonic", "minor pentatonic", {0, 3, 5, 7, 10, 12}},
+        {"Diminished", "diminished", {0, 2, 3, 5, 6, 8, 9, 11, 12}},
+        {"Exatonal", "exatonal", {0, 2, 4, 6, 8, 10, 12}},
+        {"Cromatic", "cromatic", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"Major Neapolitan", "major neapolitan", {0, 1, 3, 5, 7, 9, 11, 12}},
+        {"Minor Neapolitan", "minor neapolitan", {0, 1, 3, 5, 7, 8, 11, 12}},
+        {"Enigmatic", "enigmatic", {0, 1, 4, 6, 8, 10, 11, 12}},
+        {"Ungarian", "ungarian", {0, 2, 3, 6, 7, 8, 11, 12}},
+        {"Doric", "doric", {0, 2, 3, 5, 7, 9, 10, 12}},
+        {"Frigian", "frigian", {0, 1, 3, 5, 7, 8, 10, 12}},
+        {"Lydian", "lydian", {0, 2, 4, 6, 7, 9, 11, 12}},
+        {"Mixolydian", "mixolydian", {0, 2, 4, 5, 7, 9, 10, 12}},
+        {"Locrian", "locrian", {0, 1, 3, 5, 6, 8, 10, 12}},
+    };
+    QCOMPARE(rows.size(), kScaleCount);
+    for (int i = 0; i < rows.size(); ++i)
+        QTest::newRow(std::get<0>(rows[i])) << i << std::get<0>(rows[i]) << std::get<1>(rows[i])
+                                            << std::get<2>(rows[i]);
+}
+
+void TestTables::everyScaleRow()
+{
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QFETCH(QList<int>, above);
+    const ScaleRow& row = scaleRows()[index];
+    QCOMPARE(QString::fromLatin1(row.caption), caption);
+    QCOMPARE(QString::fromLatin1(row.name), name);
+    ScaleTable table;
+    buildscaletable(table);
+    // The steps of a row add up to an octave, and only its length of them is used.
+    QCOMPARE(std::accumulate(row.steps.begin(), row.steps.begin() + row.length, 0), 12);
+    for (int k = 0; k < kScaleMaxSteps; ++k)
+        QCOMPARE(table.scalesteps[index][k] != 0, k < row.length);
+    for (int root : {54, 65, 71}) {
+        std::array<int, kScaleEntries> notes{};
+        const int count = buildScale(table, index, root, notes);
+        QCOMPARE(count, above.size());
+        for (int k = 0; k < count; ++k)
+            QCOMPARE(notes[k] - root, above[k]);
+        QVERIFY(notes[count - 1] <= 83); // free-play roots end by B5
+    }
+    for (int r = kScaleCount; r < kScaleTableRows; ++r)
+        QCOMPARE(table.scalelength[r], 0);
+}
+
+void TestTables::everyChordRow_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("above");
+    const QList<std::pair<const char*, QList<int>>> rows{
+        {"maj", {0, 4, 7}},          {"min", {0, 3, 7}},          {"7", {0, 4, 7, 10}},
+        {"maj7", {0, 4, 7, 11}},     {"min7", {0, 3, 7, 10}},     {"sus4", {0, 5, 7}},
+        {"7sus4", {0, 5, 7, 10}},    {"6", {0, 4, 7, 9}},         {"min6", {0, 3, 7, 9}},
+        {"9", {0, 4, 7, 10, 14}},    {"min9", {0, 3, 7, 10, 14}}, {"dim", {0, 3, 6}},
+        {"aug", {0, 4, 8}},          {"maj9", {0, 4, 7, 11, 14}}, {"7-5", {0, 4, 6, 10}},
+        {"7+5", {0, 4, 8, 10}},      {"7+9", {0, 4, 7, 10, 15}},  {"7-9", {0, 4, 7, 10, 13}},
+        {"11", {0, 4, 7, 10, 14, 17}}, {"13", {0, 4, 7, 10, 14, 21}},
+    };
+    QCOMPARE(rows.size(), kChordCount);
+    for (int i = 0; i < rows.size(); ++i)
+        QTest::newRow(rows[i].first) << i << rows[i].first << rows[i].second;
+}
+
+void TestTables::everyChordRow()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(QList<int>, above);
+    QCOMPARE(QString::fromLatin1(chordRows()[index].name), name);
+    ChordTable table;
+    buildchordtable(table);
+    QVERIFY(table.chordlength[index] >= 2 && table.chordlength[index] <= 5);
+    for (int root : {54, 65, 71}) {
+        std::array<int, kChordEntries> notes{};
+        const int count = buildChord(table, index, root, notes);
+        QCOMPARE(count, above.size());
+        for (int k = 1; k <= count; ++k)
+            QCOMPARE(notes[k] - root, above[k - 1]);
+        QVERIFY(notes[count] <= 92); // the highest note the window can send
+        QCOMPARE(notes[0], 0);      // entry 0 is not used
+    }
+}
+
+void TestTables::unusedEntriesKeepWhatALongerOneLeft()
+{
+    ScaleTable scales;
+    buildscaletable(scales);
+    std::array<int, kScaleEntries> notes{};
+    buildScale(scales, 8, 60, notes); // Cromatic fills all 13
+    QCOMPARE(buildScale(scales, 4, 62, notes), 6); // Major Pentatonic on D
+    QCOMPARE(notes[5], 74);
+    QCOMPARE(notes[6], 66); // left by the chromatic scale
+    QCOMPARE(notes[12], 72);
+
+    ChordTable chords;
+    buildchordtable(chords);
+    std::array<int, kChordEntries> chord{};
+    buildChord(chords, 18, 60, chord); // "11": six notes
+    QCOMPARE(buildChord(chords, 0, 62, chord), 3);
+    QCOMPARE(chord[4], 70);
+    QCOMPARE(chord[6], 77);
+}
+
+void TestTables::rootRules_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("question");
+    QTest::newRow("Fixed C") << 1 << 60 << 60;
+    QTest::newRow("Fixed F stays at 65") << 6 << 65 << 65;
+    QTest::newRow("Fixed F# lowered to 54") << 7 << 66 << 54;
+    QTest::newRow("Fixed A# lowered to 58") << 11 << 70 << 58;
+    QTest::newRow("Fixed B lowered to 59") << 12 << 71 << 59;
+    QTest::newRow("typed text: no item gives 58") << -1 << 58 << 58;
+}
+
+void TestTables::rootRules()
+{
+    QFETCH(int, item);
+    QFETCH(int, base);
+    QFETCH(int, question);
+    ScriptedRandom random;
+    QCOMPARE(baseRoot(item, random), base);
+    QCOMPARE(random.reseeds, 0); // fixed roots draw nothing
+    QCOMPARE(loweredQuestionRoot(base), question);
+}
+
+void TestTables::randomRootIsReseededAndCoversTheOctave()
+{
+    ScriptedRandom random;
+    random.draws = {0.0, 0.0833, 0.0834, 0.5, 0.9999};
+    QList<int> roots;
+    for (int i = 0; i < 5; ++i)
+        roots << baseRoot(0, random);
+    QCOMPARE(roots, QList<int>({60, 60, 61, 66, 71}));
+    QCOMPARE(random.reseeds, 5);
+    QCOMPARE(rootBoxItems().size(), 13);
+    QCOMPARE(rootBoxItems().first(), QStringLiteral("Random"));
+    QCOMPARE(rootBoxItems()[7], QStringLiteral("Fixed F#"));
+}
+
+void TestTables::revealTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no question yet: scales") << scaleRevealText(0, 0) << "C major";
+    QTest::newRow("no question yet: chords") << chordRevealText(0, 0) << "C maj";
+    QTest::newRow("F# locrian") << scaleRevealText(54, 17) << "F# locrian";
+    QTest::newRow("F armonic minor") << scaleRevealText(65, 2) << "F armonic minor";
+    QTest::newRow("A# 7sus4") << chordRevealText(58, 6) << "A# 7sus4";
+    QTest::newRow("F# 13") << chordRevealText(54, 19) << "F# 13";
+}
+
+void TestTables::revealTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+QTEST_GUILESS_MAIN(TestTables)
+#include "tst_tables.moc"

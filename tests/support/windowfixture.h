@@ -1,0 +1,68 @@
+#pragma once
+
+#include "support/apprecorder.h"
+
+#include "exercise/exercisewindow.h"
+#include "shell/shell.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace ordano::testing {
+
+/// A running shell with the melody window loaded (which gives the settings their
+/// defaults) and the platform edge recorded; the journal starts empty.
+struct WindowFixture {
+    WindowFixture()
+        : recorder(std::make_unique<AppRecorder>()), shell(std::make_unique<Shell>())
+    {
+        shell->askExitQuestion = [](QWidget*) { return false; };
+        shell->showExercise(ExerciseKind::Melody);
+        settle();
+        recorder->clear();
+    }
+    ~WindowFixture()
+    {
+        shell.reset();
+        settle();
+    }
+
+    template <typename W>
+    W* open(ExerciseKind kind)
+    {
+        shell->showExercise(kind);
+        settle();
+        recorder->clear();
+        return static_cast<W*>(shell->window(kind));
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<AppRecorder> recorder;
+    std::unique_ptr<Shell> shell;
+};
+
+/// "90 3C 64" for a note-on of @p note at velocity 100 on channel 1.
+inline QString noteOn(int note)
+{
+    return QStringLiteral("90 %1 64").arg(note, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+/// The note-ons of @p notes, each followed by "wait @p ms" when @p ms is not negative.
+inline QStringList notesWithWaits(std::initializer_list<int> notes, int ms)
+{
+    QStringList out;
+    for (int n : notes) {
+        out << noteOn(n);
+        if (ms >= 0)
+            out << QStringLiteral("wait %1").arg(ms);
+    }
+    return out;
+}
+
+} // namespace ordano::testing
