@@ -5,6 +5,7 @@
 #include "exercise/exercisewindow.h"
 #include "shell/shell.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 
 #include <memory>
@@ -46,6 +47,12 @@ struct WindowFixture {
     std::unique_ptr<AppRecorder> recorder;
     std::unique_ptr<Shell> shell;
 };
+
+/// Chooses the item @p text of a combo box, as picking it from the list does.
+inline void choose(QComboBox* combo, const QString& text)
+{
+    combo->setCurrentIndex(combo->findText(text));
+}
 
 /// "90 3C 64" for a note-on of @p note at velocity 100 on channel 1.
 inline QString noteOn(int note)

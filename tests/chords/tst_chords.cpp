@@ -1,0 +1,272 @@
+#include "support/audiocapture.h"
+#include "support/pitch.h"
+#include "support/windowfixture.h"
+
+#include "chords/formchords.h"
+#include "exercise/waiter.h"
+#include "shell/app.h"
+#include "shell/slider.h"
+
+#include <qortmidi/MidiControl.h>
+#include <qortmidi/OutputDriver.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace ordano;
+using ordano::testing::notesWithWaits;
+using ordano::testing::WindowFixture;
+
+namespace {
+
+QString ticks(const Formchords* w)
+{
+    QString out;
+    for (QCheckBox* b : w->choices)
+        out += b->isChecked() ? '1' : '0';
+    return out;
+}
+
+} // namespace
+
+class TestChords : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void init()
+    {
+        f = std::make_unique<WindowFixture>();
+        w = f->open<Formchords>(ExerciseKind::Chords);
+    }
+    void cleanup() { f.reset(); }
+
+    void loadState();
+    void selectionButtons_data();
+    void selectionButtons();
+    void blockChordSoundsAtOnceWithoutAPatch();
+    void arpeggioWaitsAfterEveryNoteReadingTheSliderEachTime();
+    void highestChordsOnTheirRoots_data();
+    void highestChordsOnTheirRoots();
+    void freePlayRootsBeforeAndAfterANew();
+    void repeatAfterASmallerFreePlayPlaysTheWholeQuestion();
+    void sequenceIsReadEachTimeAChordSounds();
+    void testModeAnswers();
+    void repeatAndRevealBeforeAnyQuestion();
+    void arpeggioThroughTheRealSynthesizer();
+
+private:
+    void only(int index)
+    {
+        w->None->click();
+        w->choices[static_cast<std::size_t>(index)]->setChecked(true);
+    }
+
+    std::unique_ptr<WindowFixture> f;
+    Formchords* w = nullptr;
+};
+
+void TestChords::loadState()
+{
+    QCOMPARE(w->Combo1->currentText(), QStringLiteral("Fixed C"));
+    QVERIFY(w->Chordoption->isChecked());
+    QVERIFY(!w->sliderFrame->isEnabled());
+    QVERIFY(w->Notest->isChecked());
+    QCOMPARE(w->sliderLabel->text(), QStringLiteral("1000"));
+    QCOMPARE(ticks(w), QStringLiteral("11111110000000000000"));
+    QVERIFY(!w->Reveal->isEnabled() && !w->Repeat->isEnabled());
+    QCOMPARE(w->playButtons[0]->accessibleName(), QStringLiteral("Play maj"));
+    QCOMPARE(w->choices[19]->text(), QStringLiteral("13"));
+    QCOMPARE(w->Frame2->title(), QStringLiteral("Sequence"));
+}
+
+void TestChords::selectionButtons_data()
+{
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("ticked");
+    QTest::newRow("All") << QStringList{"All"} << "11111111111111111111";
+    QTest::newRow("Triads after All") << QStringList{"All", "Triads"} << "11000000000110000000";
+    QTest::newRow("Main after Triads") << QStringList{"Triads", "mainbutton"} << "11111110000000000000";
+    QTest::newRow("None") << QStringList{"None"} << "00000000000000000000";
+}
+
+void TestChords::selectionButtons()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, ticked);
+    for (const QString& name : buttons)
+        w->findChild<QPushButton*>(name)->click();
+    QCOMPARE(ticks(w), ticked);
+}
+
+void TestChords::blockChordSoundsAtOnceWithoutAPatch()
+{
+    only(11); // dim
+    w->New->click();
+    QCOMPARE(f->recorder->entries(), notesWithWaits({60, 63, 66}, -1));
+    w->Reveal->click();
+    QCOMPARE(w->Label1->text(), QStringLiteral("C dim"));
+}
+
+void TestChords::arpeggioWaitsAfterEveryNoteReadingTheSliderEachTime()
+{
+    w->Arpeggiooption->click();
+    QVERIFY(w->sliderFrame->isEnabled());
+    only(12); // aug
+    w->Slider1->setValue(1000);
+    int waits = 0;
+    f->recorder->duringWait = [&](int) {
+        if (++waits == 1)
+            w->Slider1->setValue(400); // as if the user had moved it: read anew per note
+    };
+    w->New->click();
+    QCOMPARE(f->recorder->entries(),
+             QStringList({"90 3C 64", "wait 1000", "90 40 64", "wait 400", "90 44 64", "wait 400"}));
+}
+
+void TestChords::highestChordsOnTheirRoots_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("13 as a question on Fixed F") << "Fixed F" << true
+                                                << notesWithWaits({65, 69, 72, 75, 79, 86}, -1);
+    QTest::newRow("13 as a question on Fixed F# is lowered") << "Fixed F#" << true
+                                                            << notesWithWaits({54, 58, 61, 64, 68, 75}, -1);
+    QTest::newRow("13 free on Fixed B before any question") << "Fixed B" << false
+                                                           << notesWithWaits({71, 75, 78, 81, 85, 92}, -1);
+}
+
+void TestChords::highestChordsOnTheirRoots()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, question);
+    QFETCH(QStringList, notes);
+    only(19);
+    ordano::testing::choose(w->Combo1, entry);
+    if (question)
+        w->New->click();
+    else
+        w->playButtons[19]->click();
+    QCOMPARE(f->recorder->sent(), notes);
+}
+
+void TestChords::freePlayRootsBeforeAndAfterANew()
+{
+    ordano::testing::choose(w->Combo1, QStringLiteral("Fixed D"));
+    w->playButtons[0]->click();
+    QCOMPARE(f->recorder->sent(), notesWithWaits({62, 66, 69}, -1));
+    ordano::testing::choose(w->Combo1, QStringLiteral("Fixed C"));
+    only(1);
+    w->New->click();
+    ordano::testing::choose(w->Combo1, QStringLiteral("Fixed D"));
+    f->recorder->clear();
+    w->playButtons[0]->click();
+    QCOMPARE(f->recorder->sent(), notesWithWaits({60, 64, 67}, -1));
+    // Random is drawn on every free play, even when the question's root is used.
+    w->Combo1->setCurrentIndex(0);
+    const int before = f->recorder->reseeds;
+    w->playButtons[0]->click();
+    QCOMPARE(f->recorder->reseeds, before + 1);
+}
+
+void TestChords::repeatAfterASmallerFreePlayPlaysTheWholeQuestion()
+{
+    only(9); // "9", five notes
+    w->New->click();
+    w->playButtons[0]->click(); // "maj", three notes
+    f->recorder->clear();
+    w->Repeat->click();
+    QCOMPARE(f->recorder->sent(), notesWithWaits({60, 64, 67, 70, 74}, -1));
+}
+
+void TestChords::sequenceIsReadEachTimeAChordSounds()
+{
+    only(0);
+    w->New->click(); // a block chord
+    w->Arpeggiooption->click();
+    w->Slider1->setValue(250);
+    f->recorder->clear();
+    w->Repeat->click();
+    QCOMPARE(f->recorder->entries(), notesWithWaits({60, 64, 67}, 250));
+}
+
+void TestChords::testModeAnswers()
+{
+    w->Test->click();
+    w->playButtons[0]->click(); // before any New: question 0 on no root, judged right
+    QCOMPARE(w->rightwronglabel->text(), QStringLiteral("Right!"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("C maj"));
+    QCOMPARE(w->Label7->text(), QStringLiteral("0"));
+    only(4);
+    ordano::testing::choose(w->Combo1, QStringLiteral("Fixed A#"));
+    w->New->click();
+    QCOMPARE(w->questionsCount->text(), QStringLiteral("1"));
+    QCOMPARE(w->Label7->text(), QStringLiteral("0")); // answered before: not recomputed
+    f->recorder->clear();
+    w->playButtons[3]->click();
+    QCOMPARE(w->rightwronglabel->text(), QStringLiteral("Wrong!"));
+    QCOMPARE(w->Label1->text(), QStringLiteral("A# min7"));
+    QCOMPARE(w->Label7->text(), QStringLiteral("100")); // 1 right of 1
+    QCOMPARE(f->recorder->entries(), QStringList({"mci play wrong.wav"}));
+    w->playButtons[4]->click(); // ignored until New
+    QCOMPARE(w->rightCount->text(), QStringLiteral("1"));
+    w->New->click();
+    w->New->click();
+    QCOMPARE(w->Label7->text(), QStringLiteral("33"));
+}
+
+void TestChords::repeatAndRevealBeforeAnyQuestion()
+{
+    w->None->click();
+    w->New->click();
+    QVERIFY(w->Repeat->isEnabled());
+    w->Repeat->click();
+    QVERIFY(f->recorder->journal.empty());
+    w->Reveal->click();
+    QCOMPARE(w->Label1->text(), QStringLiteral("C maj"));
+}
+
+void TestChords::arpeggioThroughTheRealSynthesizer()
+{
+    const std::string problem = testing::soundServerProblem();
+    if (!problem.empty()) {
+        if (testing::soundRequired())
+            QFAIL(problem.c_str());
+        QSKIP(problem.c_str());
+    }
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
+    setWaiter(nullptr);
+    w->Form_Activate();
+    QCOMPARE(w->Midi().MidiError(), std::string(" 0"));
+    only(1); // min on Fixed A (69, lowered to 57): 57 60 64
+    ordano::testing::choose(w->Combo1, QStringLiteral("Fixed A"));
+    w->Arpeggiooption->click();
+    w->Slider1->setValue(700);
+    testing::AudioCapture capture;
+    QVERIFY2(capture.start(), capture.error().c_str());
+    QTest::qWait(300);
+    w->New->click();
+    const std::vector<float> heard = capture.stop();
+    w->stopButton->click();
+    setWaiter(f->recorder.get());
+
+    const int rate = testing::AudioCapture::kRate;
+    const std::size_t first = testing::onsetAt(heard, 0, 0.01, rate);
+    QVERIFY2(first < heard.size(), "nothing was heard");
+    const double expected[] = {220.00, 261.63, 329.63};
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t at = first + static_cast<std::size_t>(i * 0.7 * rate) + rate / 20;
+        const double hz = testing::fundamentalHz(heard, at, 16384, rate, 150, 1000);
+        QVERIFY2(std::abs(hz - expected[i]) < expected[i] * 0.01,
+                 qPrintable(QStringLiteral("note %1: %2 Hz").arg(i + 1).arg(hz)));
+    }
+}
+
+QTEST_MAIN(TestChords)
+#include "tst_chords.moc"
