@@ -29,24 +29,7 @@ ExerciseWindow::Traits chordsTraits()
     t.kind = ExerciseKind::Chords;
     t.caption = QStringLiteral("Ordano 1.0 Chords");
     t.clientTwips = QSize(6795, 7110);
-    t.playerName = QStringLiteral("mci");
-    t.optionsMenuName = QStringLiteral("optionsmnu");
-    t.optionsModal = true;
-    t.modeFrameName = QStringLiteral("Frame4");
-    t.freeCaption = QStringLiteral("No Test");
-    t.stopName = QStringLiteral("stopnoise");
-    t.stopCaption = QStringLiteral("Stop noise!");
-    t.questionsCaptionName = QStringLiteral("Label9");
-    t.questionsCountName = QStringLiteral("Label8");
-    t.rightCaptionName = QStringLiteral("Label10");
-    t.sliderFrameName = QStringLiteral("Frame3");
     t.sliderFrameCaption = QStringLiteral("Arpeggio time [ms]");
-    t.sliderMax = 2000;
-    t.sliderTicks = 100;
-    t.sliderStart = 1000;
-    t.sliderLabelText = QStringLiteral("1000");
-    t.feedbackPoints = 18;
-    t.answerPoints = 18;
     return t;
 }
 
@@ -68,12 +51,6 @@ ExerciseWindow::Layout chordsLayout()
     l.freeOption = {120, 360, 1095, 255};
     l.testOption = {120, 840, 1095, 255};
     l.scoreFrame = {1680, 5640, 5055, 1335};
-    l.questionsCaption = {240, 360, 975, 255};
-    l.questionsCount = {1320, 360, 495, 255};
-    l.rightCaption = {240, 840, 975, 255};
-    l.rightCount = {1320, 840, 495, 255};
-    l.percent = {1800, 360, 855, 495};
-    l.percentSign = {2880, 360, 495, 495};
     l.reset = {3600, 480, 1095, 375};
     return l;
 }

@@ -42,39 +42,47 @@ struct ExerciseFields {
 class ExerciseWindow : public QMainWindow {
     Q_OBJECT
 public:
-    /// Where the windows differ in what they share.
+    /// Where the windows differ in what they share. The defaults are what the intervals,
+    /// chords and scales windows have in common; each window states what differs.
     struct Traits {
         ExerciseKind kind;
         QString caption;
         QSize clientTwips;
-        QString playerName;            // "MCIWnd1" or "mci"
-        QString optionsMenuName;       // "optionsmnu" or "optionmnu"
+        QString playerName = QStringLiteral("mci"); // "MCIWnd1" in the melody window
+        QString optionsMenuName = QStringLiteral("optionsmnu");
         bool optionsModal = true;
-        QString modeFrameName;         // "Frame6" or "Frame4"
-        QString freeCaption;           // "No test" or "No Test"
-        QString stopName;              // "stoponoise" or "stopnoise"
-        QString stopCaption;           // "Stop noise!" or "&Stop noise!"
-        QString questionsCaptionName;  // "Label3" or "Label9"
-        QString questionsCountName;    // "Label4" or "Label8"
-        QString rightCaptionName;      // "Label2" or "Label10"
-        QString sliderFrameName;       // "delayframe" or "Frame3"
+        QString modeFrameName = QStringLiteral("Frame4");
+        QString freeCaption = QStringLiteral("No Test");
+        QString stopName = QStringLiteral("stopnoise");
+        QString stopCaption = QStringLiteral("Stop noise!");
+        QString questionsCaptionName = QStringLiteral("Label9");
+        QString questionsCountName = QStringLiteral("Label8");
+        QString rightCaptionName = QStringLiteral("Label10");
+        QString sliderFrameName = QStringLiteral("Frame3");
         QString sliderFrameCaption;
         int sliderMax = 2000;
         int sliderTicks = 100;
         int sliderStart = 1000;
-        QString sliderLabelText;       // design text of the value label; empty: no label
+        QString sliderLabelText = QStringLiteral("1000"); // design text; empty: no value label
         double feedbackPoints = 18;
         double answerPoints = 18;
         QString scalesButtonName = QStringLiteral("scalescmdbtn"); // "Command1" in Scales
     };
 
-    /// Positions, in twips, of the shared controls inside their containers.
+    /// Positions, in twips, of the shared controls inside their containers; the score
+    /// frame's labels default to where most windows have them.
     struct Layout {
         QRect newButton, repeatButton, revealButton;
         QRect feedback, answer, stop;
         QRect modeFrame, testOption, freeOption;
-        QRect scoreFrame, questionsCaption, questionsCount, rightCaption, rightCount;
-        QRect percent, percentSign, reset;
+        QRect scoreFrame;
+        QRect questionsCaption{240, 360, 975, 255};
+        QRect questionsCount{1320, 360, 495, 255};
+        QRect rightCaption{240, 840, 975, 255};
+        QRect rightCount{1320, 840, 495, 255};
+        QRect percent{1800, 360, 855, 495};
+        QRect percentSign{2880, 360, 495, 495};
+        QRect reset;
         QRect sliderFrame, slider, sliderLabel;
         int navigationTop = 0;
         std::array<int, 5> navigationLefts{};

@@ -27,24 +27,10 @@ ExerciseWindow::Traits intervalsTraits()
     t.kind = ExerciseKind::Intervals;
     t.caption = QStringLiteral("Ordano 1.0 Intervals");
     t.clientTwips = QSize(6300, 7815);
-    t.playerName = QStringLiteral("mci");
     t.optionsMenuName = QStringLiteral("optionmnu");
     t.optionsModal = false;
-    t.modeFrameName = QStringLiteral("Frame4");
     t.freeCaption = QStringLiteral("No test");
-    t.stopName = QStringLiteral("stopnoise");
-    t.stopCaption = QStringLiteral("Stop noise!");
-    t.questionsCaptionName = QStringLiteral("Label9");
-    t.questionsCountName = QStringLiteral("Label8");
-    t.rightCaptionName = QStringLiteral("Label10");
-    t.sliderFrameName = QStringLiteral("Frame3");
     t.sliderFrameCaption = QStringLiteral("Interval time [ms]");
-    t.sliderMax = 2000;
-    t.sliderTicks = 100;
-    t.sliderStart = 1000;
-    t.sliderLabelText = QStringLiteral("1000");
-    t.feedbackPoints = 18;
-    t.answerPoints = 18;
     return t;
 }
 
@@ -66,12 +52,7 @@ ExerciseWindow::Layout intervalsLayout()
     l.freeOption = {120, 360, 1095, 255};
     l.testOption = {120, 840, 1095, 255};
     l.scoreFrame = {1680, 6480, 4575, 1215};
-    l.questionsCaption = {240, 360, 975, 255};
-    l.questionsCount = {1320, 360, 495, 255};
-    l.rightCaption = {240, 840, 975, 255};
-    l.rightCount = {1320, 840, 495, 255};
     l.percent = {1920, 360, 855, 495};
-    l.percentSign = {2880, 360, 495, 495};
     l.reset = {3480, 480, 855, 375};
     return l;
 }

@@ -24,12 +24,9 @@ ExerciseWindow::Traits melodyTraits()
     t.caption = QStringLiteral("Ordano 1.0 Melody");
     t.clientTwips = QSize(6960, 6135);
     t.playerName = QStringLiteral("MCIWnd1");
-    t.optionsMenuName = QStringLiteral("optionsmnu");
-    t.optionsModal = true;
     t.modeFrameName = QStringLiteral("Frame6");
     t.freeCaption = QStringLiteral("No test");
     t.stopName = QStringLiteral("stoponoise");
-    t.stopCaption = QStringLiteral("Stop noise!");
     t.questionsCaptionName = QStringLiteral("Label3");
     t.questionsCountName = QStringLiteral("Label4");
     t.rightCaptionName = QStringLiteral("Label2");
@@ -37,9 +34,8 @@ ExerciseWindow::Traits melodyTraits()
     t.sliderFrameCaption = QStringLiteral("Delay ");
     t.sliderMax = 3000;
     t.sliderTicks = 250;
-    t.sliderStart = 1000;
+    t.sliderLabelText = QString(); // the melody window shows no value
     t.feedbackPoints = 13.5;
-    t.answerPoints = 18;
     return t;
 }
 
@@ -58,11 +54,8 @@ ExerciseWindow::Layout melodyLayout()
     l.sliderFrame = {3120, 2880, 2295, 855};
     l.slider = {360, 240, 1695, 375};
     l.scoreFrame = {1560, 3720, 3855, 1455};
-    l.questionsCaption = {240, 360, 975, 255};
-    l.questionsCount = {1320, 360, 495, 255};
     l.rightCaption = {240, 720, 975, 255};
     l.rightCount = {1320, 720, 495, 255};
-    l.percent = {1800, 360, 855, 495};
     l.percentSign = {2760, 360, 495, 495};
     l.reset = {1440, 1080, 975, 255};
     l.navigationTop = 5280;

@@ -24,23 +24,10 @@ ExerciseWindow::Traits scalesTraits()
     t.kind = ExerciseKind::Scales;
     t.caption = QStringLiteral("Scales");
     t.clientTwips = QSize(9255, 6510);
-    t.playerName = QStringLiteral("mci");
-    t.optionsMenuName = QStringLiteral("optionsmnu");
-    t.optionsModal = true;
-    t.modeFrameName = QStringLiteral("Frame4");
-    t.freeCaption = QStringLiteral("No Test");
-    t.stopName = QStringLiteral("stopnoise");
     t.stopCaption = QStringLiteral("&Stop noise!");
-    t.questionsCaptionName = QStringLiteral("Label9");
-    t.questionsCountName = QStringLiteral("Label8");
-    t.rightCaptionName = QStringLiteral("Label10");
-    t.sliderFrameName = QStringLiteral("Frame3");
     t.sliderFrameCaption = QStringLiteral("Intervals [ms]");
-    t.sliderMax = 2000;
-    t.sliderTicks = 100;
     t.sliderStart = 250;
     t.sliderLabelText = QStringLiteral("500");
-    t.feedbackPoints = 18;
     t.answerPoints = 13.5;
     t.scalesButtonName = QStringLiteral("Command1");
     return t;
@@ -64,12 +51,6 @@ ExerciseWindow::Layout scalesLayout()
     l.freeOption = {240, 360, 1095, 255};
     l.testOption = {240, 1080, 1095, 255};
     l.scoreFrame = {5040, 5160, 4095, 1215};
-    l.questionsCaption = {240, 360, 975, 255};
-    l.questionsCount = {1320, 360, 495, 255};
-    l.rightCaption = {240, 840, 975, 255};
-    l.rightCount = {1320, 840, 495, 255};
-    l.percent = {1800, 360, 855, 495};
-    l.percentSign = {2880, 360, 495, 495};
     l.reset = {3360, 240, 615, 855};
     return l;
 }

@@ -1,4 +1,5 @@
 #include "support/audiocapture.h"
+#include "support/soundcheck.h"
 #include "support/pitch.h"
 #include "support/windowfixture.h"
 
@@ -234,12 +235,7 @@ void TestChords::repeatAndRevealBeforeAnyQuestion()
 
 void TestChords::arpeggioThroughTheRealSynthesizer()
 {
-    const std::string problem = testing::soundServerProblem();
-    if (!problem.empty()) {
-        if (testing::soundRequired())
-            QFAIL(problem.c_str());
-        QSKIP(problem.c_str());
-    }
+    ORDANO_NEED_SOUND_SERVER();
     qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
     setWaiter(nullptr);
     w->Form_Activate();
@@ -256,16 +252,8 @@ void TestChords::arpeggioThroughTheRealSynthesizer()
     w->stopButton->click();
     setWaiter(f->recorder.get());
 
-    const int rate = testing::AudioCapture::kRate;
-    const std::size_t first = testing::onsetAt(heard, 0, 0.01, rate);
-    QVERIFY2(first < heard.size(), "nothing was heard");
-    const double expected[] = {220.00, 261.63, 329.63};
-    for (int i = 0; i < 3; ++i) {
-        const std::size_t at = first + static_cast<std::size_t>(i * 0.7 * rate) + rate / 20;
-        const double hz = testing::fundamentalHz(heard, at, 16384, rate, 150, 1000);
-        QVERIFY2(std::abs(hz - expected[i]) < expected[i] * 0.01,
-                 qPrintable(QStringLiteral("note %1: %2 Hz").arg(i + 1).arg(hz)));
-    }
+    const QString problem = testing::checkPitches(heard, {220.00, 261.63, 329.63}, 0.7);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(TestChords)

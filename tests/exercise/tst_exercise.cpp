@@ -1,4 +1,4 @@
-#include "support/apprecorder.h"
+#include "support/windowfixture.h"
 
 #include "exercise/exercisewindow.h"
 #include "shell/app.h"
@@ -16,17 +16,11 @@
 #include <memory>
 
 using namespace ordano;
-using ordano::testing::AppRecorder;
+using ordano::testing::WindowFixture;
 
 Q_DECLARE_METATYPE(ordano::ExerciseKind)
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 void addWindowColumn()
 {
@@ -67,34 +61,19 @@ private slots:
     void closeDuringPlaybackWaitsForItsEnd();
 
 private:
-    ExerciseWindow* open(ExerciseKind kind);
+    ExerciseWindow* open(ExerciseKind kind) { return f->open<ExerciseWindow>(kind); }
 
-    std::unique_ptr<AppRecorder> m_rec;
-    std::unique_ptr<Shell> m_shell;
+    std::unique_ptr<WindowFixture> f;
 };
 
 void TestExercise::init()
 {
-    m_rec = std::make_unique<AppRecorder>();
-    m_shell = std::make_unique<Shell>();
-    m_shell->askExitQuestion = [](QWidget*) { return false; };
-    m_shell->showExercise(ExerciseKind::Melody); // gives the settings their defaults
-    settle();
+    f = std::make_unique<WindowFixture>();
 }
 
 void TestExercise::cleanup()
 {
-    m_shell.reset();
-    settle();
-    m_rec.reset();
-}
-
-ExerciseWindow* TestExercise::open(ExerciseKind kind)
-{
-    m_shell->showExercise(kind);
-    settle();
-    m_rec->clear();
-    return m_shell->window(kind);
+    f.reset();
 }
 
 void TestExercise::designedStateAfterLoad_data()
@@ -196,7 +175,7 @@ void TestExercise::modeSwitchesNeverRestoreTheLabels()
     QCOMPARE(w->questionsCount->text(), QStringLiteral("4"));
     QCOMPARE(w->rightCount->text(), QStringLiteral("1"));
     QCOMPARE(w->Label7->text(), percent);
-    QVERIFY(m_rec->sent().isEmpty());
+    QVERIFY(f->recorder->sent().isEmpty());
 }
 
 void TestExercise::feedbackRightAndWrong()
@@ -215,7 +194,7 @@ void TestExercise::feedbackRightAndWrong()
     QCOMPARE(w->rightwronglabel->text(), QStringLiteral("Wrong!"));
     QCOMPARE(w->rightwronglabel->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(w->rightCount->text(), QStringLiteral("1"));
-    QCOMPARE(m_rec->entries(),
+    QCOMPARE(f->recorder->entries(),
              QStringList({player + " play right.wav", player + " play wrong.wav"}));
     QCOMPARE(w->player().FileName(), QStringLiteral("wrong.wav"));
 }
@@ -269,9 +248,9 @@ void TestExercise::stopNoiseSends6400NoteOffsOnTheChannel()
     ExerciseWindow* w = open(kind);
     variabiliglobali::midichannel = 3;
     w->stopButton->click();
-    const QStringList sent = m_rec->sent();
+    const QStringList sent = f->recorder->sent();
     QCOMPARE(sent.size(), 6400);
-    QCOMPARE(m_rec->entries().size(), 6400); // nothing else
+    QCOMPARE(f->recorder->entries().size(), 6400); // nothing else
     for (int pass = 0; pass < 50; ++pass)
         for (int n = 0; n < 128; ++n)
             QCOMPARE(sent[pass * 128 + n],
@@ -282,7 +261,7 @@ void TestExercise::closeDuringPlaybackWaitsForItsEnd()
 {
     ExerciseWindow* w = open(ExerciseKind::Melody);
     int asked = 0;
-    m_shell->askExitQuestion = [&asked](QWidget*) {
+    f->shell->askExitQuestion = [&asked](QWidget*) {
         ++asked;
         return false;
     };
@@ -290,15 +269,15 @@ void TestExercise::closeDuringPlaybackWaitsForItsEnd()
     QVERIFY(combo);
     combo->setCurrentIndex(2); // three notes: two waits
     int askedDuringWait = -1;
-    m_rec->duringWait = [&](int) {
+    f->recorder->duringWait = [&](int) {
         w->close(); // the close box pressed while the melody plays
         askedDuringWait = asked;
     };
     w->New->click();
-    m_rec->duringWait = nullptr;
+    f->recorder->duringWait = nullptr;
     QCOMPARE(askedDuringWait, 0);
-    QCOMPARE(m_rec->sent().size(), 3); // the melody played to its end
-    settle();
+    QCOMPARE(f->recorder->sent().size(), 3); // the melody played to its end
+    WindowFixture::settle();
     QCOMPARE(asked, 1); // then the close was handled: the exit question
 }
 

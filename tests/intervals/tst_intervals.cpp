@@ -1,4 +1,5 @@
 #include "support/audiocapture.h"
+#include "support/soundcheck.h"
 #include "support/pitch.h"
 #include "support/windowfixture.h"
 
@@ -267,12 +268,7 @@ void TestIntervals::typedRootTextGivesA58Root()
 
 void TestIntervals::intervalThroughTheRealSynthesizer()
 {
-    const std::string problem = testing::soundServerProblem();
-    if (!problem.empty()) {
-        if (testing::soundRequired())
-            QFAIL(problem.c_str());
-        QSKIP(problem.c_str());
-    }
+    ORDANO_NEED_SOUND_SERVER();
     qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
     setWaiter(nullptr);
     w->Form_Activate();

@@ -1,5 +1,6 @@
-#include "support/apprecorder.h"
+#include "support/windowfixture.h"
 #include "support/audiocapture.h"
+#include "support/soundcheck.h"
 #include "support/pitch.h"
 
 #include "melody/formmelody.h"
@@ -27,22 +28,8 @@
 #include <memory>
 
 using namespace ordano;
-using ordano::testing::AppRecorder;
-
-namespace {
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
-QString noteOn(int note)
-{
-    return QStringLiteral("90 %1 64").arg(note, 2, 16, QLatin1Char('0')).toUpper();
-}
-
-} // namespace
+using ordano::testing::noteOn;
+using ordano::testing::WindowFixture;
 
 class TestMelody : public QObject {
     Q_OBJECT
@@ -81,34 +68,26 @@ private:
     /// ticked ones (by their position in the ticked list).
     void drawNotes(std::initializer_list<std::pair<int, int>> picks, int octaves, int classes);
 
-    std::unique_ptr<AppRecorder> m_rec;
-    std::unique_ptr<Shell> m_shell;
+    std::unique_ptr<WindowFixture> f;
     formmelody* m = nullptr;
 };
 
 void TestMelody::init()
 {
-    m_rec = std::make_unique<AppRecorder>();
-    m_shell = std::make_unique<Shell>();
-    m_shell->askExitQuestion = [](QWidget*) { return false; };
-    m_shell->showExercise(ExerciseKind::Melody);
-    settle();
-    m = static_cast<formmelody*>(m_shell->window(ExerciseKind::Melody));
-    m_rec->clear();
+    f = std::make_unique<WindowFixture>();
+    m = static_cast<formmelody*>(f->shell->window(ExerciseKind::Melody));
 }
 
 void TestMelody::cleanup()
 {
-    m_shell.reset();
-    settle();
-    m_rec.reset();
+    f.reset();
 }
 
 void TestMelody::drawNotes(std::initializer_list<std::pair<int, int>> picks, int octaves, int classes)
 {
     for (const auto& [octaveAt, classAt] : picks) {
-        m_rec->draws.push_back((octaveAt + 0.5) / octaves);
-        m_rec->draws.push_back((classAt + 0.5) / classes);
+        f->recorder->draws.push_back((octaveAt + 0.5) / octaves);
+        f->recorder->draws.push_back((classAt + 0.5) / classes);
     }
 }
 
@@ -161,7 +140,7 @@ void TestMelody::presetsInSequence()
         gotOctaves += b->isChecked() ? '1' : '0';
     QCOMPARE(gotNotes, notes);
     QCOMPARE(gotOctaves, octaves);
-    QVERIFY(m_rec->journal.empty());
+    QVERIFY(f->recorder->journal.empty());
 }
 
 void TestMelody::noteCountSwitchesTheDelayFrame()
@@ -186,7 +165,7 @@ void TestMelody::freeKeysSoundTheMiddleOctave()
     for (int i = 0; i < 12; ++i)
         expected << noteOn(60 + i);
     expected << noteOn(64);
-    QCOMPARE(m_rec->entries(), expected); // note-ons only: nothing stopped, no wait
+    QCOMPARE(f->recorder->entries(), expected); // note-ons only: nothing stopped, no wait
     QVERIFY(m->rightwronglabel->text().isEmpty());
 }
 
@@ -220,22 +199,22 @@ void TestMelody::newPlaysNoteByNoteAndCountsBeforeEachWait()
     // Octaves 4-7 and the seven naturals are ticked: 5th/C, 4th/E, 7th/B.
     drawNotes({{1, 0}, {0, 2}, {3, 6}}, 4, 7);
     QStringList countsAtWaits;
-    m_rec->duringWait = [&](int) { countsAtWaits << m->questionsCount->text(); };
+    f->recorder->duringWait = [&](int) { countsAtWaits << m->questionsCount->text(); };
     m->New->click();
-    QCOMPARE(m_rec->entries(), QStringList({"90 3C 64", "wait 500", "90 34 64", "wait 500", "90 5F 64"}));
+    QCOMPARE(f->recorder->entries(), QStringList({"90 3C 64", "wait 500", "90 34 64", "wait 500", "90 5F 64"}));
     QCOMPARE(countsAtWaits, QStringList({"1", "2"}));
     QCOMPARE(m->questionsCount->text(), QStringLiteral("3"));
     QCOMPARE(m->Label7->text(), QStringLiteral("0")); // no updatepercent at New
     QVERIFY(m->Repeat->isEnabled());
     QVERIFY(!m->Reveal->isEnabled()); // test mode
-    QCOMPARE(m_rec->reseeds, 6); // reseeded before every draw
+    QCOMPARE(f->recorder->reseeds, 6); // reseeded before every draw
 
     // A one-note melody has no wait at all.
     m->nnotescombo->setCurrentIndex(0);
     m->Slider1->setValue(3000);
-    m_rec->clear();
+    f->recorder->clear();
     m->New->click();
-    QCOMPARE(m_rec->entries().size(), 1);
+    QCOMPARE(f->recorder->entries().size(), 1);
 }
 
 void TestMelody::newWithAnEmptyListPlaysNothing_data()
@@ -250,20 +229,20 @@ void TestMelody::newWithAnEmptyListPlaysNothing()
     QFETCH(QString, preset);
     m->Test->click();
     m->New->click(); // one note: the current melody
-    const QStringList first = m_rec->sent();
+    const QStringList first = f->recorder->sent();
     m->rightwronglabel->setText(QStringLiteral("Right!"));
     m->Label1->setText(QStringLiteral("C "));
     m->findChild<QPushButton*>(preset)->click();
     m->nnotescombo->setCurrentIndex(3);
-    m_rec->clear();
+    f->recorder->clear();
     m->New->click();
-    QVERIFY(m_rec->journal.empty());
+    QVERIFY(f->recorder->journal.empty());
     QVERIFY(m->rightwronglabel->text().isEmpty());
     QVERIFY(m->Label1->text().isEmpty());
     QCOMPARE(m->questionsCount->text(), QStringLiteral("1"));
     // The previous melody stays current, whole.
     m->Repeat->click();
-    QCOMPARE(m_rec->sent(), first);
+    QCOMPARE(f->recorder->sent(), first);
 }
 
 void TestMelody::typedNoteCountDoesNothing()
@@ -271,10 +250,10 @@ void TestMelody::typedNoteCountDoesNothing()
     m->nnotescombo->setCurrentIndex(1);
     m->nnotescombo->lineEdit()->setText(QStringLiteral("5"));
     m->New->click();
-    QVERIFY(m_rec->journal.empty());
+    QVERIFY(f->recorder->journal.empty());
     m->nnotescombo->lineEdit()->setText(QStringLiteral("garbage \u00E9\u00E8 99999999999"));
     m->New->click();
-    QVERIFY(m_rec->journal.empty());
+    QVERIFY(f->recorder->journal.empty());
     QVERIFY(!m->Repeat->isEnabled());
 }
 
@@ -284,11 +263,11 @@ void TestMelody::repeatPlaysTheSameMelodyAgain()
     m->Slider1->setValue(200);
     drawNotes({{0, 1}, {2, 3}}, 4, 7);
     m->New->click();
-    const QStringList played = m_rec->entries();
+    const QStringList played = f->recorder->entries();
     m->Slider1->setValue(0); // read at each wait: no pause now
-    m_rec->clear();
+    f->recorder->clear();
     m->Repeat->click();
-    QCOMPARE(m_rec->entries(), QStringList({played[0], played[2]}));
+    QCOMPARE(f->recorder->entries(), QStringList({played[0], played[2]}));
     QCOMPARE(m->questionsCount->text(), QStringLiteral("0"));
 }
 
@@ -309,14 +288,14 @@ void TestMelody::answerOfThreeNotes()
     m->nnotescombo->setCurrentIndex(2);
     drawNotes({{1, 0}, {0, 2}, {3, 6}}, 4, 7); // C5, E4, B7
     m->New->click();
-    m_rec->clear();
+    f->recorder->clear();
     m->tasto[keys[0]]->click();
     m->tasto[keys[1]]->click();
     QVERIFY(m->rightwronglabel->text().isEmpty()); // nothing until the third key
-    QVERIFY(m_rec->journal.empty());               // and the keys make no sound
+    QVERIFY(f->recorder->journal.empty());               // and the keys make no sound
     m->tasto[keys[2]]->click();
     QCOMPARE(m->rightwronglabel->text(), right ? QStringLiteral("Right!") : QStringLiteral("Wrong!"));
-    QCOMPARE(m_rec->entries(), QStringList({right ? "MCIWnd1 play right.wav" : "MCIWnd1 play wrong.wav"}));
+    QCOMPARE(f->recorder->entries(), QStringList({right ? "MCIWnd1 play right.wav" : "MCIWnd1 play wrong.wav"}));
     QCOMPARE(m->questionsCount->text(), QStringLiteral("3"));
     QCOMPARE(m->rightCount->text(), right ? QStringLiteral("3") : QStringLiteral("0"));
     QCOMPARE(m->Label7->text(), right ? QStringLiteral("100") : QStringLiteral("0"));
@@ -330,12 +309,12 @@ void TestMelody::secondAnswerIgnoredUntilTheNextTestNew()
     m->New->click();
     m->tasto[0]->click();
     QCOMPARE(m->rightCount->text(), QStringLiteral("1"));
-    m_rec->clear();
+    f->recorder->clear();
     m->rightwronglabel->clear();
     m->tasto[0]->click();
     m->tasto[2]->click();
     QVERIFY(m->rightwronglabel->text().isEmpty());
-    QVERIFY(m_rec->journal.empty());
+    QVERIFY(f->recorder->journal.empty());
     QCOMPARE(m->rightCount->text(), QStringLiteral("1"));
     // A New in free mode leaves the answer judged; back in test mode keys stay ignored.
     m->Notest->click();
@@ -360,9 +339,9 @@ void TestMelody::keyBeforeTheFirstNewIsJudgedRight()
     QCOMPARE(m->rightCount->text(), QStringLiteral("0"));
     QCOMPARE(m->Label7->text(), QStringLiteral("0"));
     QCOMPARE(m->Label1->text(), QString());
-    QCOMPARE(m_rec->entries(), QStringList({"MCIWnd1 play right.wav"}));
+    QCOMPARE(f->recorder->entries(), QStringList({"MCIWnd1 play right.wav"}));
     m->tasto[5]->click(); // answered now
-    QCOMPARE(m_rec->entries().size(), 1);
+    QCOMPARE(f->recorder->entries().size(), 1);
 }
 
 void TestMelody::resetWithAQuestionPending()
@@ -430,7 +409,7 @@ void TestMelody::tenthOctaveNotesArePassedUnchanged()
     m->Command13->click();
     drawNotes({{0, 11}}, 1, 12);
     m->New->click();
-    QCOMPARE(m_rec->sent(), QStringList({"90 83 64"})); // 131: the library sounds it as 119
+    QCOMPARE(f->recorder->sent(), QStringList({"90 83 64"})); // 131: the library sounds it as 119
 }
 
 void TestMelody::fieldsOutliveTheWindow()
@@ -441,11 +420,11 @@ void TestMelody::fieldsOutliveTheWindow()
     fields->melodylength = 2;
     fields->melodynotes[1] = 60;
     fields->melodynotes[2] = 62;
-    formmelody again(*m_shell, *fields);
+    formmelody again(*f->shell, *fields);
     again.Form_Load();
-    m_rec->clear();
+    f->recorder->clear();
     again.Repeat_Click();
-    QCOMPARE(m_rec->sent(), QStringList({"90 3C 64", "90 3E 64"}));
+    QCOMPARE(f->recorder->sent(), QStringList({"90 3C 64", "90 3E 64"}));
     QCOMPARE(again.questionsCount->text(), QStringLiteral("0"));
     QVERIFY(!again.Repeat->isEnabled());
 }
@@ -470,20 +449,15 @@ void TestMelody::inputDuringAWaitIsHandledAfterIt()
     });
     m->New->click();
     // The click was not handled during the wait: only the melody's notes so far.
-    QCOMPARE(m_rec->sent(), QStringList({"90 30 64", "90 32 64"}));
-    QTRY_COMPARE(m_rec->sent().size(), 3);
-    QCOMPARE(m_rec->sent().last(), QStringLiteral("90 47 64")); // the key B, afterwards
-    setWaiter(m_rec.get());
+    QCOMPARE(f->recorder->sent(), QStringList({"90 30 64", "90 32 64"}));
+    QTRY_COMPARE(f->recorder->sent().size(), 3);
+    QCOMPARE(f->recorder->sent().last(), QStringLiteral("90 47 64")); // the key B, afterwards
+    setWaiter(f->recorder.get());
 }
 
 void TestMelody::melodyThroughTheRealSynthesizer()
 {
-    const std::string problem = testing::soundServerProblem();
-    if (!problem.empty()) {
-        if (testing::soundRequired())
-            QFAIL(problem.c_str());
-        QSKIP(problem.c_str());
-    }
+    ORDANO_NEED_SOUND_SERVER();
     qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
     setWaiter(nullptr); // real waits between the notes
     m->Form_Activate();
@@ -498,18 +472,10 @@ void TestMelody::melodyThroughTheRealSynthesizer()
     QTest::qWait(900);
     const std::vector<float> heard = capture.stop();
     m->stopButton->click();
-    setWaiter(m_rec.get());
+    setWaiter(f->recorder.get());
 
-    const int rate = testing::AudioCapture::kRate;
-    const std::size_t first = testing::onsetAt(heard, 0, 0.01, rate);
-    QVERIFY2(first < heard.size(), "nothing was heard");
-    const double expected[] = {261.63, 329.63, 392.00};
-    for (int i = 0; i < 3; ++i) {
-        const std::size_t at = first + static_cast<std::size_t>(i * 0.7 * rate) + rate / 20;
-        const double f = testing::fundamentalHz(heard, at, 16384, rate, 150, 1000);
-        QVERIFY2(std::abs(f - expected[i]) < expected[i] * 0.01,
-                 qPrintable(QStringLiteral("note %1: %2 Hz").arg(i + 1).arg(f)));
-    }
+    const QString problem = testing::checkPitches(heard, {261.63, 329.63, 392.00}, 0.7);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(TestMelody)

@@ -1,5 +1,6 @@
 #include "support/apprecorder.h"
 #include "support/audiocapture.h"
+#include "support/soundcheck.h"
 #include "support/pitch.h"
 
 #include "shell/app.h"
@@ -119,12 +120,7 @@ void TestControls::soundFilesAreFoundByBareNameOnly()
 
 void TestControls::realPlayerSoundsRightWavIntoTheSink()
 {
-    const std::string problem = testing::soundServerProblem();
-    if (!problem.empty()) {
-        if (testing::soundRequired())
-            QFAIL(problem.c_str());
-        QSKIP(problem.c_str());
-    }
+    ORDANO_NEED_SOUND_SERVER();
     QVERIFY(!QMediaDevices::audioOutputs().isEmpty());
     testing::AudioCapture capture;
     QVERIFY2(capture.start(), capture.error().c_str());
