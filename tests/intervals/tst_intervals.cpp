@@ -7,6 +7,7 @@
 #include "intervals/formintervalli.h"
 #include "shell/app.h"
 #include "shell/slider.h"
+#include "shell/variabiliglobali.h"
 
 #include <qortmidi/MidiControl.h>
 #include <qortmidi/OutputDriver.h>
@@ -49,6 +50,7 @@ private slots:
     void reopenedWindowKeepsTheQuestionRoot();
     void repeatBeforeAnyQuestionSoundsNothing();
     void typedRootTextGivesA58Root();
+    void loadingSetsTheVolumeBackTo100();
     void intervalThroughTheRealSynthesizer();
 
 private:
@@ -264,6 +266,18 @@ void TestIntervals::typedRootTextGivesA58Root()
     w->Combo1->lineEdit()->setText(QStringLiteral("somewhere"));
     w->New->click();
     QCOMPARE(f->recorder->sent(), QStringList({noteOn(58), noteOn(60)}));
+}
+
+void TestIntervals::loadingSetsTheVolumeBackTo100()
+{
+    w->close();
+    WindowFixture::settle();
+    variabiliglobali::midivolume = 50; // as the settings window leaves it
+    w = f->open<Formintervalli>(ExerciseKind::Intervals);
+    only(0);
+    w->Slider1->setValue(0);
+    w->New->click();
+    QCOMPARE(f->recorder->sent(), QStringList({"90 3C 64", "90 3C 64"})); // velocity 100
 }
 
 void TestIntervals::intervalThroughTheRealSynthesizer()

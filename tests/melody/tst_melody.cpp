@@ -55,6 +55,7 @@ private slots:
     void secondAnswerIgnoredUntilTheNextTestNew();
     void keyBeforeTheFirstNewIsJudgedRight();
     void resetWithAQuestionPending();
+    void skippedMelodiesChangeThePercentageOnlyAtTheNextAnswer();
     void newStartsAPartlyEnteredAnswerAfresh();
     void revealNamesAndFontSize_data();
     void revealNamesAndFontSize();
@@ -360,6 +361,21 @@ void TestMelody::resetWithAQuestionPending()
     QCOMPARE(m->questionsCount->text(), QStringLiteral("1"));
     QCOMPARE(m->rightCount->text(), QStringLiteral("2"));
     QCOMPARE(m->Label7->text(), QStringLiteral("200"));
+}
+
+void TestMelody::skippedMelodiesChangeThePercentageOnlyAtTheNextAnswer()
+{
+    m->Test->click();
+    drawNotes({{0, 0}}, 4, 7);
+    m->New->click();
+    m->tasto[0]->click();
+    QCOMPARE(m->Label7->text(), QStringLiteral("100"));
+    m->New->click();
+    m->New->click(); // two melodies skipped: the other windows would show 33 now
+    QCOMPARE(m->questionsCount->text(), QStringLiteral("3"));
+    QCOMPARE(m->Label7->text(), QStringLiteral("100"));
+    m->tasto[5]->click(); // judged against the latest melody: wrong
+    QCOMPARE(m->Label7->text(), QStringLiteral("33"));
 }
 
 void TestMelody::newStartsAPartlyEnteredAnswerAfresh()
