@@ -17,8 +17,8 @@ struct SynthConfig {
     /// Tried in order; the first that starts is kept.
     std::vector<std::string> audioDrivers{"pulseaudio", "alsa"};
     int sampleRate = 44100;
-    int periodSize = 512; // frames; 256 drops out on a PulseAudio null sink, see README
-    int periods = 2;       // 512 x 2 at 44.1 kHz: 23 ms output latency
+    int periodSize = 512; // frames; smaller periods drop out on a PulseAudio null sink
+    int periods = 3;       // 512 x 3 at 44.1 kHz: 35 ms, clean also under a full build's load
     double gain = 0.8;     // one note peaks near -15 dBFS, like the feedback sounds
     /// Empty: ORDANO_SOUNDFONT, else the first existing file of defaultSoundfonts().
     std::string soundfont;
