@@ -20,7 +20,8 @@ void BM_WaitBetweenNotes(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         waiter.wait(ms);
         const auto took = std::chrono::steady_clock::now() - start;
-        lateUs += std::chrono::duration<double, std::micro>(took - std::chrono::milliseconds(ms)).count();
+        lateUs +=
+            std::chrono::duration<double, std::micro>(took - std::chrono::milliseconds(ms)).count();
     }
     state.counters["late_us"] = lateUs / static_cast<double>(state.iterations());
 }

@@ -23,7 +23,8 @@ void buildchordtable(ChordTable& table)
     for (std::size_t i = 0; i < kChordCount; ++i) {
         table.chordlength[i] = chordRows()[i].length;
         for (int k = 1; k <= chordRows()[i].length; ++k)
-            table.chordsteps[i][static_cast<std::size_t>(k)] = chordRows()[i].steps[static_cast<std::size_t>(k - 1)];
+            table.chordsteps[i][static_cast<std::size_t>(k)] =
+                chordRows()[i].steps[static_cast<std::size_t>(k - 1)];
     }
 }
 

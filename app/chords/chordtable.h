@@ -9,11 +9,11 @@ namespace ordano {
 constexpr int kChordCount = 20;
 constexpr int kChordTableRows = 30; // room the table was declared with; rows 20-29 stay zero
 constexpr int kChordMaxSteps = 5;
-constexpr int kChordEntries = 7;    // entries 1-6 are used, entry 1 the root
+constexpr int kChordEntries = 7; // entries 1-6 are used, entry 1 the root
 
 struct ChordRow {
-    const char* name; // the check box caption and what Reveal shows
-    int length;       // stacked steps, 2-5
+    const char* name;                      // the check box caption and what Reveal shows
+    int length;                            // stacked steps, 2-5
     std::array<int, kChordMaxSteps> steps; // between neighbouring notes, never inverted
 };
 

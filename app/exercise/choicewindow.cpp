@@ -12,7 +12,8 @@
 
 namespace ordano {
 
-void ChoiceWindow::buildChoices(const QString& frameCaption, const QRect& f, const ChoiceLayout& layout)
+void ChoiceWindow::buildChoices(const QString& frameCaption, const QRect& f,
+                                const ChoiceLayout& layout)
 {
     Frame1 = new QGroupBox(frameCaption, client());
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -85,7 +86,8 @@ int ChoiceWindow::drawFrom(const std::vector<int>& ticked)
 {
     RandomSource& random = currentRandom();
     random.reseed();
-    return ticked[static_cast<std::size_t>(pickIndex(random.next(), static_cast<int>(ticked.size())))];
+    return ticked[static_cast<std::size_t>(
+        pickIndex(random.next(), static_cast<int>(ticked.size())))];
 }
 
 int ChoiceWindow::rootItem() const

@@ -22,9 +22,9 @@ public:
     using ExerciseWindow::ExerciseWindow;
 
     QGroupBox* Frame1 = nullptr;
-    std::vector<QCheckBox*> choices;     // scales(i), chord(i), inter(i)
+    std::vector<QCheckBox*> choices;       // scales(i), chord(i), inter(i)
     std::vector<QPushButton*> playButtons; // playscale(i), playchord(i), playint(i)
-    QLabel* Label2 = nullptr;            // "Root"
+    QLabel* Label2 = nullptr;              // "Root"
     QComboBox* Combo1 = nullptr;
 
     /// The play button handler: free play or the answer.
@@ -46,7 +46,8 @@ protected:
         int rowStep = 360;
         std::function<int(int index)> boxWidth = [](int) { return 1335; };
     };
-    void buildChoices(const QString& frameCaption, const QRect& frameTwips, const ChoiceLayout& layout);
+    void buildChoices(const QString& frameCaption, const QRect& frameTwips,
+                      const ChoiceLayout& layout);
     void buildRootBox(const QRect& labelTwips, const QRect& comboTwips);
     QPushButton* selectionButton(const char* name, const QString& caption, const QRect& twips);
 

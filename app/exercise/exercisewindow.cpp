@@ -5,8 +5,8 @@
 #include "shell/feedbackplayer.h"
 #include "shell/slider.h"
 #include "shell/twips.h"
-#include "shell/wrapbutton.h"
 #include "shell/variabiliglobali.h"
+#include "shell/wrapbutton.h"
 
 #include <qortmidi/MidiControl.h>
 
@@ -71,7 +71,8 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
-    m_client->setMinimumSize(twipsSize(m_traits.clientTwips.width(), m_traits.clientTwips.height()));
+    m_client->setMinimumSize(
+        twipsSize(m_traits.clientTwips.width(), m_traits.clientTwips.height()));
     setCentralWidget(m_client);
 
     optionsAction = menuBar()->addAction(tr("Options"));
@@ -184,8 +185,8 @@ void ExerciseWindow::buildNavigationRow()
     const std::array<Entry, 5> entries{{
         {QStringLiteral("melody"), tr("Melody"), QStringLiteral(":/pictures/nav-melody.svg"),
          ExerciseKind::Melody, false},
-        {QStringLiteral("intervals"), tr("Intervals"), QStringLiteral(":/pictures/nav-intervals.svg"),
-         ExerciseKind::Intervals, false},
+        {QStringLiteral("intervals"), tr("Intervals"),
+         QStringLiteral(":/pictures/nav-intervals.svg"), ExerciseKind::Intervals, false},
         {QStringLiteral("chords"), tr("Chords"), QStringLiteral(":/pictures/nav-chords.svg"),
          ExerciseKind::Chords, false},
         {m_traits.scalesButtonName, tr("Scales"), QStringLiteral(":/pictures/nav-scales.svg"),
@@ -220,7 +221,9 @@ void ExerciseWindow::buildNavigationRow()
 
 void ExerciseWindow::placeSharedControls(const Layout& l)
 {
-    auto place = [](QWidget* w, const QRect& r) { w->setGeometry(twipsRect(r.x(), r.y(), r.width(), r.height())); };
+    auto place = [](QWidget* w, const QRect& r) {
+        w->setGeometry(twipsRect(r.x(), r.y(), r.width(), r.height()));
+    };
     place(New, l.newButton);
     place(Repeat, l.repeatButton);
     place(Reveal, l.revealButton);
@@ -290,7 +293,8 @@ void ExerciseWindow::Form_Activate()
 void ExerciseWindow::setScoreEnabled(bool enabled)
 {
     Frame5->setEnabled(enabled);
-    for (QLabel* label : {questionsCaption, questionsCount, rightCaption, rightCount, Label7, Label6})
+    for (QLabel* label :
+         {questionsCaption, questionsCount, rightCaption, rightCount, Label7, Label6})
         label->setEnabled(enabled);
     ResetButton->setEnabled(enabled);
 }

@@ -124,7 +124,6 @@ signals:
     void playbackFinished();
 
 public:
-
     QPushButton* New;
     QPushButton* Repeat;
     QPushButton* Reveal;

@@ -9,8 +9,8 @@ namespace ordano {
 
 namespace {
 constexpr int kBelowFixedC = 59; // "Fixed C", item 1, is note 60
-const std::array<const char*, 12> kNames{"C", "C#", "D", "D#", "E", "F",
-                                         "F#", "G", "G#", "A", "A#", "B"};
+const std::array<const char*, 12> kNames{"C",  "C#", "D",  "D#", "E",  "F",
+                                         "F#", "G",  "G#", "A",  "A#", "B"};
 } // namespace
 
 int baseRoot(int item, RandomSource& random)

@@ -82,7 +82,8 @@ Formintervalli::Formintervalli(Navigator& navigator, IntervalsFields& fields)
     choice.columns = {{0, 240, 1920}};
     choice.boxWidth = [](int i) { return i == kDiminishedFifth ? 1455 : 1335; };
     // "Interval Choose" stands over the boxes, "Play" over the buttons.
-    buildChoices(QStringLiteral("Interval Choose              Play"), {120, 120, 2415, 6255}, choice);
+    buildChoices(QStringLiteral("Interval Choose              Play"), {120, 120, 2415, 6255},
+                 choice);
     All = selectionButton("All", tr("All"), {120, 5280, 2175, 255});
     None = selectionButton("None", tr("None"), {120, 5520, 2175, 255});
     mainintervals = selectionButton("mainintervals", tr("Main intervals"), {120, 5760, 2175, 255});
@@ -99,7 +100,8 @@ Formintervalli::Formintervalli(Navigator& navigator, IntervalsFields& fields)
     connect(None, &QPushButton::clicked, this, &Formintervalli::None_Click);
     connect(mainintervals, &QPushButton::clicked, this, &Formintervalli::mainintervals_Click);
     // The interval time only matters while the notes follow each other.
-    connect(together, &QRadioButton::toggled, this, [this](bool on) { sliderFrame->setEnabled(!on); });
+    connect(together, &QRadioButton::toggled, this,
+            [this](bool on) { sliderFrame->setEnabled(!on); });
 }
 
 void Formintervalli::Form_Load()
@@ -196,14 +198,16 @@ void Formintervalli::play_Click(int index)
     const int fresh = baseRoot(rootItem(), currentRandom());
     const int root = m_state.rootnote != 0 ? m_state.rootnote : fresh;
     // Free play reads "Together" as rising, like "Ascending".
-    const Direction d = direction() == Direction::Descending ? Direction::Descending : Direction::Ascending;
+    const Direction d =
+        direction() == Direction::Descending ? Direction::Descending : Direction::Ascending;
     Midi().ChangePatch(variabiliglobali::midichannel, variabiliglobali::midiinstr);
     sound(root, secondNote(root, index, d));
 }
 
 void Formintervalli::Reveal_Click()
 {
-    Label1->setText(QString::fromLatin1(intervalRows()[static_cast<std::size_t>(m_state.questionint)].answer));
+    Label1->setText(
+        QString::fromLatin1(intervalRows()[static_cast<std::size_t>(m_state.questionint)].answer));
 }
 
 } // namespace ordano

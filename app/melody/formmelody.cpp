@@ -97,7 +97,8 @@ formmelody::formmelody(Navigator& navigator, MelodyFields& fields)
     frame2->setObjectName(QStringLiteral("frame2"));
     frame2->setGeometry(twipsRect(120, 0, 1335, 6015));
     for (int i = 0; i < 12; ++i) {
-        auto* box = new QCheckBox(QString::fromLatin1(kKeyNames[static_cast<std::size_t>(i)]), frame2);
+        auto* box =
+            new QCheckBox(QString::fromLatin1(kKeyNames[static_cast<std::size_t>(i)]), frame2);
         box->setObjectName(QStringLiteral("Nota(%1)").arg(i));
         box->setGeometry(twipsRect(240, kSliderFirstTop + kRowStep * i, i == 0 ? 615 : 735, 375));
         Nota[static_cast<std::size_t>(i)] = box;
@@ -110,7 +111,8 @@ formmelody::formmelody(Navigator& navigator, MelodyFields& fields)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(5520, 0, 1335, 6015));
     for (int j = 0; j < 10; ++j) {
-        auto* box = new QCheckBox(QString::fromLatin1(kOctaveNames[static_cast<std::size_t>(j)]), Frame1);
+        auto* box =
+            new QCheckBox(QString::fromLatin1(kOctaveNames[static_cast<std::size_t>(j)]), Frame1);
         box->setObjectName(QStringLiteral("octave(%1)").arg(j));
         box->setGeometry(twipsRect(240, kSliderFirstTop + kRowStep * j, 615, 375));
         octave[static_cast<std::size_t>(j)] = box;
@@ -129,7 +131,8 @@ formmelody::formmelody(Navigator& navigator, MelodyFields& fields)
         auto* key = new PianoKey(black, name, keyboard);
         key->setObjectName(QStringLiteral("tasto(%1)").arg(i));
         key->setAccessibleName(name);
-        key->setGeometry(twipsRect(kKeyLefts[static_cast<std::size_t>(i)] - 1800, 0, 495, black ? 615 : 975));
+        key->setGeometry(
+            twipsRect(kKeyLefts[static_cast<std::size_t>(i)] - 1800, 0, 495, black ? 615 : 975));
         tasto[static_cast<std::size_t>(i)] = key;
         connect(key, &QPushButton::clicked, this, [this, i] { tasto_click(i); });
     }
@@ -240,7 +243,8 @@ void formmelody::New_Click()
         if (octaves.empty())
             return;
         random.reseed();
-        const int oct = octaves[static_cast<std::size_t>(pickIndex(random.next(), static_cast<int>(octaves.size())))];
+        const int oct = octaves[static_cast<std::size_t>(
+            pickIndex(random.next(), static_cast<int>(octaves.size())))];
         std::vector<int> classes;
         for (int i = 0; i < 12; ++i)
             if (Nota[static_cast<std::size_t>(i)]->isChecked())
@@ -248,7 +252,8 @@ void formmelody::New_Click()
         if (classes.empty())
             return;
         random.reseed();
-        const int pc = classes[static_cast<std::size_t>(pickIndex(random.next(), static_cast<int>(classes.size())))];
+        const int pc = classes[static_cast<std::size_t>(
+            pickIndex(random.next(), static_cast<int>(classes.size())))];
         const int note = melodyNote(oct, pc);
         if (p == 1) {
             m_state.melodylength = length;

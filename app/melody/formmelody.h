@@ -17,8 +17,8 @@ class PianoKey;
 
 struct MelodyFields : ExerciseFields {
     int melodylength = 0;
-    std::array<int, kMelodyMaxNotes + 1> melodynotes{};  // positions 1-10
-    std::array<int, kMelodyMaxNotes + 1> answerkeys{};   // positions 1-10
+    std::array<int, kMelodyMaxNotes + 1> melodynotes{}; // positions 1-10
+    std::array<int, kMelodyMaxNotes + 1> answerkeys{};  // positions 1-10
     int answercount = 0;
 };
 

@@ -42,8 +42,8 @@ int buildScale(const ScaleTable& table, int index, int root, std::array<int, kSc
     const auto row = static_cast<std::size_t>(index);
     notes[0] = root;
     for (int k = 1; k <= table.scalelength[row]; ++k)
-        notes[static_cast<std::size_t>(k)] =
-            notes[static_cast<std::size_t>(k - 1)] + table.scalesteps[row][static_cast<std::size_t>(k - 1)];
+        notes[static_cast<std::size_t>(k)] = notes[static_cast<std::size_t>(k - 1)] +
+                                             table.scalesteps[row][static_cast<std::size_t>(k - 1)];
     return table.scalelength[row] + 1;
 }
 

@@ -9,7 +9,7 @@ namespace ordano {
 constexpr int kScaleCount = 18;
 constexpr int kScaleTableRows = 30; // room the table was declared with; rows 18-29 stay zero
 constexpr int kScaleMaxSteps = 12;
-constexpr int kScaleEntries = 13;   // entry 0 the root, up to the octave of a chromatic scale
+constexpr int kScaleEntries = 13; // entry 0 the root, up to the octave of a chromatic scale
 
 struct ScaleRow {
     const char* caption; // the check box

@@ -81,8 +81,8 @@ void FeedbackPlayer::setBackendFactory(BackendFactory factory)
 QString findSoundFile(const QString& bareName)
 {
     // Bare names only: a path in the file property is not looked up anywhere else.
-    if (bareName.isEmpty() || bareName.contains(QLatin1Char('/')) || bareName == QLatin1String("..") ||
-        bareName == QLatin1String("."))
+    if (bareName.isEmpty() || bareName.contains(QLatin1Char('/')) ||
+        bareName == QLatin1String("..") || bareName == QLatin1String("."))
         return {};
     const QString appDir = QCoreApplication::applicationDirPath();
     const QStringList folders{appDir, appDir + QLatin1String("/../share/ordano"),

@@ -47,7 +47,8 @@ formabout::formabout(QWidget* parent)
     Label2->setFont(designFont(tempus, 14.25));
     Label3 = aboutLabel(Frame1, "Label3", tr("by the Ordano developers"), {1800, 1380, 3495, 375});
     Label3->setFont(designFont(tempus, 12));
-    Label6 = aboutLabel(Frame1, "Label6", QStringLiteral("ordano@tonveld.example"), {1800, 1860, 3495, 375});
+    Label6 = aboutLabel(Frame1, "Label6", QStringLiteral("ordano@tonveld.example"),
+                        {1800, 1860, 3495, 375});
     Label6->setFont(designFont(QStringLiteral("Times New Roman"), 12));
     Label7 = aboutLabel(Frame1, "Label7", QStringLiteral("Thanks to: "), {120, 2520, 975, 255});
     Label5 = aboutLabel(Frame1, "Label5", QStringLiteral("QORT MIDI Synthesiser Control"),

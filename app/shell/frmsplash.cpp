@@ -74,8 +74,9 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
                          {2160, 1200, 3375, 435});
     Label3 = splashLabel(Frame1, "Label3", tr("by the Ordano developers"), designFont(tempus, 12),
                          {2160, 1800, 3495, 375});
-    Label6 = splashLabel(Frame1, "Label6", QStringLiteral("ordano@tonveld.example"),
-                         designFont(QStringLiteral("Times New Roman"), 12), {2160, 2280, 3495, 375});
+    Label6 =
+        splashLabel(Frame1, "Label6", QStringLiteral("ordano@tonveld.example"),
+                    designFont(QStringLiteral("Times New Roman"), 12), {2160, 2280, 3495, 375});
     Label4 = splashLabel(Frame1, "Label4", QStringLiteral("Hit a button !"),
                          designFont(tempus, 9.75, true), {2160, 2880, 2415, 315});
     QPalette blue = Label4->palette();

@@ -15,8 +15,7 @@ namespace {
 
 constexpr int kCentre = 64;
 
-template <typename W>
-W* placed(W* w, const char* name, int l, int t, int width, int height)
+template <typename W> W* placed(W* w, const char* name, int l, int t, int width, int height)
 {
     w->setObjectName(QString::fromLatin1(name));
     w->setGeometry(twipsRect(l, t, width, height));
@@ -41,7 +40,8 @@ optionsform::optionsform(QWidget* parent)
     Combochannel->setAccessibleName(Label1->text());
 
     Label2 = placed(new QLabel(tr("Volume (0-127)"), this), "Label2", 360, 1200, 1215, 255);
-    volumeslider = placed(new Slider({0, 127, 1, 5, 5}, this), "volumeslider", 1920, 1080, 1215, 375);
+    volumeslider =
+        placed(new Slider({0, 127, 1, 5, 5}, this), "volumeslider", 1920, 1080, 1215, 375);
     volumeslider->setAccessibleName(Label2->text());
 
     Label4 = placed(new QLabel(tr("Panning"), this), "Label4", 360, 2040, 1215, 255);

@@ -27,10 +27,9 @@ public:
             return result::NoDriver;
         }
         snd_seq_set_client_name(m_seq, clientName.c_str());
-        m_port = snd_seq_create_simple_port(m_seq, portName.c_str(),
-                                            SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
-                                            SND_SEQ_PORT_TYPE_MIDI_GENERIC |
-                                                SND_SEQ_PORT_TYPE_APPLICATION);
+        m_port = snd_seq_create_simple_port(
+            m_seq, portName.c_str(), SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
+            SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
         if (m_port < 0) {
             snd_seq_close(m_seq);
             m_seq = nullptr;

@@ -10,7 +10,7 @@ namespace qortmidi {
 
 namespace {
 
-constexpr int kChannelSlots = 17;  // indexed directly by channel 1-16; 0 is reachable too
+constexpr int kChannelSlots = 17; // indexed directly by channel 1-16; 0 is reachable too
 constexpr int kPanController = 10;
 constexpr const char* kMidiErrorKey = "MidiError";
 constexpr const char* kMidiErrorDefault = "0";
@@ -153,8 +153,8 @@ void MidiControl::ChangePatch(int Channel, int Patch)
 
 void MidiControl::StopNote(int Note, int Channel)
 {
-    const std::int32_t value =
-        toLong(128 + 256 * static_cast<std::int64_t>(Note) + (static_cast<std::int64_t>(Channel) - 1));
+    const std::int32_t value = toLong(128 + 256 * static_cast<std::int64_t>(Note) +
+                                      (static_cast<std::int64_t>(Channel) - 1));
     sendToOutput(value);
 }
 

@@ -13,9 +13,9 @@ constexpr int kOctave = 12;
 PackedBytes splitPacked(std::int32_t packed)
 {
     const auto u = static_cast<std::uint32_t>(packed);
-    return PackedBytes{{static_cast<std::uint8_t>(u & 0xFF), static_cast<std::uint8_t>((u >> 8) & 0xFF),
-                        static_cast<std::uint8_t>((u >> 16) & 0xFF),
-                        static_cast<std::uint8_t>((u >> 24) & 0xFF)}};
+    return PackedBytes{
+        {static_cast<std::uint8_t>(u & 0xFF), static_cast<std::uint8_t>((u >> 8) & 0xFF),
+         static_cast<std::uint8_t>((u >> 16) & 0xFF), static_cast<std::uint8_t>((u >> 24) & 0xFF)}};
 }
 
 std::optional<ShortMessage> decodeShortMessage(std::int32_t packed)

@@ -18,8 +18,8 @@ struct SynthConfig {
     std::vector<std::string> audioDrivers{"pulseaudio", "alsa"};
     int sampleRate = 44100;
     int periodSize = 512; // frames; smaller periods drop out on a PulseAudio null sink
-    int periods = 3;       // 512 x 3 at 44.1 kHz: 35 ms, clean also under a full build's load
-    double gain = 0.8;     // one note peaks near -15 dBFS, like the feedback sounds
+    int periods = 3;      // 512 x 3 at 44.1 kHz: 35 ms, clean also under a full build's load
+    double gain = 0.8;    // one note peaks near -15 dBFS, like the feedback sounds
     /// Empty: ORDANO_SOUNDFONT, else the first existing file of defaultSoundfonts().
     std::string soundfont;
 };

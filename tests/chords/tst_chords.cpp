@@ -1,6 +1,6 @@
 #include "support/audiocapture.h"
-#include "support/soundcheck.h"
 #include "support/pitch.h"
+#include "support/soundcheck.h"
 #include "support/windowfixture.h"
 
 #include "chords/formchords.h"
@@ -92,7 +92,8 @@ void TestChords::selectionButtons_data()
     QTest::addColumn<QString>("ticked");
     QTest::newRow("All") << QStringList{"All"} << "11111111111111111111";
     QTest::newRow("Triads after All") << QStringList{"All", "Triads"} << "11000000000110000000";
-    QTest::newRow("Main after Triads") << QStringList{"Triads", "mainbutton"} << "11111110000000000000";
+    QTest::newRow("Main after Triads")
+        << QStringList{"Triads", "mainbutton"} << "11111110000000000000";
     QTest::newRow("None") << QStringList{"None"} << "00000000000000000000";
 }
 
@@ -126,8 +127,8 @@ void TestChords::arpeggioWaitsAfterEveryNoteReadingTheSliderEachTime()
             w->Slider1->setValue(400); // as if the user had moved it: read anew per note
     };
     w->New->click();
-    QCOMPARE(f->recorder->entries(),
-             QStringList({"90 3C 64", "wait 1000", "90 40 64", "wait 400", "90 44 64", "wait 400"}));
+    QCOMPARE(f->recorder->entries(), QStringList({"90 3C 64", "wait 1000", "90 40 64", "wait 400",
+                                                  "90 44 64", "wait 400"}));
 }
 
 void TestChords::highestChordsOnTheirRoots_data()
@@ -135,12 +136,12 @@ void TestChords::highestChordsOnTheirRoots_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("question");
     QTest::addColumn<QStringList>("notes");
-    QTest::newRow("13 as a question on Fixed F") << "Fixed F" << true
-                                                << notesWithWaits({65, 69, 72, 75, 79, 86}, -1);
-    QTest::newRow("13 as a question on Fixed F# is lowered") << "Fixed F#" << true
-                                                            << notesWithWaits({54, 58, 61, 64, 68, 75}, -1);
-    QTest::newRow("13 free on Fixed B before any question") << "Fixed B" << false
-                                                           << notesWithWaits({71, 75, 78, 81, 85, 92}, -1);
+    QTest::newRow("13 as a question on Fixed F")
+        << "Fixed F" << true << notesWithWaits({65, 69, 72, 75, 79, 86}, -1);
+    QTest::newRow("13 as a question on Fixed F# is lowered")
+        << "Fixed F#" << true << notesWithWaits({54, 58, 61, 64, 68, 75}, -1);
+    QTest::newRow("13 free on Fixed B before any question")
+        << "Fixed B" << false << notesWithWaits({71, 75, 78, 81, 85, 92}, -1);
 }
 
 void TestChords::highestChordsOnTheirRoots()

@@ -48,15 +48,31 @@ private slots:
 
     void designedStateAfterLoad_data();
     void designedStateAfterLoad();
-    void modeSwitchesNeverRestoreTheLabels_data() { addWindowColumn(); addEveryWindow(); }
+    void modeSwitchesNeverRestoreTheLabels_data()
+    {
+        addWindowColumn();
+        addEveryWindow();
+    }
     void modeSwitchesNeverRestoreTheLabels();
-    void feedbackRightAndWrong_data() { addWindowColumn(); addEveryWindow(); }
+    void feedbackRightAndWrong_data()
+    {
+        addWindowColumn();
+        addEveryWindow();
+    }
     void feedbackRightAndWrong();
     void updatepercentReadsTheLabels_data();
     void updatepercentReadsTheLabels();
-    void resetZeroesOnlyTheCounters_data() { addWindowColumn(); addEveryWindow(); }
+    void resetZeroesOnlyTheCounters_data()
+    {
+        addWindowColumn();
+        addEveryWindow();
+    }
     void resetZeroesOnlyTheCounters();
-    void stopNoiseSends6400NoteOffsOnTheChannel_data() { addWindowColumn(); addEveryWindow(); }
+    void stopNoiseSends6400NoteOffsOnTheChannel_data()
+    {
+        addWindowColumn();
+        addEveryWindow();
+    }
     void stopNoiseSends6400NoteOffsOnTheChannel();
     void closeDuringPlaybackWaitsForItsEnd();
 
@@ -91,17 +107,25 @@ void TestExercise::designedStateAfterLoad_data()
     QTest::addColumn<QString>("valueLabel");
     QTest::addColumn<double>("feedbackPoints");
     QTest::addColumn<double>("answerPoints");
-    QTest::newRow("melody") << ExerciseKind::Melody << "No test" << true << "stoponoise" << "Stop noise!"
-                            << "Label4" << "Delay " << 3000 << 250 << 1000 << "" << 13.5 << 18.0;
+    QTest::newRow("melody") << ExerciseKind::Melody << "No test" << true << "stoponoise"
+                            << "Stop noise!"
+                            << "Label4"
+                            << "Delay " << 3000 << 250 << 1000 << "" << 13.5 << 18.0;
     QTest::newRow("intervals") << ExerciseKind::Intervals << "No test" << false << "stopnoise"
-                               << "Stop noise!" << "Label8" << "Interval time [ms]" << 2000 << 100
-                               << 1000 << "1000" << 18.0 << 18.0;
-    QTest::newRow("chords") << ExerciseKind::Chords << "No Test" << false << "stopnoise" << "Stop noise!"
-                            << "Label8" << "Arpeggio time [ms]" << 2000 << 100 << 1000 << "1000" << 18.0
+                               << "Stop noise!"
+                               << "Label8"
+                               << "Interval time [ms]" << 2000 << 100 << 1000 << "1000" << 18.0
+                               << 18.0;
+    QTest::newRow("chords") << ExerciseKind::Chords << "No Test" << false << "stopnoise"
+                            << "Stop noise!"
+                            << "Label8"
+                            << "Arpeggio time [ms]" << 2000 << 100 << 1000 << "1000" << 18.0
                             << 18.0;
     // The design text of its value label is "500"; setting the slider at load shows 250.
-    QTest::newRow("scales") << ExerciseKind::Scales << "No Test" << false << "stopnoise" << "&Stop noise!"
-                            << "Label8" << "Intervals [ms]" << 2000 << 100 << 250 << "250" << 18.0 << 13.5;
+    QTest::newRow("scales") << ExerciseKind::Scales << "No Test" << false << "stopnoise"
+                            << "&Stop noise!"
+                            << "Label8"
+                            << "Intervals [ms]" << 2000 << 100 << 250 << "250" << 18.0 << 13.5;
 }
 
 void TestExercise::designedStateAfterLoad()
@@ -205,10 +229,22 @@ void TestExercise::updatepercentReadsTheLabels_data()
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("no question: unchanged") << "0" << "1" << "37" << "37";
-    QTest::newRow("two thirds round down") << "3" << "2" << "0" << "66";
-    QTest::newRow("more right than asked") << "1" << "2" << "0" << "200";
-    QTest::newRow("none right") << "5" << "0" << "80" << "0";
+    QTest::newRow("no question: unchanged") << "0"
+                                            << "1"
+                                            << "37"
+                                            << "37";
+    QTest::newRow("two thirds round down") << "3"
+                                           << "2"
+                                           << "0"
+                                           << "66";
+    QTest::newRow("more right than asked") << "1"
+                                           << "2"
+                                           << "0"
+                                           << "200";
+    QTest::newRow("none right") << "5"
+                                << "0"
+                                << "80"
+                                << "0";
 }
 
 void TestExercise::updatepercentReadsTheLabels()

@@ -1,6 +1,6 @@
 #include "support/audiocapture.h"
-#include "support/soundcheck.h"
 #include "support/pitch.h"
+#include "support/soundcheck.h"
 #include "support/windowfixture.h"
 
 #include "exercise/waiter.h"
@@ -92,17 +92,22 @@ void TestIntervals::newSoundsTheIntervalThenCounts_data()
     QTest::addColumn<int>("slider");
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QString>("reveal");
-    QTest::newRow("octave on Fixed B falling") << 12 << "Fixed B" << "discending" << 1000
-                                               << QStringList{"90 47 64", "wait 1000", "90 3B 64"} << "Octave";
-    QTest::newRow("unison") << 0 << "Fixed C" << "ascending" << 500
-                            << QStringList{"90 3C 64", "wait 500", "90 3C 64"} << "Unison";
-    QTest::newRow("together ignores the slider") << 7 << "Fixed C" << "together" << 1500
-                                                 << QStringList{"90 3C 64", "90 43 64"} << "Perfect 5th";
-    QTest::newRow("slider at 0") << 5 << "Fixed D" << "ascending" << 0
-                                 << QStringList{"90 3E 64", "90 43 64"} << "Perfect 4th";
-    QTest::newRow("tritone falling from F#") << 6 << "Fixed F#" << "discending" << 200
-                                             << QStringList{"90 42 64", "wait 200", "90 3C 64"}
-                                             << "5th diminished";
+    QTest::newRow("octave on Fixed B falling")
+        << 12 << "Fixed B"
+        << "discending" << 1000 << QStringList{"90 47 64", "wait 1000", "90 3B 64"} << "Octave";
+    QTest::newRow("unison") << 0 << "Fixed C"
+                            << "ascending" << 500 << QStringList{"90 3C 64", "wait 500", "90 3C 64"}
+                            << "Unison";
+    QTest::newRow("together ignores the slider")
+        << 7 << "Fixed C"
+        << "together" << 1500 << QStringList{"90 3C 64", "90 43 64"} << "Perfect 5th";
+    QTest::newRow("slider at 0") << 5 << "Fixed D"
+                                 << "ascending" << 0 << QStringList{"90 3E 64", "90 43 64"}
+                                 << "Perfect 4th";
+    QTest::newRow("tritone falling from F#")
+        << 6 << "Fixed F#"
+        << "discending" << 200 << QStringList{"90 42 64", "wait 200", "90 3C 64"}
+        << "5th diminished";
 }
 
 void TestIntervals::newSoundsTheIntervalThenCounts()
@@ -150,7 +155,8 @@ void TestIntervals::repeatReadsTheDirectionWhenItPlays()
     w->discending->click();
     f->recorder->clear();
     w->Repeat->click();
-    QCOMPARE(f->recorder->entries(), QStringList({"90 3C 64", "wait 300", "90 40 64"})); // still rises
+    QCOMPARE(f->recorder->entries(),
+             QStringList({"90 3C 64", "wait 300", "90 40 64"})); // still rises
     w->together->click();
     f->recorder->clear();
     w->Repeat->click();
@@ -189,7 +195,8 @@ void TestIntervals::wrongThenRightAnswer()
     w->playButtons[3]->click();
     QCOMPARE(w->rightwronglabel->text(), QStringLiteral("Wrong!"));
     QCOMPARE(w->rightCount->text(), QStringLiteral("0"));
-    QCOMPARE(f->recorder->entries(), QStringList({"mci play wrong.wav"})); // the buttons never sound in test mode
+    QCOMPARE(f->recorder->entries(),
+             QStringList({"mci play wrong.wav"})); // the buttons never sound in test mode
 }
 
 void TestIntervals::scoreSequence()

@@ -90,9 +90,11 @@ void TestLogic::melodyJudgedByPitchClassInOrder_data()
     QTest::addColumn<QList<int>>("notes");
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<bool>("right");
-    QTest::newRow("same classes, other octaves") << QList<int>{48, 88, 127} << QList<int>{0, 4, 7} << true;
+    QTest::newRow("same classes, other octaves")
+        << QList<int>{48, 88, 127} << QList<int>{0, 4, 7} << true;
     QTest::newRow("order matters") << QList<int>{60, 64} << QList<int>{4, 0} << false;
-    QTest::newRow("one wrong key spoils all") << QList<int>{60, 62, 64} << QList<int>{0, 2, 5} << false;
+    QTest::newRow("one wrong key spoils all")
+        << QList<int>{60, 62, 64} << QList<int>{0, 2, 5} << false;
     QTest::newRow("top octave above the MIDI range") << QList<int>{131} << QList<int>{11} << true;
     QTest::newRow("no notes at all") << QList<int>{} << QList<int>{3} << true;
 }
@@ -111,7 +113,8 @@ void TestLogic::presets()
 {
     const std::array<bool, 12> cMajor = notePreset(NotePreset::CMajor);
     for (int pc = 0; pc < 12; ++pc)
-        QCOMPARE(cMajor[pc], pc == 0 || pc == 2 || pc == 4 || pc == 5 || pc == 7 || pc == 9 || pc == 11);
+        QCOMPARE(cMajor[pc],
+                 pc == 0 || pc == 2 || pc == 4 || pc == 5 || pc == 7 || pc == 9 || pc == 11);
     const std::array<bool, 10> guitar = octavePreset(OctavePreset::Guitar);
     const std::array<bool, 10> piano = octavePreset(OctavePreset::Piano);
     for (int j = 0; j < 10; ++j) {

@@ -70,8 +70,8 @@ void TestTables::everyScaleRow_data()
     };
     QCOMPARE(rows.size(), kScaleCount);
     for (int i = 0; i < rows.size(); ++i)
-        QTest::newRow(std::get<0>(rows[i])) << i << std::get<0>(rows[i]) << std::get<1>(rows[i])
-                                            << std::get<2>(rows[i]);
+        QTest::newRow(std::get<0>(rows[i]))
+            << i << std::get<0>(rows[i]) << std::get<1>(rows[i]) << std::get<2>(rows[i]);
 }
 
 void TestTables::everyScaleRow()
@@ -107,13 +107,26 @@ void TestTables::everyChordRow_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QList<int>>("above");
     const QList<std::pair<const char*, QList<int>>> rows{
-        {"maj", {0, 4, 7}},          {"min", {0, 3, 7}},          {"7", {0, 4, 7, 10}},
-        {"maj7", {0, 4, 7, 11}},     {"min7", {0, 3, 7, 10}},     {"sus4", {0, 5, 7}},
-        {"7sus4", {0, 5, 7, 10}},    {"6", {0, 4, 7, 9}},         {"min6", {0, 3, 7, 9}},
-        {"9", {0, 4, 7, 10, 14}},    {"min9", {0, 3, 7, 10, 14}}, {"dim", {0, 3, 6}},
-        {"aug", {0, 4, 8}},          {"maj9", {0, 4, 7, 11, 14}}, {"7-5", {0, 4, 6, 10}},
-        {"7+5", {0, 4, 8, 10}},      {"7+9", {0, 4, 7, 10, 15}},  {"7-9", {0, 4, 7, 10, 13}},
-        {"11", {0, 4, 7, 10, 14, 17}}, {"13", {0, 4, 7, 10, 14, 21}},
+        {"maj", {0, 4, 7}},
+        {"min", {0, 3, 7}},
+        {"7", {0, 4, 7, 10}},
+        {"maj7", {0, 4, 7, 11}},
+        {"min7", {0, 3, 7, 10}},
+        {"sus4", {0, 5, 7}},
+        {"7sus4", {0, 5, 7, 10}},
+        {"6", {0, 4, 7, 9}},
+        {"min6", {0, 3, 7, 9}},
+        {"9", {0, 4, 7, 10, 14}},
+        {"min9", {0, 3, 7, 10, 14}},
+        {"dim", {0, 3, 6}},
+        {"aug", {0, 4, 8}},
+        {"maj9", {0, 4, 7, 11, 14}},
+        {"7-5", {0, 4, 6, 10}},
+        {"7+5", {0, 4, 8, 10}},
+        {"7+9", {0, 4, 7, 10, 15}},
+        {"7-9", {0, 4, 7, 10, 13}},
+        {"11", {0, 4, 7, 10, 14, 17}},
+        {"13", {0, 4, 7, 10, 14, 21}},
     };
     QCOMPARE(rows.size(), kChordCount);
     for (int i = 0; i < rows.size(); ++i)
@@ -136,7 +149,7 @@ void TestTables::everyChordRow()
         for (int k = 1; k <= count; ++k)
             QCOMPARE(notes[k] - root, above[k - 1]);
         QVERIFY(notes[count] <= 92); // the highest note the window can send
-        QCOMPARE(notes[0], 0);      // entry 0 is not used
+        QCOMPARE(notes[0], 0);       // entry 0 is not used
     }
 }
 
@@ -145,7 +158,7 @@ void TestTables::unusedEntriesKeepWhatALongerOneLeft()
     ScaleTable scales;
     buildscaletable(scales);
     std::array<int, kScaleEntries> notes{};
-    buildScale(scales, 8, 60, notes); // Cromatic fills all 13
+    buildScale(scales, 8, 60, notes);              // Cromatic fills all 13
     QCOMPARE(buildScale(scales, 4, 62, notes), 6); // Major Pentatonic on D
     QCOMPARE(notes[5], 74);
     QCOMPARE(notes[6], 66); // left by the chromatic scale

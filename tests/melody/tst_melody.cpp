@@ -1,7 +1,7 @@
-#include "support/windowfixture.h"
 #include "support/audiocapture.h"
-#include "support/soundcheck.h"
 #include "support/pitch.h"
+#include "support/soundcheck.h"
+#include "support/windowfixture.h"
 
 #include "melody/formmelody.h"
 #include "melody/pianokey.h"
@@ -84,7 +84,8 @@ void TestMelody::cleanup()
     f.reset();
 }
 
-void TestMelody::drawNotes(std::initializer_list<std::pair<int, int>> picks, int octaves, int classes)
+void TestMelody::drawNotes(std::initializer_list<std::pair<int, int>> picks, int octaves,
+                           int classes)
 {
     for (const auto& [octaveAt, classAt] : picks) {
         f->recorder->draws.push_back((octaveAt + 0.5) / octaves);
@@ -95,7 +96,8 @@ void TestMelody::drawNotes(std::initializer_list<std::pair<int, int>> picks, int
 void TestMelody::loadState()
 {
     for (int i = 0; i < 12; ++i)
-        QCOMPARE(m->Nota[i]->isChecked(), i == 0 || i == 2 || i == 4 || i == 5 || i == 7 || i == 9 || i == 11);
+        QCOMPARE(m->Nota[i]->isChecked(),
+                 i == 0 || i == 2 || i == 4 || i == 5 || i == 7 || i == 9 || i == 11);
     for (int j = 0; j < 10; ++j)
         QCOMPARE(m->octave[j]->isChecked(), j >= 3 && j <= 6);
     QCOMPARE(m->nnotescombo->currentText(), QStringLiteral("1"));
@@ -114,15 +116,17 @@ void TestMelody::presetsInSequence_data()
     QTest::addColumn<QString>("octaves"); // ticked octave boxes, 0-9
     QTest::newRow("C major after ALL") << QStringList{"Command13", "Command14"} << "101011010101"
                                        << "0001111000";
-    QTest::newRow("NONE") << QStringList{"Command15"} << "000000000000" << "0001111000";
+    QTest::newRow("NONE") << QStringList{"Command15"} << "000000000000"
+                          << "0001111000";
     QTest::newRow("Guitar after ALL") << QStringList{"Command16", "Command18"} << "101011010101"
                                       << "0001111000";
     QTest::newRow("Piano after Guitar") << QStringList{"Command18", "Command19"} << "101011010101"
                                         << "0011111100";
     QTest::newRow("octaves NONE") << QStringList{"Command16", "Command17"} << "101011010101"
                                   << "0000000000";
-    QTest::newRow("ALL notes and octaves") << QStringList{"Command13", "Command16"} << "111111111111"
-                                           << "1111111111";
+    QTest::newRow("ALL notes and octaves")
+        << QStringList{"Command13", "Command16"} << "111111111111"
+        << "1111111111";
 }
 
 void TestMelody::presetsInSequence()
@@ -202,12 +206,13 @@ void TestMelody::newPlaysNoteByNoteAndCountsBeforeEachWait()
     QStringList countsAtWaits;
     f->recorder->duringWait = [&](int) { countsAtWaits << m->questionsCount->text(); };
     m->New->click();
-    QCOMPARE(f->recorder->entries(), QStringList({"90 3C 64", "wait 500", "90 34 64", "wait 500", "90 5F 64"}));
+    QCOMPARE(f->recorder->entries(),
+             QStringList({"90 3C 64", "wait 500", "90 34 64", "wait 500", "90 5F 64"}));
     QCOMPARE(countsAtWaits, QStringList({"1", "2"}));
     QCOMPARE(m->questionsCount->text(), QStringLiteral("3"));
     QCOMPARE(m->Label7->text(), QStringLiteral("0")); // no updatepercent at New
     QVERIFY(m->Repeat->isEnabled());
-    QVERIFY(!m->Reveal->isEnabled()); // test mode
+    QVERIFY(!m->Reveal->isEnabled());  // test mode
     QCOMPARE(f->recorder->reseeds, 6); // reseeded before every draw
 
     // A one-note melody has no wait at all.
@@ -293,10 +298,12 @@ void TestMelody::answerOfThreeNotes()
     m->tasto[keys[0]]->click();
     m->tasto[keys[1]]->click();
     QVERIFY(m->rightwronglabel->text().isEmpty()); // nothing until the third key
-    QVERIFY(f->recorder->journal.empty());               // and the keys make no sound
+    QVERIFY(f->recorder->journal.empty());         // and the keys make no sound
     m->tasto[keys[2]]->click();
-    QCOMPARE(m->rightwronglabel->text(), right ? QStringLiteral("Right!") : QStringLiteral("Wrong!"));
-    QCOMPARE(f->recorder->entries(), QStringList({right ? "MCIWnd1 play right.wav" : "MCIWnd1 play wrong.wav"}));
+    QCOMPARE(m->rightwronglabel->text(),
+             right ? QStringLiteral("Right!") : QStringLiteral("Wrong!"));
+    QCOMPARE(f->recorder->entries(),
+             QStringList({right ? "MCIWnd1 play right.wav" : "MCIWnd1 play wrong.wav"}));
     QCOMPARE(m->questionsCount->text(), QStringLiteral("3"));
     QCOMPARE(m->rightCount->text(), right ? QStringLiteral("3") : QStringLiteral("0"));
     QCOMPARE(m->Label7->text(), right ? QStringLiteral("100") : QStringLiteral("0"));
@@ -384,7 +391,7 @@ void TestMelody::newStartsAPartlyEnteredAnswerAfresh()
     m->nnotescombo->setCurrentIndex(1);
     drawNotes({{0, 0}, {0, 1}}, 4, 7); // C D
     m->New->click();
-    m->tasto[9]->click(); // half an answer, then the user asks for a new melody
+    m->tasto[9]->click();              // half an answer, then the user asks for a new melody
     drawNotes({{0, 2}, {0, 3}}, 4, 7); // E F
     m->New->click();
     m->tasto[4]->click();
@@ -455,7 +462,8 @@ void TestMelody::inputDuringAWaitIsHandledAfterIt()
     QWindow* window = m->windowHandle();
     QVERIFY(window);
     PianoKey* key = m->tasto[11];
-    const QPointF at = key->mapTo(m, QPoint(key->width() / 2, key->height() - 5)); // below the black keys
+    const QPointF at =
+        key->mapTo(m, QPoint(key->width() / 2, key->height() - 5)); // below the black keys
     QTimer::singleShot(100, m, [&] {
         const QPointF global = m->mapToGlobal(at);
         QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(

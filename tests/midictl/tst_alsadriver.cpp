@@ -62,7 +62,7 @@ TEST(AlsaDriver, CreatesThePortOnceAndRetriesAMissingTarget)
     EXPECT_EQ(driver.open(handle), 0);
     EXPECT_EQ(driver.open(handle), 0);
     EXPECT_EQ(log.calls, (std::vector<std::string>{"openPort Ordano Ordano", "connectTo 128:0",
-                                                    "connectTo 128:0"}));
+                                                   "connectTo 128:0"}));
 }
 
 struct EventRow {
@@ -100,13 +100,14 @@ TEST_P(AlsaEncoding, SendsEachMessageKindAsItsSequencerEvent)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, AlsaEncoding,
-    ::testing::Values(EventRow{"note_on", 0x00643C90, SND_SEQ_EVENT_NOTEON, 0, 60, 100},
-                      EventRow{"note_off_channel_16", 0x0000488F, SND_SEQ_EVENT_NOTEOFF, 15, 72, 0},
-                      EventRow{"note_131_an_octave_lower", 0x00648390, SND_SEQ_EVENT_NOTEON, 0, 119, 100},
-                      EventRow{"program_change", 0x000018C0, SND_SEQ_EVENT_PGMCHANGE, 0, 0, 24},
-                      EventRow{"pan", 0x00400AB0, SND_SEQ_EVENT_CONTROLLER, 0, 10, 64},
-                      EventRow{"controller_5_on_16", 0x000005BF, SND_SEQ_EVENT_CONTROLLER, 15, 5, 0},
-                      EventRow{"pitch_bend_centre", 0x004000E0, SND_SEQ_EVENT_PITCHBEND, 0, 0, 0}),
+    ::testing::Values(
+        EventRow{"note_on", 0x00643C90, SND_SEQ_EVENT_NOTEON, 0, 60, 100},
+        EventRow{"note_off_channel_16", 0x0000488F, SND_SEQ_EVENT_NOTEOFF, 15, 72, 0},
+        EventRow{"note_131_an_octave_lower", 0x00648390, SND_SEQ_EVENT_NOTEON, 0, 119, 100},
+        EventRow{"program_change", 0x000018C0, SND_SEQ_EVENT_PGMCHANGE, 0, 0, 24},
+        EventRow{"pan", 0x00400AB0, SND_SEQ_EVENT_CONTROLLER, 0, 10, 64},
+        EventRow{"controller_5_on_16", 0x000005BF, SND_SEQ_EVENT_CONTROLLER, 15, 5, 0},
+        EventRow{"pitch_bend_centre", 0x004000E0, SND_SEQ_EVENT_PITCHBEND, 0, 0, 0}),
     [](const ::testing::TestParamInfo<EventRow>& info) { return info.param.name; });
 
 TEST(AlsaDriver, RefusesMalformedMessagesAndClosedHandles)

@@ -38,10 +38,10 @@ TEST_F(LogDriverTest, WritesOneLineInTheMonitorFormatPerOperation)
     ASSERT_EQ(log.open(handle), 0);
     EXPECT_NE(handle, 0);
     EXPECT_EQ(log.send(handle, 0x00644390), 0);
-    EXPECT_EQ(log.send(handle, -112), 0);             // every byte is logged as sent
+    EXPECT_EQ(log.send(handle, -112), 0); // every byte is logged as sent
     EXPECT_EQ(log.send(handle, 0x7FFF3C90), 0);
     EXPECT_EQ(log.close(handle), 0);
-    EXPECT_EQ(log.send(handle, 0x00003C80), 5);       // closed handle
+    EXPECT_EQ(log.send(handle, 0x00003C80), 5); // closed handle
     EXPECT_EQ(log.close(handle), 5);
     EXPECT_EQ(readAll(path), "open 0\n"
                              "short 90 43 64 00 0\n"
@@ -63,13 +63,14 @@ TEST_F(LogDriverTest, AppendsToAnExistingLogAndSupersedesOlderHandles)
     EXPECT_NE(first, second);
     EXPECT_EQ(log.send(first, 0x90), 5);
     EXPECT_EQ(log.send(second, 0x90), 0);
-    EXPECT_EQ(readAll(path), "earlier run\nopen 0\nopen 0\nshort 90 00 00 00 5\nshort 90 00 00 00 0\n");
+    EXPECT_EQ(readAll(path),
+              "earlier run\nopen 0\nopen 0\nshort 90 00 00 00 5\nshort 90 00 00 00 0\n");
 }
 
 TEST_F(LogDriverTest, PathThatCannotBeOpenedFailsTheOpen)
 {
     for (const std::string& bad : {std::string("/nonexistent-dir/x.log"), std::string(),
-                                  fs::path(::testing::TempDir()).string()}) {
+                                   fs::path(::testing::TempDir()).string()}) {
         SCOPED_TRACE(bad);
         qortmidi::LogDriver log(bad);
         std::int32_t handle = 77;

@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-using qortmidi::MidiControl;
 using ordano::testing::RecordingDriver;
+using qortmidi::MidiControl;
 
 namespace {
 
@@ -61,8 +61,10 @@ TEST_P(WorkedValues, PacksStatusThenDataBytes)
 INSTANTIATE_TEST_SUITE_P(
     Packing, WorkedValues,
     ::testing::Values(
-        WorkedValue{"PlayNote_60_100_1", [](MidiControl& m) { m.PlayNote(60, 100, 1); }, "90 3C 64"},
-        WorkedValue{"PlayNote_72_127_16", [](MidiControl& m) { m.PlayNote(72, 127, 16); }, "9F 48 7F"},
+        WorkedValue{"PlayNote_60_100_1", [](MidiControl& m) { m.PlayNote(60, 100, 1); },
+                    "90 3C 64"},
+        WorkedValue{"PlayNote_72_127_16", [](MidiControl& m) { m.PlayNote(72, 127, 16); },
+                    "9F 48 7F"},
         WorkedValue{"StopNote_60_1", [](MidiControl& m) { m.StopNote(60, 1); }, "80 3C 00"},
         WorkedValue{"StopNote_72_16", [](MidiControl& m) { m.StopNote(72, 16); }, "8F 48 00"},
         WorkedValue{"ChangePatch_1_24", [](MidiControl& m) { m.ChangePatch(1, 24); }, "C0 18 00"},

@@ -10,10 +10,9 @@ namespace {
 
 std::int32_t pack(int status, int data1, int data2, int byte3 = 0)
 {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(status) |
-                                     (static_cast<std::uint32_t>(data1) << 8) |
-                                     (static_cast<std::uint32_t>(data2) << 16) |
-                                     (static_cast<std::uint32_t>(byte3) << 24));
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(status) | (static_cast<std::uint32_t>(data1) << 8) |
+        (static_cast<std::uint32_t>(data2) << 16) | (static_cast<std::uint32_t>(byte3) << 24));
 }
 
 struct Row {

@@ -5,8 +5,8 @@
 #include "shell/slider.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,12 +82,12 @@ void TestScales::selectionButtons_data()
     QTest::addColumn<QString>("ticked");
     QTest::newRow("All Scales") << QStringList{"Allscales"} << "111111111111100000";
     QTest::newRow("All Modes") << QStringList{"Allmodes"} << "111111100000011111";
-    QTest::newRow("Main Scales after All Modes") << QStringList{"Allmodes", "Mainscales"}
-                                                 << "111111100000000000";
-    QTest::newRow("None of the scales keeps the modes") << QStringList{"Allmodes", "Nonescales"}
-                                                        << "000000000000011111";
-    QTest::newRow("None of the modes") << QStringList{"Allscales", "Allmodes", "Nonemodes"}
-                                       << "111111111111100000";
+    QTest::newRow("Main Scales after All Modes")
+        << QStringList{"Allmodes", "Mainscales"} << "111111100000000000";
+    QTest::newRow("None of the scales keeps the modes")
+        << QStringList{"Allmodes", "Nonescales"} << "000000000000011111";
+    QTest::newRow("None of the modes")
+        << QStringList{"Allscales", "Allmodes", "Nonemodes"} << "111111111111100000";
 }
 
 void TestScales::selectionButtons()

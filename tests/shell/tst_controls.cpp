@@ -1,7 +1,7 @@
 #include "support/apprecorder.h"
 #include "support/audiocapture.h"
-#include "support/soundcheck.h"
 #include "support/pitch.h"
+#include "support/soundcheck.h"
 
 #include "shell/app.h"
 #include "shell/feedbackplayer.h"
@@ -134,7 +134,8 @@ void TestControls::realPlayerSoundsRightWavIntoTheSink()
     const std::size_t onset = testing::onsetAt(heard, 0, 0.005, testing::AudioCapture::kRate);
     QVERIFY2(onset < heard.size(), "right.wav was not heard");
     // The chime's first bell is G5 (784 Hz); its strongest sound lies among its tones.
-    const double f = testing::strongestHz(heard, onset, 4096, testing::AudioCapture::kRate, 500, 2000);
+    const double f =
+        testing::strongestHz(heard, onset, 4096, testing::AudioCapture::kRate, 500, 2000);
     QVERIFY2(std::abs(f - 784.0) < 12 || std::abs(f - 1046.5) < 15 || std::abs(f - 1568.0) < 20,
              qPrintable(QString::number(f)));
     const double peak = testing::peak(heard);

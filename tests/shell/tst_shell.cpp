@@ -170,8 +170,8 @@ void TestShell::splashClicks()
     QFETCH(bool, opens);
     m_shell->start();
     frmSplash* splash = m_shell->splash();
-    QWidget* w = target == QLatin1String("Frame1") ? splash->Frame1
-                                                   : splash->findChild<QWidget*>(target);
+    QWidget* w =
+        target == QLatin1String("Frame1") ? splash->Frame1 : splash->findChild<QWidget*>(target);
     QVERIFY(w);
     // A point of the frame that no label or picture covers: its bottom-right corner.
     const QPoint at = target == QLatin1String("Frame1") ? QPoint(w->width() - 4, w->height() - 4)
@@ -210,7 +210,8 @@ void TestShell::otherWindowsLoadAndActivate_data()
     QTest::addColumn<QStringList>("calls");
     const QStringList activation{"open", "C0 18 00", "B0 0A 40"};
     QTest::newRow("intervals") << ExerciseKind::Intervals << QStringLiteral("Ordano 1.0 Intervals")
-                               << (QStringList{"open", "mci open", "C0 18 00", "B0 0A 40"} + activation);
+                               << (QStringList{"open", "mci open", "C0 18 00", "B0 0A 40"} +
+                                   activation);
     QTest::newRow("chords") << ExerciseKind::Chords << QStringLiteral("Ordano 1.0 Chords")
                             << (QStringList{"open", "C0 18 00", "B0 0A 40"} + activation);
     QTest::newRow("scales") << ExerciseKind::Scales << QStringLiteral("Scales")
@@ -223,10 +224,11 @@ void TestShell::otherWindowsLoadAndActivate()
     QFETCH(QString, caption);
     QFETCH(QStringList, calls);
     startToMelody();
-    QToolButton* button = win(ExerciseKind::Melody)
-                              ->findChild<QToolButton*>(kind == ExerciseKind::Intervals ? "intervals"
-                                                        : kind == ExerciseKind::Chords  ? "chords"
-                                                                                        : "scalescmdbtn");
+    QToolButton* button =
+        win(ExerciseKind::Melody)
+            ->findChild<QToolButton*>(kind == ExerciseKind::Intervals ? "intervals"
+                                      : kind == ExerciseKind::Chords  ? "chords"
+                                                                      : "scalescmdbtn");
     QVERIFY(button);
     button->click();
     settle();
@@ -440,7 +442,8 @@ void TestShell::settingsListsEveryChannelAndInstrument()
                  qPrintable(options.comboinstr->itemText(p)));
     // The list's own spellings and blanks are kept.
     QCOMPARE(options.comboinstr->itemText(4), QStringLiteral("4=Rhodes Piano     "));
-    QCOMPARE(options.comboinstr->itemText(25), QStringLiteral("25=Acoustic Guitar (steel)         "));
+    QCOMPARE(options.comboinstr->itemText(25),
+             QStringLiteral("25=Acoustic Guitar (steel)         "));
     QCOMPARE(options.comboinstr->itemText(99), QStringLiteral("99=FX 4 (atmo - sphere)"));
     QCOMPARE(options.comboinstr->itemText(120), QStringLiteral("120=Guitar Fret Noise "));
     QCOMPARE(options.comboinstr->itemText(127), QStringLiteral("127=Gunshot"));

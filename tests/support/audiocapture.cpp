@@ -11,7 +11,7 @@ namespace ordano::testing {
 namespace {
 constexpr int kChunkFrames = 441; // 10 ms
 constexpr int kWarmUpChunks = 10;
-}
+} // namespace
 
 AudioCapture::~AudioCapture()
 {

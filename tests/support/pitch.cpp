@@ -45,7 +45,8 @@ struct Spectrum {
     double binHz;
 };
 
-Spectrum spectrumOf(const std::vector<float>& samples, std::size_t first, std::size_t count, int rate)
+Spectrum spectrumOf(const std::vector<float>& samples, std::size_t first, std::size_t count,
+                    int rate)
 {
     constexpr std::size_t kSize = 1 << 17; // zero padding: 0.34 Hz bins at 44.1 kHz
     std::vector<std::complex<double>> a(kSize);
@@ -139,7 +140,8 @@ std::size_t onsetAt(const std::vector<float>& samples, std::size_t from, double 
     return samples.size();
 }
 
-std::size_t longestSilentRun(const std::vector<float>& samples, std::size_t first, std::size_t count)
+std::size_t longestSilentRun(const std::vector<float>& samples, std::size_t first,
+                             std::size_t count)
 {
     std::size_t longest = 0;
     std::size_t run = 0;

@@ -22,11 +22,13 @@ double rms(const std::vector<float>& samples, std::size_t first, std::size_t cou
 
 /// The first sample index at or after @p from whose 10 ms window has an RMS above
 /// @p threshold, or samples.size() when none does.
-std::size_t onsetAt(const std::vector<float>& samples, std::size_t from, double threshold, int rate);
+std::size_t onsetAt(const std::vector<float>& samples, std::size_t from, double threshold,
+                    int rate);
 
 /// The longest run of consecutive samples in [first, first + count) whose magnitude is
 /// below 1e-6: inside a sounding note, a run of more than a few samples is a dropout.
-std::size_t longestSilentRun(const std::vector<float>& samples, std::size_t first, std::size_t count);
+std::size_t longestSilentRun(const std::vector<float>& samples, std::size_t first,
+                             std::size_t count);
 
 /// Peak absolute sample value.
 double peak(const std::vector<float>& samples);

@@ -33,10 +33,14 @@ inline QString checkPitches(const std::vector<float>& heard, const std::vector<d
     if (first >= heard.size())
         return QStringLiteral("nothing was heard");
     for (std::size_t i = 0; i < expectedHz.size(); ++i) {
-        const std::size_t at = first + static_cast<std::size_t>(i * spacingSeconds * rate) + rate / 20;
+        const std::size_t at =
+            first + static_cast<std::size_t>(i * spacingSeconds * rate) + rate / 20;
         const double hz = fundamentalHz(heard, at, 16384, rate, 150, 1000);
         if (std::abs(hz - expectedHz[i]) > expectedHz[i] * 0.01)
-            return QStringLiteral("note %1: %2 Hz instead of %3").arg(i + 1).arg(hz).arg(expectedHz[i]);
+            return QStringLiteral("note %1: %2 Hz instead of %3")
+                .arg(i + 1)
+                .arg(hz)
+                .arg(expectedHz[i]);
     }
     return {};
 }

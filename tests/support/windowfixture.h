@@ -15,8 +15,7 @@ namespace ordano::testing {
 /// A running shell with the melody window loaded (which gives the settings their
 /// defaults) and the platform edge recorded; the journal starts empty.
 struct WindowFixture {
-    WindowFixture()
-        : recorder(std::make_unique<AppRecorder>()), shell(std::make_unique<Shell>())
+    WindowFixture() : recorder(std::make_unique<AppRecorder>()), shell(std::make_unique<Shell>())
     {
         shell->askExitQuestion = [](QWidget*) { return false; };
         shell->showExercise(ExerciseKind::Melody);
@@ -29,8 +28,7 @@ struct WindowFixture {
         settle();
     }
 
-    template <typename W>
-    W* open(ExerciseKind kind)
+    template <typename W> W* open(ExerciseKind kind)
     {
         shell->showExercise(kind);
         settle();
