@@ -83,6 +83,11 @@ void Shell::start()
         m_splash->close();
         showExercise(ExerciseKind::Melody);
     });
+    // Closed by the window manager instead of a key or a click: the run ends there.
+    connect(m_splash, &QObject::destroyed, this, [this] {
+        if (!window(ExerciseKind::Melody))
+            endIfNoWindowLeft();
+    });
     m_splash->show();
     m_splash->activateWindow();
     m_splash->setFocus();

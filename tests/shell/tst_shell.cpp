@@ -66,6 +66,7 @@ private slots:
 
     void splashKeys_data();
     void splashKeys();
+    void splashClosedByTheWindowManagerEndsTheRun();
     void splashClicks_data();
     void splashClicks();
     void melodyLoadGivesDefaultsAndSendsPanThenPatch();
@@ -146,12 +147,26 @@ void TestShell::splashKeys()
 {
     QFETCH(int, key);
     QFETCH(bool, opens);
+    QSignalSpy ended(m_shell.get(), &Shell::runEnded);
     m_shell->start();
     QPointer<frmSplash> splash = m_shell->splash();
     QTest::keyClick(splash.data(), Qt::Key(key));
     settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(win(ExerciseKind::Melody) != nullptr, opens);
     QCOMPARE(splash.isNull() || !splash->isVisible(), opens);
+    QCOMPARE(ended.count(), 0); // handing over to the melody window does not end the run
+}
+
+void TestShell::splashClosedByTheWindowManagerEndsTheRun()
+{
+    QSignalSpy ended(m_shell.get(), &Shell::runEnded);
+    m_shell->start();
+    m_shell->splash()->close();
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!win(ExerciseKind::Melody));
 }
 
 void TestShell::splashClicks_data()
