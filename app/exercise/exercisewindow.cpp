@@ -407,16 +407,21 @@ ExerciseWindow::Playback::~Playback()
 {
     if (--m_window.m_playDepth == 0)
         emit m_window.playbackFinished();
-    if (m_window.m_playDepth == 0 && m_window.m_closePending) {
-        m_window.m_closePending = false;
-        // The handler that played is still on the stack: close once it has returned.
-        QMetaObject::invokeMethod(&m_window, &QWidget::close, Qt::QueuedConnection);
-    }
+}
+
+void ExerciseWindow::closeIfAsked()
+{
+    if (!m_closePending)
+        return;
+    m_closePending = false;
+    // The handler that played may still be on the stack: close once it has returned.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void ExerciseWindow::closeEvent(QCloseEvent* event)
 {
-    if (isPlaying()) {
+    // Closing any window would close the output that the playing one sends to.
+    if (m_navigator.playbackRunning()) {
         m_closePending = true;
         event->ignore();
         return;

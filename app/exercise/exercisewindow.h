@@ -104,6 +104,9 @@ public:
     void Form_Activate();
     /// True while a playback holds the window (between its first note and its last wait).
     bool isPlaying() const { return m_playDepth > 0; }
+    /// A close asked while music played is carried out now, once the handler that played
+    /// has returned.
+    void closeIfAsked();
 
     // The shared handlers.
     void Notest_Click();
@@ -173,7 +176,8 @@ protected:
     /// The wait between notes, for the slider's current value in milliseconds.
     void busywait(int milliseconds);
 
-    /// Holds the window for a playback: a close asked meanwhile is carried out after it.
+    /// Holds the window for a playback; closes asked meanwhile, of this window or any
+    /// other, are carried out after it.
     class Playback {
     public:
         explicit Playback(ExerciseWindow& w);

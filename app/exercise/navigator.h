@@ -22,6 +22,8 @@ public:
     virtual bool confirmExit() = 0;
     /// After the melody window closed on Yes: closes the other exercise windows still open.
     virtual void closeOtherExerciseWindows() = 0;
+    /// True while any exercise window plays: nothing else may run meanwhile.
+    virtual bool playbackRunning() const = 0;
 };
 
 } // namespace ordano

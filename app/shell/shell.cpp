@@ -70,6 +70,8 @@ void Shell::endIfNoWindowLeft()
 Shell::~Shell()
 {
     qApp->removeEventFilter(this);
+    if (m_splash)
+        m_splash->disconnect(this);
     for (const QPointer<ExerciseWindow>& w : m_windows)
         delete w.data();
     delete m_options.data();
@@ -85,6 +87,7 @@ void Shell::start()
     });
     // Closed by the window manager instead of a key or a click: the run ends there.
     connect(m_splash, &QObject::destroyed, this, [this] {
+        m_splash.clear(); // it is a plain QObject by now
         if (!window(ExerciseKind::Melody))
             endIfNoWindowLeft();
     });
@@ -123,6 +126,11 @@ ExerciseWindow* Shell::load(ExerciseKind kind)
         endIfNoWindowLeft();
     });
     connect(w, &ExerciseWindow::playbackFinished, this, [this] {
+        if (playbackRunning())
+            return;
+        for (const QPointer<ExerciseWindow>& other : m_windows)
+            if (other)
+                other->closeIfAsked();
         if (QWidget* pending = m_pendingActivation.data()) {
             m_pendingActivation = nullptr;
             onWindowActivated(pending);
@@ -163,7 +171,7 @@ bool Shell::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-bool Shell::anyPlaying() const
+bool Shell::playbackRunning() const
 {
     for (const QPointer<ExerciseWindow>& w : m_windows)
         if (w && w->isPlaying())
@@ -177,7 +185,7 @@ void Shell::onWindowActivated(QWidget* w)
     // change from one of the program's windows to another.
     if (qobject_cast<QMessageBox*>(w) || w == m_lastActive)
         return;
-    if (anyPlaying()) {
+    if (playbackRunning()) {
         m_pendingActivation = w; // nothing else runs while music plays
         return;
     }

@@ -39,6 +39,7 @@ public:
     void requestExit() override;
     bool confirmExit() override;
     void closeOtherExerciseWindows() override;
+    bool playbackRunning() const override;
 
     /// The open window of @p kind, or null.
     ExerciseWindow* window(ExerciseKind kind) const;
@@ -56,7 +57,6 @@ protected:
 
 private:
     ExerciseWindow* load(ExerciseKind kind);
-    bool anyPlaying() const;
     void endIfNoWindowLeft();
     void activate(QWidget* w);
     void onWindowActivated(QWidget* w);

@@ -295,6 +295,7 @@ void TestExercise::stopNoiseSends6400NoteOffsOnTheChannel()
 
 void TestExercise::closeDuringPlaybackWaitsForItsEnd()
 {
+    ExerciseWindow* chords = open(ExerciseKind::Chords);
     ExerciseWindow* w = open(ExerciseKind::Melody);
     int asked = 0;
     f->shell->askExitQuestion = [&asked](QWidget*) {
@@ -305,16 +306,27 @@ void TestExercise::closeDuringPlaybackWaitsForItsEnd()
     QVERIFY(combo);
     combo->setCurrentIndex(2); // three notes: two waits
     int askedDuringWait = -1;
+    bool chordsOpenDuringWait = false;
     f->recorder->duringWait = [&](int) {
-        w->close(); // the close box pressed while the melody plays
+        // The close boxes of the playing window and of another one, pressed meanwhile.
+        w->close();
+        chords->close();
         askedDuringWait = asked;
+        chordsOpenDuringWait = f->shell->window(ExerciseKind::Chords) != nullptr;
     };
     w->New->click();
     f->recorder->duringWait = nullptr;
     QCOMPARE(askedDuringWait, 0);
-    QCOMPARE(f->recorder->sent().size(), 3); // the melody played to its end
+    QVERIFY(chordsOpenDuringWait);
+    // The melody played to its end on an open output: closing the chords window
+    // meanwhile would have closed it for every window.
+    QCOMPARE(f->recorder->sent().size(), 3);
+    for (const auto& call : f->recorder->driver->calls)
+        if (call.op == ordano::testing::RecordingDriver::Op::Send)
+            QCOMPARE(call.result, 0);
     WindowFixture::settle();
-    QCOMPARE(asked, 1); // then the close was handled: the exit question
+    QCOMPARE(asked, 1); // then the closes were carried out: the exit question
+    QVERIFY(!f->shell->window(ExerciseKind::Chords));
 }
 
 QTEST_MAIN(TestExercise)
