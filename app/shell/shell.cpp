@@ -185,6 +185,8 @@ void Shell::onWindowActivated(QWidget* w)
     // change from one of the program's windows to another.
     if (qobject_cast<QMessageBox*>(w) || w == m_lastActive)
         return;
+    if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+        return; // a combo box list or a tip belongs to its window too
     if (playbackRunning()) {
         m_pendingActivation = w; // nothing else runs while music plays
         return;
