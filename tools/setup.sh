@@ -10,18 +10,7 @@ cd "$here"
 mode=${1:-run}
 build=${ORDANO_BUILD_DIR:-build}
 
-missing=()
-while read -r pkg; do
-    [ -n "$pkg" ] || continue
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
-done <tools/debian-packages.txt
-if [ ${#missing[@]} -gt 0 ]; then
-    as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    echo "installing: ${missing[*]}"
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+tools/install-packages.sh
 
 sanitize=OFF
 [ "${ORDANO_SANITIZE:-0}" = 1 ] && sanitize=ON

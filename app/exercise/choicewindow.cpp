@@ -1,6 +1,5 @@
 #include "exercise/choicewindow.h"
 
-#include "exercise/randomsource.h"
 #include "exercise/rootchoice.h"
 #include "shell/twips.h"
 
@@ -17,7 +16,7 @@ void ChoiceWindow::buildChoices(const QString& frameCaption, const QRect& f,
 {
     Frame1 = new QGroupBox(frameCaption, client());
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twipsRect(f.x(), f.y(), f.width(), f.height()));
+    Frame1->setGeometry(twipsRect(f));
     const int count = static_cast<int>(layout.captions.size());
     choices.resize(static_cast<std::size_t>(count));
     playButtons.resize(static_cast<std::size_t>(count));
@@ -46,7 +45,7 @@ void ChoiceWindow::buildRootBox(const QRect& l, const QRect& c)
 {
     Label2 = new QLabel(tr("Root"), client());
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(twipsRect(l.x(), l.y(), l.width(), l.height()));
+    Label2->setGeometry(twipsRect(l));
     Combo1 = new QComboBox(client());
     Combo1->setObjectName(QStringLiteral("Combo1"));
     // The box takes typed text, which chooses no item: see rootItem().
@@ -55,7 +54,7 @@ void ChoiceWindow::buildRootBox(const QRect& l, const QRect& c)
     Combo1->addItems(rootBoxItems());
     Combo1->setCurrentIndex(-1);
     Combo1->setAccessibleName(Label2->text());
-    Combo1->setGeometry(twipsRect(c.x(), c.y(), c.width(), c.height()));
+    Combo1->setGeometry(twipsRect(c));
     Label2->setBuddy(Combo1);
 }
 
@@ -63,7 +62,7 @@ QPushButton* ChoiceWindow::selectionButton(const char* name, const QString& capt
 {
     auto* button = new QPushButton(caption, Frame1);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(twipsRect(t.x(), t.y(), t.width(), t.height()));
+    button->setGeometry(twipsRect(t));
     return button;
 }
 
@@ -71,23 +70,6 @@ void ChoiceWindow::setTicks(const std::function<bool(int)>& ticked)
 {
     for (std::size_t i = 0; i < choices.size(); ++i)
         choices[i]->setChecked(ticked(static_cast<int>(i)));
-}
-
-std::vector<int> ChoiceWindow::tickedList() const
-{
-    std::vector<int> list;
-    for (std::size_t i = 0; i < choices.size(); ++i)
-        if (choices[i]->isChecked())
-            list.push_back(static_cast<int>(i));
-    return list;
-}
-
-int ChoiceWindow::drawFrom(const std::vector<int>& ticked)
-{
-    RandomSource& random = currentRandom();
-    random.reseed();
-    return ticked[static_cast<std::size_t>(
-        pickIndex(random.next(), static_cast<int>(ticked.size())))];
 }
 
 int ChoiceWindow::rootItem() const

@@ -54,9 +54,7 @@ protected:
     /// Ticks each box for which @p ticked holds, unticks the others, in index order.
     void setTicks(const std::function<bool(int)>& ticked);
     /// The indexes of the ticked boxes, ascending.
-    std::vector<int> tickedList() const;
-    /// A random one of @p ticked (reseeded from the clock first).
-    int drawFrom(const std::vector<int>& ticked);
+    std::vector<int> tickedList() const { return tickedIndexes(choices); }
     /// The root box's item, or -1 when its text was typed rather than chosen.
     int rootItem() const;
     /// The shared steps at the start of New: labels cleared, Repeat (and in free mode

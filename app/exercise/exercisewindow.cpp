@@ -1,5 +1,6 @@
 #include "exercise/exercisewindow.h"
 
+#include "exercise/randomsource.h"
 #include "exercise/scoring.h"
 #include "exercise/waiter.h"
 #include "shell/feedbackplayer.h"
@@ -11,6 +12,7 @@
 #include <qortmidi/MidiControl.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -221,9 +223,7 @@ void ExerciseWindow::buildNavigationRow()
 
 void ExerciseWindow::placeSharedControls(const Layout& l)
 {
-    auto place = [](QWidget* w, const QRect& r) {
-        w->setGeometry(twipsRect(r.x(), r.y(), r.width(), r.height()));
-    };
+    auto place = [](QWidget* w, const QRect& r) { w->setGeometry(twipsRect(r)); };
     place(New, l.newButton);
     place(Repeat, l.repeatButton);
     place(Reveal, l.revealButton);
@@ -385,6 +385,23 @@ void ExerciseWindow::givefeedback(bool right, int rightAdded)
     updatepercent();
     Reveal_Click();
     m_fields.answered = true;
+}
+
+std::vector<int> ExerciseWindow::tickedIndexes(const std::vector<QCheckBox*>& boxes)
+{
+    std::vector<int> list;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i]->isChecked())
+            list.push_back(static_cast<int>(i));
+    return list;
+}
+
+int ExerciseWindow::drawFrom(const std::vector<int>& candidates)
+{
+    RandomSource& random = currentRandom();
+    random.reseed();
+    return candidates[static_cast<std::size_t>(
+        pickIndex(random.next(), static_cast<int>(candidates.size())))];
 }
 
 void ExerciseWindow::playNote(int note)

@@ -8,8 +8,10 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -92,7 +94,6 @@ public:
     ~ExerciseWindow() override;
 
     static QString objectNameFor(ExerciseKind kind);
-    const Traits& traits() const { return m_traits; }
     ExerciseKind kind() const { return m_traits.kind; }
     qortmidi::MidiControl& Midi() { return *m_midi; }
     FeedbackPlayer& player() { return *m_player; }
@@ -171,6 +172,10 @@ protected:
     /// The shared steps of a test-mode New after the window's own counting: the intervals,
     /// chords and scales windows recompute the percentage for an unanswered question.
     void markQuestionAsked(bool updatePercentIfUnanswered);
+    /// The indexes of the ticked boxes of @p boxes, ascending.
+    static std::vector<int> tickedIndexes(const std::vector<QCheckBox*>& boxes);
+    /// A random one of @p candidates (not empty), reseeded from the clock first.
+    static int drawFrom(const std::vector<int>& candidates);
     /// Plays the given note now.
     void playNote(int note);
     /// The wait between notes, for the slider's current value in milliseconds.

@@ -1,6 +1,5 @@
 #include "melody/formmelody.h"
 
-#include "exercise/randomsource.h"
 #include "melody/pianokey.h"
 #include "shell/feedbackplayer.h"
 #include "shell/slider.h"
@@ -101,7 +100,7 @@ formmelody::formmelody(Navigator& navigator, MelodyFields& fields)
             new QCheckBox(QString::fromLatin1(kKeyNames[static_cast<std::size_t>(i)]), frame2);
         box->setObjectName(QStringLiteral("Nota(%1)").arg(i));
         box->setGeometry(twipsRect(240, kSliderFirstTop + kRowStep * i, i == 0 ? 615 : 735, 375));
-        Nota[static_cast<std::size_t>(i)] = box;
+        Nota.push_back(box);
     }
     Command13 = presetButton(frame2, "Command13", tr("ALL"), 4800);
     Command14 = presetButton(frame2, "Command14", tr("C major"), 5160);
@@ -115,7 +114,7 @@ formmelody::formmelody(Navigator& navigator, MelodyFields& fields)
             new QCheckBox(QString::fromLatin1(kOctaveNames[static_cast<std::size_t>(j)]), Frame1);
         box->setObjectName(QStringLiteral("octave(%1)").arg(j));
         box->setGeometry(twipsRect(240, kSliderFirstTop + kRowStep * j, 615, 375));
-        octave[static_cast<std::size_t>(j)] = box;
+        octave.push_back(box);
     }
     Command16 = presetButton(Frame1, "Command16", tr("ALL"), 4440);
     Command17 = presetButton(Frame1, "Command17", tr("NONE"), 4800);
@@ -232,29 +231,17 @@ void formmelody::New_Click()
     if (length == 0)
         return;
     Playback playback(*this);
-    RandomSource& random = currentRandom();
     for (int p = 1; p <= length; ++p) {
         Label1->clear();
         rightwronglabel->clear();
-        std::vector<int> octaves;
-        for (int j = 0; j < 10; ++j)
-            if (octave[static_cast<std::size_t>(j)]->isChecked())
-                octaves.push_back(j + 1);
+        const std::vector<int> octaves = tickedIndexes(octave); // 0 stands for the "1st"
         if (octaves.empty())
             return;
-        random.reseed();
-        const int oct = octaves[static_cast<std::size_t>(
-            pickIndex(random.next(), static_cast<int>(octaves.size())))];
-        std::vector<int> classes;
-        for (int i = 0; i < 12; ++i)
-            if (Nota[static_cast<std::size_t>(i)]->isChecked())
-                classes.push_back(i);
+        const int oct = drawFrom(octaves) + 1;
+        const std::vector<int> classes = tickedIndexes(Nota);
         if (classes.empty())
             return;
-        random.reseed();
-        const int pc = classes[static_cast<std::size_t>(
-            pickIndex(random.next(), static_cast<int>(classes.size())))];
-        const int note = melodyNote(oct, pc);
+        const int note = melodyNote(oct, drawFrom(classes));
         if (p == 1) {
             m_state.melodylength = length;
             // A partly entered answer belongs to the old melody: start afresh.

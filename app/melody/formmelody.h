@@ -43,12 +43,12 @@ public:
     void Command19_Click();
 
     QGroupBox* frame2;
-    std::array<QCheckBox*, 12> Nota{};
+    std::vector<QCheckBox*> Nota; // 12 boxes
     QPushButton* Command13;
     QPushButton* Command14;
     QPushButton* Command15;
     QGroupBox* Frame1;
-    std::array<QCheckBox*, 10> octave{};
+    std::vector<QCheckBox*> octave; // 10 boxes
     QPushButton* Command16;
     QPushButton* Command17;
     QPushButton* Command18;

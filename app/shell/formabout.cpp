@@ -15,7 +15,7 @@ QLabel* aboutLabel(QWidget* parent, const char* name, const QString& text, const
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    label->setGeometry(twipsRect(twips));
     return label;
 }
 

@@ -42,7 +42,7 @@ QLabel* splashLabel(QWidget* parent, const char* name, const QString& text, cons
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
-    label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    label->setGeometry(twipsRect(twips));
     return label;
 }
 

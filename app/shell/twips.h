@@ -19,6 +19,11 @@ inline QRect twipsRect(int left, int top, int width, int height)
     return QRect(tw(left), tw(top), tw(width), tw(height));
 }
 
+inline QRect twipsRect(const QRect& twips)
+{
+    return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 inline QSize twipsSize(int width, int height)
 {
     return QSize(tw(width), tw(height));

@@ -94,10 +94,8 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
         for (const std::string& name : config.audioDrivers) {
             fluid_settings_setstr(s, "audio.driver", name.c_str());
             engine->m_audio = new_fluid_audio_driver(s, engine->m_synth);
-            if (engine->m_audio) {
-                engine->m_audioDriverName = name;
+            if (engine->m_audio)
                 break;
-            }
         }
         if (!engine->m_audio) {
             rc = result::NoDriver;

@@ -21,8 +21,6 @@ public:
     /// Hands one decoded message to the synthesizer; false when it refused it.
     bool dispatch(const ShortMessage& m);
     fluid_synth_t* synth() const { return m_synth; }
-    /// The audio driver that started, empty without audio.
-    const std::string& audioDriver() const { return m_audioDriverName; }
 
 private:
     SynthEngine() = default;
@@ -30,7 +28,6 @@ private:
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr;
     fluid_audio_driver_t* m_audio = nullptr;
-    std::string m_audioDriverName;
 };
 
 /// The process-wide engine with audio, made at the first call that succeeds.
