@@ -18,12 +18,12 @@ const std::array<ChordRow, kChordCount>& chordRows()
     return rows;
 }
 
-void buildchordtable(ChordTable& table)
+void buildChordTable(ChordTable& table)
 {
     for (std::size_t i = 0; i < kChordCount; ++i) {
-        table.chordlength[i] = chordRows()[i].length;
+        table.lengths[i] = chordRows()[i].length;
         for (int k = 1; k <= chordRows()[i].length; ++k)
-            table.chordsteps[i][static_cast<std::size_t>(k)] =
+            table.steps[i][static_cast<std::size_t>(k)] =
                 chordRows()[i].steps[static_cast<std::size_t>(k - 1)];
     }
 }
@@ -32,10 +32,10 @@ int buildChord(const ChordTable& table, int index, int root, std::array<int, kCh
 {
     const auto row = static_cast<std::size_t>(index);
     notes[1] = root;
-    for (int k = 1; k <= table.chordlength[row]; ++k)
+    for (int k = 1; k <= table.lengths[row]; ++k)
         notes[static_cast<std::size_t>(k + 1)] =
-            notes[static_cast<std::size_t>(k)] + table.chordsteps[row][static_cast<std::size_t>(k)];
-    return table.chordlength[row] + 1;
+            notes[static_cast<std::size_t>(k)] + table.steps[row][static_cast<std::size_t>(k)];
+    return table.lengths[row] + 1;
 }
 
 QString chordRevealText(int root, int index)

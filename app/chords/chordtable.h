@@ -20,10 +20,10 @@ struct ChordRow {
 const std::array<ChordRow, kChordCount>& chordRows();
 
 struct ChordTable {
-    std::array<int, kChordTableRows> chordlength{};
-    std::array<std::array<int, kChordMaxSteps + 1>, kChordTableRows> chordsteps{}; // steps 1-5
+    std::array<int, kChordTableRows> lengths{};
+    std::array<std::array<int, kChordMaxSteps + 1>, kChordTableRows> steps{}; // steps 1-5
 };
-void buildchordtable(ChordTable& table);
+void buildChordTable(ChordTable& table);
 
 /// Builds chord @p index upward on @p root into entries 1.. of @p notes (entries beyond
 /// the chord keep what was there) and returns the note count, chordlength + 1.

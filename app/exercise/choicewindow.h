@@ -21,14 +21,14 @@ class ChoiceWindow : public ExerciseWindow {
 public:
     using ExerciseWindow::ExerciseWindow;
 
-    QGroupBox* Frame1 = nullptr;
-    std::vector<QCheckBox*> choices;       // scales(i), chord(i), inter(i)
-    std::vector<QPushButton*> playButtons; // playscale(i), playchord(i), playint(i)
-    QLabel* Label2 = nullptr;              // "Root"
-    QComboBox* Combo1 = nullptr;
+    QGroupBox* m_choiceFrame = nullptr;
+    std::vector<QCheckBox*> m_choiceBoxes;   // scales(i), chord(i), inter(i)
+    std::vector<QPushButton*> m_playButtons; // playscale(i), playchord(i), playint(i)
+    QLabel* m_rootCaption = nullptr;         // "Root"
+    QComboBox* m_rootBox = nullptr;
 
     /// The play button handler: free play or the answer.
-    virtual void play_Click(int index) = 0;
+    virtual void playOrAnswer(int index) = 0;
 
 protected:
     struct ChoiceLayout {
@@ -54,7 +54,7 @@ protected:
     /// Ticks each box for which @p ticked holds, unticks the others, in index order.
     void setTicks(const std::function<bool(int)>& ticked);
     /// The indexes of the ticked boxes, ascending.
-    std::vector<int> tickedList() const { return tickedIndexes(choices); }
+    std::vector<int> tickedList() const { return tickedIndexes(m_choiceBoxes); }
     /// The root box's item, or -1 when its text was typed rather than chosen.
     int rootItem() const;
     /// The shared steps at the start of New: labels cleared, Repeat (and in free mode

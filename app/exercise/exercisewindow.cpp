@@ -1,13 +1,13 @@
 #include "exercise/exercisewindow.h"
 
+#include "common/feedbackplayer.h"
+#include "common/sharedsettings.h"
+#include "common/slider.h"
+#include "common/twips.h"
+#include "common/wrapbutton.h"
 #include "exercise/randomsource.h"
 #include "exercise/scoring.h"
 #include "exercise/waiter.h"
-#include "shell/feedbackplayer.h"
-#include "shell/slider.h"
-#include "shell/twips.h"
-#include "shell/variabiliglobali.h"
-#include "shell/wrapbutton.h"
 
 #include <qortmidi/MidiControl.h>
 
@@ -77,84 +77,85 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
         twipsSize(m_traits.clientTwips.width(), m_traits.clientTwips.height()));
     setCentralWidget(m_client);
 
-    optionsAction = menuBar()->addAction(tr("Options"));
-    optionsAction->setObjectName(m_traits.optionsMenuName);
-    aboutAction = menuBar()->addAction(tr("About"));
-    aboutAction->setObjectName(QStringLiteral("aboutmnu"));
-    connect(optionsAction, &QAction::triggered, this,
+    m_optionsAction = menuBar()->addAction(tr("Options"));
+    m_optionsAction->setObjectName(m_traits.optionsMenuName);
+    m_aboutAction = menuBar()->addAction(tr("About"));
+    m_aboutAction->setObjectName(QStringLiteral("aboutmnu"));
+    connect(m_optionsAction, &QAction::triggered, this,
             [this] { m_navigator.showOptions(this, m_traits.optionsModal); });
-    connect(aboutAction, &QAction::triggered, this, [this] { m_navigator.showAbout(this); });
+    connect(m_aboutAction, &QAction::triggered, this, [this] { m_navigator.showAbout(this); });
 
     m_midi = std::make_unique<qortmidi::MidiControl>();
     m_player = new FeedbackPlayer(this);
     m_player->setObjectName(m_traits.playerName);
 
     QWidget* c = m_client;
-    New = makeButton(c, QStringLiteral("New"), tr("New"));
-    Repeat = makeButton(c, QStringLiteral("Repeat"), tr("Repeat"));
-    Reveal = makeButton(c, QStringLiteral("Reveal"), tr("Reveal"));
-    rightwronglabel = makeLabel(c, QStringLiteral("rightwronglabel"), QString());
-    rightwronglabel->setAlignment(Qt::AlignCenter);
-    setPointSize(rightwronglabel, m_traits.feedbackPoints);
-    Label1 = makeLabel(c, QStringLiteral("Label1"), QString());
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setAutoFillBackground(true);
-    QPalette answerPalette = Label1->palette();
+    m_newButton = makeButton(c, QStringLiteral("New"), tr("New"));
+    m_repeatButton = makeButton(c, QStringLiteral("Repeat"), tr("Repeat"));
+    m_revealButton = makeButton(c, QStringLiteral("Reveal"), tr("Reveal"));
+    m_feedbackLabel = makeLabel(c, QStringLiteral("rightwronglabel"), QString());
+    m_feedbackLabel->setAlignment(Qt::AlignCenter);
+    setPointSize(m_feedbackLabel, m_traits.feedbackPoints);
+    m_answerLabel = makeLabel(c, QStringLiteral("Label1"), QString());
+    m_answerLabel->setAlignment(Qt::AlignCenter);
+    m_answerLabel->setAutoFillBackground(true);
+    QPalette answerPalette = m_answerLabel->palette();
     answerPalette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0)); // light yellow
     answerPalette.setColor(QPalette::WindowText, answerPalette.color(QPalette::Highlight));
-    Label1->setPalette(answerPalette);
-    setPointSize(Label1, m_traits.answerPoints);
-    stopButton = new WrapButton(m_traits.stopCaption, c);
-    stopButton->setObjectName(m_traits.stopName);
+    m_answerLabel->setPalette(answerPalette);
+    setPointSize(m_answerLabel, m_traits.answerPoints);
+    m_stopButton = new WrapButton(m_traits.stopCaption, c);
+    m_stopButton->setObjectName(m_traits.stopName);
 
-    modeFrame = new QGroupBox(tr("Test options"), c);
-    modeFrame->setObjectName(m_traits.modeFrameName);
-    Test = new QRadioButton(tr("Test mode"), modeFrame);
-    Test->setObjectName(QStringLiteral("Test"));
-    Notest = new QRadioButton(m_traits.freeCaption, modeFrame);
-    Notest->setObjectName(QStringLiteral("Notest"));
+    m_modeFrame = new QGroupBox(tr("Test options"), c);
+    m_modeFrame->setObjectName(m_traits.modeFrameName);
+    m_testOption = new QRadioButton(tr("Test mode"), m_modeFrame);
+    m_testOption->setObjectName(QStringLiteral("Test"));
+    m_freeOption = new QRadioButton(m_traits.freeCaption, m_modeFrame);
+    m_freeOption->setObjectName(QStringLiteral("Notest"));
 
-    Frame5 = new QGroupBox(tr("Test"), c);
-    Frame5->setObjectName(QStringLiteral("Frame5"));
-    questionsCaption = makeLabel(Frame5, m_traits.questionsCaptionName, tr("Questions"));
-    questionsCount = makeLabel(Frame5, m_traits.questionsCountName, QStringLiteral("0"));
-    rightCaption = makeLabel(Frame5, m_traits.rightCaptionName, tr("Right"));
-    rightCount = makeLabel(Frame5, QStringLiteral("Label5"), QStringLiteral("0"));
-    Label7 = makeLabel(Frame5, QStringLiteral("Label7"), QStringLiteral("0"));
-    Label6 = makeLabel(Frame5, QStringLiteral("Label6"), QStringLiteral("%"));
-    for (QLabel* big : {Label7, Label6}) {
+    m_scoreFrame = new QGroupBox(tr("Test"), c);
+    m_scoreFrame->setObjectName(QStringLiteral("Frame5"));
+    m_questionsCaption = makeLabel(m_scoreFrame, m_traits.questionsCaptionName, tr("Questions"));
+    m_questionsCount = makeLabel(m_scoreFrame, m_traits.questionsCountName, QStringLiteral("0"));
+    m_rightCaption = makeLabel(m_scoreFrame, m_traits.rightCaptionName, tr("Right"));
+    m_rightCount = makeLabel(m_scoreFrame, QStringLiteral("Label5"), QStringLiteral("0"));
+    m_percentLabel = makeLabel(m_scoreFrame, QStringLiteral("Label7"), QStringLiteral("0"));
+    m_percentSign = makeLabel(m_scoreFrame, QStringLiteral("Label6"), QStringLiteral("%"));
+    for (QLabel* big : {m_percentLabel, m_percentSign}) {
         QFont f(QStringLiteral("MS Sans Serif"));
         f.setPointSizeF(24);
         big->setFont(f);
         big->setAlignment(Qt::AlignCenter);
     }
-    ResetButton = makeButton(Frame5, QStringLiteral("Reset"), tr("Reset"));
+    m_resetButton = makeButton(m_scoreFrame, QStringLiteral("Reset"), tr("Reset"));
 
-    sliderFrame = new QGroupBox(m_traits.sliderFrameCaption, c);
-    sliderFrame->setObjectName(m_traits.sliderFrameName);
-    Slider1 = new Slider({0, m_traits.sliderMax, 1, 5, m_traits.sliderTicks}, sliderFrame);
-    Slider1->setObjectName(QStringLiteral("Slider1"));
-    Slider1->setAccessibleName(m_traits.sliderFrameCaption.trimmed());
+    m_sliderFrame = new QGroupBox(m_traits.sliderFrameCaption, c);
+    m_sliderFrame->setObjectName(m_traits.sliderFrameName);
+    m_timingSlider = new Slider({0, m_traits.sliderMax, 1, 5, m_traits.sliderTicks}, m_sliderFrame);
+    m_timingSlider->setObjectName(QStringLiteral("Slider1"));
+    m_timingSlider->setAccessibleName(m_traits.sliderFrameCaption.trimmed());
     if (!m_traits.sliderLabelText.isEmpty()) {
-        sliderLabel = makeLabel(sliderFrame, QStringLiteral("Label4"), m_traits.sliderLabelText);
-        sliderLabel->setAlignment(Qt::AlignCenter);
-        connect(Slider1, &Slider::Change, this, &ExerciseWindow::Slider1_Change);
+        m_sliderValueLabel =
+            makeLabel(m_sliderFrame, QStringLiteral("Label4"), m_traits.sliderLabelText);
+        m_sliderValueLabel->setAlignment(Qt::AlignCenter);
+        connect(m_timingSlider, &Slider::changed, this, &ExerciseWindow::showSliderValue);
     }
 
     buildNavigationRow();
 
-    connect(New, &QPushButton::clicked, this, [this] { New_Click(); });
-    connect(Repeat, &QPushButton::clicked, this, [this] { Repeat_Click(); });
-    connect(Reveal, &QPushButton::clicked, this, [this] { Reveal_Click(); });
-    connect(ResetButton, &QPushButton::clicked, this, &ExerciseWindow::Reset_Click);
-    connect(stopButton, &QPushButton::clicked, this, &ExerciseWindow::stopnoise_Click);
-    connect(Notest, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_newButton, &QPushButton::clicked, this, [this] { playNewQuestion(); });
+    connect(m_repeatButton, &QPushButton::clicked, this, [this] { repeatQuestion(); });
+    connect(m_revealButton, &QPushButton::clicked, this, [this] { revealAnswer(); });
+    connect(m_resetButton, &QPushButton::clicked, this, &ExerciseWindow::resetScore);
+    connect(m_stopButton, &QPushButton::clicked, this, &ExerciseWindow::stopAllNotes);
+    connect(m_freeOption, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            Notest_Click();
+            enterFreeMode();
     });
-    connect(Test, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_testOption, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            Test_Click();
+            enterTestMode();
     });
 }
 
@@ -217,36 +218,36 @@ void ExerciseWindow::buildNavigationRow()
             connect(button, &QToolButton::clicked, this,
                     [this, target] { m_navigator.showExercise(target); });
         }
-        navigation[i] = button;
+        m_navigationButtons[i] = button;
     }
 }
 
 void ExerciseWindow::placeSharedControls(const Layout& l)
 {
     auto place = [](QWidget* w, const QRect& r) { w->setGeometry(twipsRect(r)); };
-    place(New, l.newButton);
-    place(Repeat, l.repeatButton);
-    place(Reveal, l.revealButton);
-    place(rightwronglabel, l.feedback);
-    place(Label1, l.answer);
-    place(stopButton, l.stop);
-    place(modeFrame, l.modeFrame);
-    place(Test, l.testOption);
-    place(Notest, l.freeOption);
-    place(Frame5, l.scoreFrame);
-    place(questionsCaption, l.questionsCaption);
-    place(questionsCount, l.questionsCount);
-    place(rightCaption, l.rightCaption);
-    place(rightCount, l.rightCount);
-    place(Label7, l.percent);
-    place(Label6, l.percentSign);
-    place(ResetButton, l.reset);
-    place(sliderFrame, l.sliderFrame);
-    place(Slider1, l.slider);
-    if (sliderLabel)
-        place(sliderLabel, l.sliderLabel);
-    for (std::size_t i = 0; i < navigation.size(); ++i)
-        place(navigation[i], QRect(l.navigationLefts[i], l.navigationTop, 735, 735));
+    place(m_newButton, l.newButton);
+    place(m_repeatButton, l.repeatButton);
+    place(m_revealButton, l.revealButton);
+    place(m_feedbackLabel, l.feedback);
+    place(m_answerLabel, l.answer);
+    place(m_stopButton, l.stop);
+    place(m_modeFrame, l.modeFrame);
+    place(m_testOption, l.testOption);
+    place(m_freeOption, l.freeOption);
+    place(m_scoreFrame, l.scoreFrame);
+    place(m_questionsCaption, l.questionsCaption);
+    place(m_questionsCount, l.questionsCount);
+    place(m_rightCaption, l.rightCaption);
+    place(m_rightCount, l.rightCount);
+    place(m_percentLabel, l.percent);
+    place(m_percentSign, l.percentSign);
+    place(m_resetButton, l.reset);
+    place(m_sliderFrame, l.sliderFrame);
+    place(m_timingSlider, l.slider);
+    if (m_sliderValueLabel)
+        place(m_sliderValueLabel, l.sliderLabel);
+    for (std::size_t i = 0; i < m_navigationButtons.size(); ++i)
+        place(m_navigationButtons[i], QRect(l.navigationLefts[i], l.navigationTop, 735, 735));
 }
 
 void ExerciseWindow::openOutput()
@@ -256,33 +257,33 @@ void ExerciseWindow::openOutput()
 
 void ExerciseWindow::sendPatchThenPan()
 {
-    m_midi->ChangePatch(variabiliglobali::midichannel, variabiliglobali::midiinstr);
-    m_midi->ChangePan(variabiliglobali::midichannel, variabiliglobali::midipan);
+    m_midi->ChangePatch(SharedSettings::channel, SharedSettings::instrument);
+    m_midi->ChangePan(SharedSettings::channel, SharedSettings::pan);
 }
 
 void ExerciseWindow::sendPanThenPatch()
 {
-    m_midi->ChangePan(variabiliglobali::midichannel, variabiliglobali::midipan);
-    m_midi->ChangePatch(variabiliglobali::midichannel, variabiliglobali::midiinstr);
+    m_midi->ChangePan(SharedSettings::channel, SharedSettings::pan);
+    m_midi->ChangePatch(SharedSettings::channel, SharedSettings::instrument);
 }
 
 void ExerciseWindow::selectFreeMode()
 {
-    Notest->setChecked(true);
+    m_freeOption->setChecked(true);
 }
 
 void ExerciseWindow::disableRevealAndRepeat()
 {
-    Reveal->setEnabled(false);
-    Repeat->setEnabled(false);
+    m_revealButton->setEnabled(false);
+    m_repeatButton->setEnabled(false);
 }
 
 void ExerciseWindow::setSliderStart()
 {
-    Slider1->setValue(m_traits.sliderStart);
+    m_timingSlider->setValue(m_traits.sliderStart);
 }
 
-void ExerciseWindow::Form_Activate()
+void ExerciseWindow::onActivated()
 {
     if (!m_midi)
         return; // closed, waiting to be deleted
@@ -292,98 +293,98 @@ void ExerciseWindow::Form_Activate()
 
 void ExerciseWindow::setScoreEnabled(bool enabled)
 {
-    Frame5->setEnabled(enabled);
-    for (QLabel* label :
-         {questionsCaption, questionsCount, rightCaption, rightCount, Label7, Label6})
+    m_scoreFrame->setEnabled(enabled);
+    for (QLabel* label : {m_questionsCaption, m_questionsCount, m_rightCaption, m_rightCount,
+                          m_percentLabel, m_percentSign})
         label->setEnabled(enabled);
-    ResetButton->setEnabled(enabled);
+    m_resetButton->setEnabled(enabled);
 }
 
-void ExerciseWindow::Notest_Click()
+void ExerciseWindow::enterFreeMode()
 {
     setScoreEnabled(false);
-    Reveal->setEnabled(true);
-    rightwronglabel->clear();
-    Label1->clear();
+    m_revealButton->setEnabled(true);
+    m_feedbackLabel->clear();
+    m_answerLabel->clear();
 }
 
-void ExerciseWindow::Test_Click()
+void ExerciseWindow::enterTestMode()
 {
     setScoreEnabled(true);
-    Reveal->setEnabled(false);
+    m_revealButton->setEnabled(false);
 }
 
-void ExerciseWindow::Reset_Click()
+void ExerciseWindow::resetScore()
 {
-    questionsCount->setText(QStringLiteral("0"));
-    rightCount->setText(QStringLiteral("0"));
-    Label7->setText(QStringLiteral("0"));
+    m_questionsCount->setText(QStringLiteral("0"));
+    m_rightCount->setText(QStringLiteral("0"));
+    m_percentLabel->setText(QStringLiteral("0"));
 }
 
-void ExerciseWindow::stopnoise_Click()
+void ExerciseWindow::stopAllNotes()
 {
     for (int pass = 0; pass < kStopNoisePasses; ++pass)
         for (int note = 0; note <= kHighestNote; ++note)
-            m_midi->StopNote(note, variabiliglobali::midichannel);
+            m_midi->StopNote(note, SharedSettings::channel);
 }
 
-void ExerciseWindow::Slider1_Change()
+void ExerciseWindow::showSliderValue()
 {
-    if (sliderLabel)
-        sliderLabel->setText(QString::number(Slider1->Value()));
+    if (m_sliderValueLabel)
+        m_sliderValueLabel->setText(QString::number(m_timingSlider->value()));
 }
 
 bool ExerciseWindow::inTestMode() const
 {
-    return !Notest->isChecked();
+    return !m_freeOption->isChecked();
 }
 
 int ExerciseWindow::questions() const
 {
-    return questionsCount->text().toInt();
+    return m_questionsCount->text().toInt();
 }
 
 int ExerciseWindow::rights() const
 {
-    return rightCount->text().toInt();
+    return m_rightCount->text().toInt();
 }
 
 void ExerciseWindow::addQuestions(int n)
 {
-    questionsCount->setText(QString::number(questions() + n));
+    m_questionsCount->setText(QString::number(questions() + n));
 }
 
 void ExerciseWindow::markQuestionAsked(bool updatePercentIfUnanswered)
 {
     if (updatePercentIfUnanswered && !m_fields.answered)
-        updatepercent();
+        updatePercentage();
     m_fields.answered = false;
 }
 
-void ExerciseWindow::updatepercent()
+void ExerciseWindow::updatePercentage()
 {
     if (const std::optional<int> percent = scorePercentage(questions(), rights()))
-        Label7->setText(QString::number(*percent));
+        m_percentLabel->setText(QString::number(*percent));
 }
 
-void ExerciseWindow::givefeedback(bool right, int rightAdded)
+void ExerciseWindow::giveFeedback(bool right, int rightAdded)
 {
-    QPalette p = rightwronglabel->palette();
+    QPalette p = m_feedbackLabel->palette();
     if (right) {
-        rightCount->setText(QString::number(rights() + rightAdded));
+        m_rightCount->setText(QString::number(rights() + rightAdded));
         p.setColor(QPalette::WindowText, kRightColour);
-        rightwronglabel->setPalette(p);
-        rightwronglabel->setText(tr("Right!"));
+        m_feedbackLabel->setPalette(p);
+        m_feedbackLabel->setText(tr("Right!"));
         m_player->setFileName(QStringLiteral("right.wav"));
     } else {
         p.setColor(QPalette::WindowText, kWrongColour);
-        rightwronglabel->setPalette(p);
-        rightwronglabel->setText(tr("Wrong!"));
+        m_feedbackLabel->setPalette(p);
+        m_feedbackLabel->setText(tr("Wrong!"));
         m_player->setFileName(QStringLiteral("wrong.wav"));
     }
     m_player->setCommand(QStringLiteral("play"));
-    updatepercent();
-    Reveal_Click();
+    updatePercentage();
+    revealAnswer();
     m_fields.answered = true;
 }
 
@@ -406,10 +407,10 @@ int ExerciseWindow::drawFrom(const std::vector<int>& candidates)
 
 void ExerciseWindow::playNote(int note)
 {
-    m_midi->PlayNote(note, variabiliglobali::midivolume, variabiliglobali::midichannel);
+    m_midi->PlayNote(note, SharedSettings::velocity, SharedSettings::channel);
 }
 
-void ExerciseWindow::busywait(int milliseconds)
+void ExerciseWindow::waitBetweenNotes(int milliseconds)
 {
     if (milliseconds > 0)
         currentWaiter().wait(milliseconds);
@@ -443,7 +444,7 @@ void ExerciseWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (!Form_Unload()) {
+    if (!onUnload()) {
         event->ignore();
         return;
     }

@@ -95,14 +95,14 @@ public:
 
     static QString objectNameFor(ExerciseKind kind);
     ExerciseKind kind() const { return m_traits.kind; }
-    qortmidi::MidiControl& Midi() { return *m_midi; }
+    qortmidi::MidiControl& midi() { return *m_midi; }
     FeedbackPlayer& player() { return *m_player; }
 
     /// Runs when the window is loaded (before it is first shown).
-    virtual void Form_Load() = 0;
+    virtual void onLoad() = 0;
     /// Runs when the window becomes the active window of the application: reopens the
     /// output and sends instrument and pan.
-    void Form_Activate();
+    void onActivated();
     /// True while a playback holds the window (between its first note and its last wait).
     bool isPlaying() const { return m_playDepth > 0; }
     /// A close asked while music played is carried out now, once the handler that played
@@ -110,16 +110,16 @@ public:
     void closeIfAsked();
 
     // The shared handlers.
-    void Notest_Click();
-    void Test_Click();
-    void Reset_Click();
-    void stopnoise_Click();
-    void Slider1_Change();
-    void updatepercent();
-    void givefeedback(bool right, int rightAdded = 1);
-    virtual void New_Click() = 0;
-    virtual void Repeat_Click() = 0;
-    virtual void Reveal_Click() = 0;
+    void enterFreeMode();
+    void enterTestMode();
+    void resetScore();
+    void stopAllNotes();
+    void showSliderValue();
+    void updatePercentage();
+    void giveFeedback(bool right, int rightAdded = 1);
+    virtual void playNewQuestion() = 0;
+    virtual void repeatQuestion() = 0;
+    virtual void revealAnswer() = 0;
 
 signals:
     /// The window was closed: its controls and its MIDI control are gone.
@@ -128,29 +128,29 @@ signals:
     void playbackFinished();
 
 public:
-    QPushButton* New;
-    QPushButton* Repeat;
-    QPushButton* Reveal;
-    QLabel* rightwronglabel;
-    QLabel* Label1; // the answer display
-    QPushButton* stopButton;
-    QGroupBox* modeFrame;
-    QRadioButton* Test;
-    QRadioButton* Notest;
-    QGroupBox* Frame5;
-    QLabel* questionsCaption;
-    QLabel* questionsCount;
-    QLabel* rightCaption;
-    QLabel* rightCount; // Label5
-    QLabel* Label7;     // the percentage
-    QLabel* Label6;     // "%"
-    QPushButton* ResetButton;
-    QGroupBox* sliderFrame;
-    Slider* Slider1;
-    QLabel* sliderLabel = nullptr; // Label4 in the slider frame, where the window has one
-    std::array<QToolButton*, 5> navigation{};
-    QAction* optionsAction;
-    QAction* aboutAction;
+    QPushButton* m_newButton;
+    QPushButton* m_repeatButton;
+    QPushButton* m_revealButton;
+    QLabel* m_feedbackLabel;
+    QLabel* m_answerLabel;
+    QPushButton* m_stopButton;
+    QGroupBox* m_modeFrame;
+    QRadioButton* m_testOption;
+    QRadioButton* m_freeOption;
+    QGroupBox* m_scoreFrame;
+    QLabel* m_questionsCaption;
+    QLabel* m_questionsCount;
+    QLabel* m_rightCaption;
+    QLabel* m_rightCount;
+    QLabel* m_percentLabel;
+    QLabel* m_percentSign; // "%"
+    QPushButton* m_resetButton;
+    QGroupBox* m_sliderFrame;
+    Slider* m_timingSlider;
+    QLabel* m_sliderValueLabel = nullptr; // only where the window shows the value
+    std::array<QToolButton*, 5> m_navigationButtons{};
+    QAction* m_optionsAction;
+    QAction* m_aboutAction;
 
 protected:
     /// The client area, where every control is placed.
@@ -161,7 +161,7 @@ protected:
     void openOutput();
     void sendPatchThenPan();
     void sendPanThenPatch();
-    void selectFreeMode(); // sets Notest, which runs Notest_Click
+    void selectFreeMode(); // ticks the free option, which runs enterFreeMode()
     void disableRevealAndRepeat();
     void setSliderStart();
 
@@ -179,7 +179,7 @@ protected:
     /// Plays the given note now.
     void playNote(int note);
     /// The wait between notes, for the slider's current value in milliseconds.
-    void busywait(int milliseconds);
+    void waitBetweenNotes(int milliseconds);
 
     /// Holds the window for a playback; closes asked meanwhile, of this window or any
     /// other, are carried out after it.
@@ -195,7 +195,7 @@ protected:
     };
 
     /// The close box and every close: false keeps the window open.
-    virtual bool Form_Unload() { return true; }
+    virtual bool onUnload() { return true; }
     /// After the window was unloaded.
     virtual void afterUnload() {}
     void closeEvent(QCloseEvent* event) override;

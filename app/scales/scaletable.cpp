@@ -29,11 +29,11 @@ const std::array<ScaleRow, kScaleCount>& scaleRows()
     return rows;
 }
 
-void buildscaletable(ScaleTable& table)
+void buildScaleTable(ScaleTable& table)
 {
     for (std::size_t i = 0; i < kScaleCount; ++i) {
-        table.scalelength[i] = scaleRows()[i].length;
-        table.scalesteps[i] = scaleRows()[i].steps;
+        table.lengths[i] = scaleRows()[i].length;
+        table.steps[i] = scaleRows()[i].steps;
     }
 }
 
@@ -41,10 +41,10 @@ int buildScale(const ScaleTable& table, int index, int root, std::array<int, kSc
 {
     const auto row = static_cast<std::size_t>(index);
     notes[0] = root;
-    for (int k = 1; k <= table.scalelength[row]; ++k)
+    for (int k = 1; k <= table.lengths[row]; ++k)
         notes[static_cast<std::size_t>(k)] = notes[static_cast<std::size_t>(k - 1)] +
-                                             table.scalesteps[row][static_cast<std::size_t>(k - 1)];
-    return table.scalelength[row] + 1;
+                                             table.steps[row][static_cast<std::size_t>(k - 1)];
+    return table.lengths[row] + 1;
 }
 
 QString scaleRevealText(int root, int index)

@@ -21,12 +21,12 @@ struct ScaleRow {
 /// The 18 scales and modes in index order: scales 0-12, modes 13-17.
 const std::array<ScaleRow, kScaleCount>& scaleRows();
 
-/// The window's tables, filled by buildscaletable.
+/// The window's tables, filled by buildScaleTable.
 struct ScaleTable {
-    std::array<int, kScaleTableRows> scalelength{};
-    std::array<std::array<int, kScaleMaxSteps>, kScaleTableRows> scalesteps{};
+    std::array<int, kScaleTableRows> lengths{};
+    std::array<std::array<int, kScaleMaxSteps>, kScaleTableRows> steps{};
 };
-void buildscaletable(ScaleTable& table);
+void buildScaleTable(ScaleTable& table);
 
 /// Builds scale @p index upward on @p root into @p notes (entries beyond the scale keep
 /// what was there) and returns the note count, scalelength + 1.

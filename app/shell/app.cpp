@@ -1,6 +1,6 @@
 #include "shell/app.h"
 
-#include "shell/fonts.h"
+#include "common/fonts.h"
 #include "shell/shell.h"
 
 #include <QApplication>

@@ -1,14 +1,14 @@
 #include "shell/shell.h"
 
-#include "chords/formchords.h"
-#include "intervals/formintervalli.h"
-#include "melody/formmelody.h"
-#include "scales/formscales.h"
+#include "chords/chordswindow.h"
+#include "common/feedbackplayer.h"
+#include "intervals/intervalswindow.h"
+#include "melody/melodywindow.h"
+#include "scales/scaleswindow.h"
+#include "shell/aboutbox.h"
 #include "shell/exitquestion.h"
-#include "shell/feedbackplayer.h"
-#include "shell/formabout.h"
-#include "shell/frmsplash.h"
-#include "shell/optionsform.h"
+#include "shell/settingswindow.h"
+#include "shell/splash.h"
 
 #include <qortmidi/MidiControl.h>
 
@@ -80,8 +80,8 @@ Shell::~Shell()
 
 void Shell::start()
 {
-    m_splash = new frmSplash;
-    connect(m_splash, &frmSplash::dismissed, this, [this] {
+    m_splash = new Splash;
+    connect(m_splash, &Splash::dismissed, this, [this] {
         m_splash->close();
         showExercise(ExerciseKind::Melody);
     });
@@ -106,16 +106,16 @@ ExerciseWindow* Shell::load(ExerciseKind kind)
     ExerciseWindow* w = nullptr;
     switch (kind) {
     case ExerciseKind::Melody:
-        w = new formmelody(*this, *m_melodyFields);
+        w = new MelodyWindow(*this, *m_melodyFields);
         break;
     case ExerciseKind::Intervals:
-        w = new Formintervalli(*this, *m_intervalsFields);
+        w = new IntervalsWindow(*this, *m_intervalsFields);
         break;
     case ExerciseKind::Chords:
-        w = new Formchords(*this, *m_chordsFields);
+        w = new ChordsWindow(*this, *m_chordsFields);
         break;
     case ExerciseKind::Scales:
-        w = new Formscales(*this, *m_scalesFields);
+        w = new ScalesWindow(*this, *m_scalesFields);
         break;
     }
     m_windows[slot(kind)] = w;
@@ -139,7 +139,7 @@ ExerciseWindow* Shell::load(ExerciseKind kind)
     w->adjustSize();
     if (kind != ExerciseKind::Melody)
         centreOnScreen(w);
-    w->Form_Load();
+    w->onLoad();
     return w;
 }
 
@@ -193,7 +193,7 @@ void Shell::onWindowActivated(QWidget* w)
     }
     m_lastActive = w;
     if (auto* exercise = qobject_cast<ExerciseWindow*>(w))
-        exercise->Form_Activate();
+        exercise->onActivated();
 }
 
 void Shell::showOptions(QWidget* caller, bool modal)
@@ -205,9 +205,9 @@ void Shell::showOptions(QWidget* caller, bool modal)
         activate(m_options);
         return;
     }
-    m_options = new optionsform(modal ? caller : nullptr);
+    m_options = new SettingsWindow(modal ? caller : nullptr);
     m_optionsCaller = caller;
-    m_options->Form_Load();
+    m_options->onLoad();
     if (modal) {
         m_options->setWindowModality(Qt::ApplicationModal);
         m_options->show();
@@ -216,7 +216,7 @@ void Shell::showOptions(QWidget* caller, bool modal)
         activate(caller);
         return;
     }
-    connect(m_options, &optionsform::unloaded, this, [this] {
+    connect(m_options, &SettingsWindow::unloaded, this, [this] {
         if (!window(ExerciseKind::Melody)) {
             m_options->hide();
             endIfNoWindowLeft();
@@ -232,7 +232,7 @@ void Shell::showOptions(QWidget* caller, bool modal)
 
 void Shell::showAbout(QWidget* caller)
 {
-    auto* about = new formabout(caller);
+    auto* about = new AboutBox(caller);
     about->setWindowModality(Qt::ApplicationModal);
     about->show();
     activate(about);
@@ -252,7 +252,7 @@ bool Shell::confirmExit()
     if (!askExitQuestion(melody))
         return false;
     if (melody) {
-        melody->Midi().CloseHandle();
+        melody->midi().CloseHandle();
         melody->player().setCommand(QStringLiteral("close"));
     }
     return true;

@@ -2,8 +2,8 @@
 
 #include "exercise/exercisewindow.h"
 #include "exercise/navigator.h"
-#include "shell/frmsplash.h"
-#include "shell/optionsform.h"
+#include "shell/settingswindow.h"
+#include "shell/splash.h"
 
 #include <QObject>
 #include <QPointer>
@@ -31,7 +31,7 @@ public:
 
     /// Shows the splash, the only window at start.
     void start();
-    frmSplash* splash() const { return m_splash; }
+    Splash* splash() const { return m_splash; }
 
     void showExercise(ExerciseKind kind) override;
     void showOptions(QWidget* caller, bool modal) override;
@@ -43,7 +43,7 @@ public:
 
     /// The open window of @p kind, or null.
     ExerciseWindow* window(ExerciseKind kind) const;
-    optionsform* settingsWindow() const { return m_options; }
+    SettingsWindow* settingsWindow() const { return m_options; }
 
     /// Asks the exit question; replaced in tests. The default shows the message box.
     std::function<bool(QWidget* parent)> askExitQuestion;
@@ -61,9 +61,9 @@ private:
     void activate(QWidget* w);
     void onWindowActivated(QWidget* w);
 
-    QPointer<frmSplash> m_splash;
+    QPointer<Splash> m_splash;
     std::array<QPointer<ExerciseWindow>, 4> m_windows{};
-    QPointer<optionsform> m_options;
+    QPointer<SettingsWindow> m_options;
     QPointer<QWidget> m_optionsCaller;
     QPointer<QWidget> m_lastActive;
     QPointer<QWidget> m_pendingActivation;

@@ -3,10 +3,10 @@
 #include "support/soundcheck.h"
 #include "support/windowfixture.h"
 
-#include "chords/formchords.h"
+#include "chords/chordswindow.h"
+#include "common/slider.h"
 #include "exercise/waiter.h"
 #include "shell/app.h"
-#include "shell/slider.h"
 
 #include <qortmidi/MidiControl.h>
 #include <qortmidi/OutputDriver.h>
@@ -25,10 +25,10 @@ using ordano::testing::WindowFixture;
 
 namespace {
 
-QString ticks(const Formchords* w)
+QString ticks(const ChordsWindow* w)
 {
     QString out;
-    for (QCheckBox* b : w->choices)
+    for (QCheckBox* b : w->m_choiceBoxes)
         out += b->isChecked() ? '1' : '0';
     return out;
 }
@@ -43,7 +43,7 @@ private slots:
     void init()
     {
         f = std::make_unique<WindowFixture>();
-        w = f->open<Formchords>(ExerciseKind::Chords);
+        w = f->open<ChordsWindow>(ExerciseKind::Chords);
     }
     void cleanup() { f.reset(); }
 
@@ -64,26 +64,26 @@ private slots:
 private:
     void only(int index)
     {
-        w->None->click();
-        w->choices[static_cast<std::size_t>(index)]->setChecked(true);
+        w->m_noneButton->click();
+        w->m_choiceBoxes[static_cast<std::size_t>(index)]->setChecked(true);
     }
 
     std::unique_ptr<WindowFixture> f;
-    Formchords* w = nullptr;
+    ChordsWindow* w = nullptr;
 };
 
 void TestChords::loadState()
 {
-    QCOMPARE(w->Combo1->currentText(), QStringLiteral("Fixed C"));
-    QVERIFY(w->Chordoption->isChecked());
-    QVERIFY(!w->sliderFrame->isEnabled());
-    QVERIFY(w->Notest->isChecked());
-    QCOMPARE(w->sliderLabel->text(), QStringLiteral("1000"));
+    QCOMPARE(w->m_rootBox->currentText(), QStringLiteral("Fixed C"));
+    QVERIFY(w->m_blockOption->isChecked());
+    QVERIFY(!w->m_sliderFrame->isEnabled());
+    QVERIFY(w->m_freeOption->isChecked());
+    QCOMPARE(w->m_sliderValueLabel->text(), QStringLiteral("1000"));
     QCOMPARE(ticks(w), QStringLiteral("11111110000000000000"));
-    QVERIFY(!w->Reveal->isEnabled() && !w->Repeat->isEnabled());
-    QCOMPARE(w->playButtons[0]->accessibleName(), QStringLiteral("Play maj"));
-    QCOMPARE(w->choices[19]->text(), QStringLiteral("13"));
-    QCOMPARE(w->Frame2->title(), QStringLiteral("Sequence"));
+    QVERIFY(!w->m_revealButton->isEnabled() && !w->m_repeatButton->isEnabled());
+    QCOMPARE(w->m_playButtons[0]->accessibleName(), QStringLiteral("Play maj"));
+    QCOMPARE(w->m_choiceBoxes[19]->text(), QStringLiteral("13"));
+    QCOMPARE(w->m_sequenceFrame->title(), QStringLiteral("Sequence"));
 }
 
 void TestChords::selectionButtons_data()
@@ -109,24 +109,24 @@ void TestChords::selectionButtons()
 void TestChords::blockChordSoundsAtOnceWithoutAPatch()
 {
     only(11); // dim
-    w->New->click();
+    w->m_newButton->click();
     QCOMPARE(f->recorder->entries(), notesWithWaits({60, 63, 66}, -1));
-    w->Reveal->click();
-    QCOMPARE(w->Label1->text(), QStringLiteral("C dim"));
+    w->m_revealButton->click();
+    QCOMPARE(w->m_answerLabel->text(), QStringLiteral("C dim"));
 }
 
 void TestChords::arpeggioWaitsAfterEveryNoteReadingTheSliderEachTime()
 {
-    w->Arpeggiooption->click();
-    QVERIFY(w->sliderFrame->isEnabled());
+    w->m_arpeggioOption->click();
+    QVERIFY(w->m_sliderFrame->isEnabled());
     only(12); // aug
-    w->Slider1->setValue(1000);
+    w->m_timingSlider->setValue(1000);
     int waits = 0;
     f->recorder->duringWait = [&](int) {
         if (++waits == 1)
-            w->Slider1->setValue(400); // as if the user had moved it: read anew per note
+            w->m_timingSlider->setValue(400); // as if the user had moved it: read anew per note
     };
-    w->New->click();
+    w->m_newButton->click();
     QCOMPARE(f->recorder->entries(), QStringList({"90 3C 64", "wait 1000", "90 40 64", "wait 400",
                                                   "90 44 64", "wait 400"}));
 }
@@ -150,88 +150,88 @@ void TestChords::highestChordsOnTheirRoots()
     QFETCH(bool, question);
     QFETCH(QStringList, notes);
     only(19);
-    ordano::testing::choose(w->Combo1, entry);
+    ordano::testing::choose(w->m_rootBox, entry);
     if (question)
-        w->New->click();
+        w->m_newButton->click();
     else
-        w->playButtons[19]->click();
+        w->m_playButtons[19]->click();
     QCOMPARE(f->recorder->sent(), notes);
 }
 
 void TestChords::freePlayRootsBeforeAndAfterANew()
 {
-    ordano::testing::choose(w->Combo1, QStringLiteral("Fixed D"));
-    w->playButtons[0]->click();
+    ordano::testing::choose(w->m_rootBox, QStringLiteral("Fixed D"));
+    w->m_playButtons[0]->click();
     QCOMPARE(f->recorder->sent(), notesWithWaits({62, 66, 69}, -1));
-    ordano::testing::choose(w->Combo1, QStringLiteral("Fixed C"));
+    ordano::testing::choose(w->m_rootBox, QStringLiteral("Fixed C"));
     only(1);
-    w->New->click();
-    ordano::testing::choose(w->Combo1, QStringLiteral("Fixed D"));
+    w->m_newButton->click();
+    ordano::testing::choose(w->m_rootBox, QStringLiteral("Fixed D"));
     f->recorder->clear();
-    w->playButtons[0]->click();
+    w->m_playButtons[0]->click();
     QCOMPARE(f->recorder->sent(), notesWithWaits({60, 64, 67}, -1));
     // Random is drawn on every free play, even when the question's root is used.
-    w->Combo1->setCurrentIndex(0);
+    w->m_rootBox->setCurrentIndex(0);
     const int before = f->recorder->reseeds;
-    w->playButtons[0]->click();
+    w->m_playButtons[0]->click();
     QCOMPARE(f->recorder->reseeds, before + 1);
 }
 
 void TestChords::repeatAfterASmallerFreePlayPlaysTheWholeQuestion()
 {
     only(9); // "9", five notes
-    w->New->click();
-    w->playButtons[0]->click(); // "maj", three notes
+    w->m_newButton->click();
+    w->m_playButtons[0]->click(); // "maj", three notes
     f->recorder->clear();
-    w->Repeat->click();
+    w->m_repeatButton->click();
     QCOMPARE(f->recorder->sent(), notesWithWaits({60, 64, 67, 70, 74}, -1));
 }
 
 void TestChords::sequenceIsReadEachTimeAChordSounds()
 {
     only(0);
-    w->New->click(); // a block chord
-    w->Arpeggiooption->click();
-    w->Slider1->setValue(250);
+    w->m_newButton->click(); // a block chord
+    w->m_arpeggioOption->click();
+    w->m_timingSlider->setValue(250);
     f->recorder->clear();
-    w->Repeat->click();
+    w->m_repeatButton->click();
     QCOMPARE(f->recorder->entries(), notesWithWaits({60, 64, 67}, 250));
 }
 
 void TestChords::testModeAnswers()
 {
-    w->Test->click();
-    w->playButtons[0]->click(); // before any New: question 0 on no root, judged right
-    QCOMPARE(w->rightwronglabel->text(), QStringLiteral("Right!"));
-    QCOMPARE(w->Label1->text(), QStringLiteral("C maj"));
-    QCOMPARE(w->Label7->text(), QStringLiteral("0"));
+    w->m_testOption->click();
+    w->m_playButtons[0]->click(); // before any New: question 0 on no root, judged right
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Right!"));
+    QCOMPARE(w->m_answerLabel->text(), QStringLiteral("C maj"));
+    QCOMPARE(w->m_percentLabel->text(), QStringLiteral("0"));
     only(4);
-    ordano::testing::choose(w->Combo1, QStringLiteral("Fixed A#"));
-    w->New->click();
-    QCOMPARE(w->questionsCount->text(), QStringLiteral("1"));
-    QCOMPARE(w->Label7->text(), QStringLiteral("0")); // answered before: not recomputed
+    ordano::testing::choose(w->m_rootBox, QStringLiteral("Fixed A#"));
+    w->m_newButton->click();
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("1"));
+    QCOMPARE(w->m_percentLabel->text(), QStringLiteral("0")); // answered before: not recomputed
     f->recorder->clear();
-    w->playButtons[3]->click();
-    QCOMPARE(w->rightwronglabel->text(), QStringLiteral("Wrong!"));
-    QCOMPARE(w->Label1->text(), QStringLiteral("A# min7"));
-    QCOMPARE(w->Label7->text(), QStringLiteral("100")); // 1 right of 1
+    w->m_playButtons[3]->click();
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
+    QCOMPARE(w->m_answerLabel->text(), QStringLiteral("A# min7"));
+    QCOMPARE(w->m_percentLabel->text(), QStringLiteral("100")); // 1 right of 1
     QCOMPARE(f->recorder->entries(), QStringList({"mci play wrong.wav"}));
-    w->playButtons[4]->click(); // ignored until New
-    QCOMPARE(w->rightCount->text(), QStringLiteral("1"));
-    w->New->click();
-    w->New->click();
-    QCOMPARE(w->Label7->text(), QStringLiteral("33"));
+    w->m_playButtons[4]->click(); // ignored until New
+    QCOMPARE(w->m_rightCount->text(), QStringLiteral("1"));
+    w->m_newButton->click();
+    w->m_newButton->click();
+    QCOMPARE(w->m_percentLabel->text(), QStringLiteral("33"));
 }
 
 void TestChords::repeatAndRevealBeforeAnyQuestion()
 {
-    w->None->click();
-    w->New->click();
-    QVERIFY(w->Repeat->isEnabled());
-    w->Repeat->click();
+    w->m_noneButton->click();
+    w->m_newButton->click();
+    QVERIFY(w->m_repeatButton->isEnabled());
+    w->m_repeatButton->click();
     QVERIFY(f->recorder->journal.empty());
-    w->Reveal->click();
-    QCOMPARE(w->Label1->text(), QStringLiteral("C maj"));
+    w->m_revealButton->click();
+    QCOMPARE(w->m_answerLabel->text(), QStringLiteral("C maj"));
 }
 
 void TestChords::arpeggioThroughTheRealSynthesizer()
@@ -239,18 +239,18 @@ void TestChords::arpeggioThroughTheRealSynthesizer()
     ORDANO_NEED_SOUND_SERVER();
     qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
     setWaiter(nullptr);
-    w->Form_Activate();
-    QCOMPARE(w->Midi().MidiError(), std::string(" 0"));
+    w->onActivated();
+    QCOMPARE(w->midi().MidiError(), std::string(" 0"));
     only(1); // min on Fixed A (69, lowered to 57): 57 60 64
-    ordano::testing::choose(w->Combo1, QStringLiteral("Fixed A"));
-    w->Arpeggiooption->click();
-    w->Slider1->setValue(700);
+    ordano::testing::choose(w->m_rootBox, QStringLiteral("Fixed A"));
+    w->m_arpeggioOption->click();
+    w->m_timingSlider->setValue(700);
     testing::AudioCapture capture;
     QVERIFY2(capture.start(), capture.error().c_str());
     QTest::qWait(300);
-    w->New->click();
+    w->m_newButton->click();
     const std::vector<float> heard = capture.stop();
-    w->stopButton->click();
+    w->m_stopButton->click();
     setWaiter(f->recorder.get());
 
     const QString problem = testing::checkPitches(heard, {220.00, 261.63, 329.63}, 0.7);

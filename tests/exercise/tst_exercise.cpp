@@ -1,10 +1,10 @@
 #include "support/windowfixture.h"
 
+#include "common/sharedsettings.h"
+#include "common/slider.h"
 #include "exercise/exercisewindow.h"
 #include "shell/app.h"
 #include "shell/shell.h"
-#include "shell/slider.h"
-#include "shell/variabiliglobali.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -144,38 +144,38 @@ void TestExercise::designedStateAfterLoad()
     QFETCH(double, feedbackPoints);
     QFETCH(double, answerPoints);
     ExerciseWindow* w = open(kind);
-    QVERIFY(w->Notest->isChecked());
-    QCOMPARE(w->Notest->text(), freeCaption);
-    QCOMPARE(w->Test->y() < w->Notest->y(), testAbove);
-    QVERIFY(!w->Frame5->isEnabled());
-    for (QLabel* l : {w->questionsCount, w->rightCount, w->Label7, w->Label6})
+    QVERIFY(w->m_freeOption->isChecked());
+    QCOMPARE(w->m_freeOption->text(), freeCaption);
+    QCOMPARE(w->m_testOption->y() < w->m_freeOption->y(), testAbove);
+    QVERIFY(!w->m_scoreFrame->isEnabled());
+    for (QLabel* l : {w->m_questionsCount, w->m_rightCount, w->m_percentLabel, w->m_percentSign})
         QVERIFY(!l->isEnabled());
-    QVERIFY(!w->ResetButton->isEnabled());
-    QVERIFY(!w->Reveal->isEnabled());
-    QVERIFY(!w->Repeat->isEnabled());
-    QCOMPARE(w->questionsCount->objectName(), questionsName);
-    QCOMPARE(w->questionsCount->text(), QStringLiteral("0"));
-    QCOMPARE(w->rightCount->text(), QStringLiteral("0"));
-    QCOMPARE(w->Label7->text(), QStringLiteral("0"));
-    QCOMPARE(w->Label6->text(), QStringLiteral("%"));
-    QVERIFY(w->rightwronglabel->text().isEmpty());
-    QVERIFY(w->Label1->text().isEmpty());
+    QVERIFY(!w->m_resetButton->isEnabled());
+    QVERIFY(!w->m_revealButton->isEnabled());
+    QVERIFY(!w->m_repeatButton->isEnabled());
+    QCOMPARE(w->m_questionsCount->objectName(), questionsName);
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("0"));
+    QCOMPARE(w->m_rightCount->text(), QStringLiteral("0"));
+    QCOMPARE(w->m_percentLabel->text(), QStringLiteral("0"));
+    QCOMPARE(w->m_percentSign->text(), QStringLiteral("%"));
+    QVERIFY(w->m_feedbackLabel->text().isEmpty());
+    QVERIFY(w->m_answerLabel->text().isEmpty());
     QPushButton* stop = w->findChild<QPushButton*>(stopName);
     QVERIFY(stop);
     QCOMPARE(stop->text(), stopCaption);
-    QCOMPARE(w->sliderFrame->title(), sliderFrame);
-    QCOMPARE(w->Slider1->maximum(), sliderMax);
-    QCOMPARE(w->Slider1->tickInterval(), ticks);
-    QCOMPARE(w->Slider1->singleStep(), 1);
-    QCOMPARE(w->Slider1->pageStep(), 5);
-    QCOMPARE(w->Slider1->Value(), start);
-    QCOMPARE(w->sliderLabel ? w->sliderLabel->text() : QString(), valueLabel);
-    QCOMPARE(w->rightwronglabel->font().pointSizeF(), feedbackPoints);
-    QCOMPARE(w->Label1->font().pointSizeF(), answerPoints);
-    QCOMPARE(w->Label7->font().pointSizeF(), 24.0);
-    if (w->sliderLabel) {
-        w->Slider1->setValue(1234);
-        QCOMPARE(w->sliderLabel->text(), QStringLiteral("1234"));
+    QCOMPARE(w->m_sliderFrame->title(), sliderFrame);
+    QCOMPARE(w->m_timingSlider->maximum(), sliderMax);
+    QCOMPARE(w->m_timingSlider->tickInterval(), ticks);
+    QCOMPARE(w->m_timingSlider->singleStep(), 1);
+    QCOMPARE(w->m_timingSlider->pageStep(), 5);
+    QCOMPARE(w->m_timingSlider->value(), start);
+    QCOMPARE(w->m_sliderValueLabel ? w->m_sliderValueLabel->text() : QString(), valueLabel);
+    QCOMPARE(w->m_feedbackLabel->font().pointSizeF(), feedbackPoints);
+    QCOMPARE(w->m_answerLabel->font().pointSizeF(), answerPoints);
+    QCOMPARE(w->m_percentLabel->font().pointSizeF(), 24.0);
+    if (w->m_sliderValueLabel) {
+        w->m_timingSlider->setValue(1234);
+        QCOMPARE(w->m_sliderValueLabel->text(), QStringLiteral("1234"));
     }
 }
 
@@ -183,22 +183,23 @@ void TestExercise::modeSwitchesNeverRestoreTheLabels()
 {
     QFETCH(ExerciseKind, kind);
     ExerciseWindow* w = open(kind);
-    w->Test->click();
-    QVERIFY(w->Frame5->isEnabled() && w->ResetButton->isEnabled() && w->Label7->isEnabled());
-    QVERIFY(!w->Reveal->isEnabled());
-    w->questionsCount->setText(QStringLiteral("4"));
-    w->givefeedback(true);
-    QCOMPARE(w->rightwronglabel->text(), QStringLiteral("Right!"));
-    const QString percent = w->Label7->text();
-    w->Notest->click();
-    QVERIFY(w->rightwronglabel->text().isEmpty());
-    QVERIFY(w->Label1->text().isEmpty());
-    QVERIFY(w->Reveal->isEnabled());
-    w->Test->click();
-    QVERIFY(w->rightwronglabel->text().isEmpty()); // not restored
-    QCOMPARE(w->questionsCount->text(), QStringLiteral("4"));
-    QCOMPARE(w->rightCount->text(), QStringLiteral("1"));
-    QCOMPARE(w->Label7->text(), percent);
+    w->m_testOption->click();
+    QVERIFY(w->m_scoreFrame->isEnabled() && w->m_resetButton->isEnabled() &&
+            w->m_percentLabel->isEnabled());
+    QVERIFY(!w->m_revealButton->isEnabled());
+    w->m_questionsCount->setText(QStringLiteral("4"));
+    w->giveFeedback(true);
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Right!"));
+    const QString percent = w->m_percentLabel->text();
+    w->m_freeOption->click();
+    QVERIFY(w->m_feedbackLabel->text().isEmpty());
+    QVERIFY(w->m_answerLabel->text().isEmpty());
+    QVERIFY(w->m_revealButton->isEnabled());
+    w->m_testOption->click();
+    QVERIFY(w->m_feedbackLabel->text().isEmpty()); // not restored
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("4"));
+    QCOMPARE(w->m_rightCount->text(), QStringLiteral("1"));
+    QCOMPARE(w->m_percentLabel->text(), percent);
     QVERIFY(f->recorder->sent().isEmpty());
 }
 
@@ -207,20 +208,20 @@ void TestExercise::feedbackRightAndWrong()
     QFETCH(ExerciseKind, kind);
     ExerciseWindow* w = open(kind);
     const QString player = w->player().objectName();
-    w->Test->click();
-    w->questionsCount->setText(QStringLiteral("2"));
-    w->givefeedback(true);
-    QCOMPARE(w->rightwronglabel->text(), QStringLiteral("Right!"));
-    QCOMPARE(w->rightwronglabel->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-    QCOMPARE(w->rightCount->text(), QStringLiteral("1"));
-    QCOMPARE(w->Label7->text(), QStringLiteral("50"));
-    w->givefeedback(false);
-    QCOMPARE(w->rightwronglabel->text(), QStringLiteral("Wrong!"));
-    QCOMPARE(w->rightwronglabel->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(w->rightCount->text(), QStringLiteral("1"));
+    w->m_testOption->click();
+    w->m_questionsCount->setText(QStringLiteral("2"));
+    w->giveFeedback(true);
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Right!"));
+    QCOMPARE(w->m_feedbackLabel->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    QCOMPARE(w->m_rightCount->text(), QStringLiteral("1"));
+    QCOMPARE(w->m_percentLabel->text(), QStringLiteral("50"));
+    w->giveFeedback(false);
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
+    QCOMPARE(w->m_feedbackLabel->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(w->m_rightCount->text(), QStringLiteral("1"));
     QCOMPARE(f->recorder->entries(),
              QStringList({player + " play right.wav", player + " play wrong.wav"}));
-    QCOMPARE(w->player().FileName(), QStringLiteral("wrong.wav"));
+    QCOMPARE(w->player().fileName(), QStringLiteral("wrong.wav"));
 }
 
 void TestExercise::updatepercentReadsTheLabels_data()
@@ -254,36 +255,36 @@ void TestExercise::updatepercentReadsTheLabels()
     QFETCH(QString, before);
     QFETCH(QString, after);
     ExerciseWindow* w = open(ExerciseKind::Chords);
-    w->questionsCount->setText(questions);
-    w->rightCount->setText(right);
-    w->Label7->setText(before);
-    w->updatepercent();
-    QCOMPARE(w->Label7->text(), after);
+    w->m_questionsCount->setText(questions);
+    w->m_rightCount->setText(right);
+    w->m_percentLabel->setText(before);
+    w->updatePercentage();
+    QCOMPARE(w->m_percentLabel->text(), after);
 }
 
 void TestExercise::resetZeroesOnlyTheCounters()
 {
     QFETCH(ExerciseKind, kind);
     ExerciseWindow* w = open(kind);
-    w->Test->click();
-    w->questionsCount->setText(QStringLiteral("3"));
-    w->givefeedback(false);
-    const QString feedback = w->rightwronglabel->text();
-    const QString answer = w->Label1->text();
-    w->ResetButton->click();
-    QCOMPARE(w->questionsCount->text(), QStringLiteral("0"));
-    QCOMPARE(w->rightCount->text(), QStringLiteral("0"));
-    QCOMPARE(w->Label7->text(), QStringLiteral("0"));
-    QCOMPARE(w->rightwronglabel->text(), feedback);
-    QCOMPARE(w->Label1->text(), answer);
+    w->m_testOption->click();
+    w->m_questionsCount->setText(QStringLiteral("3"));
+    w->giveFeedback(false);
+    const QString feedback = w->m_feedbackLabel->text();
+    const QString answer = w->m_answerLabel->text();
+    w->m_resetButton->click();
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("0"));
+    QCOMPARE(w->m_rightCount->text(), QStringLiteral("0"));
+    QCOMPARE(w->m_percentLabel->text(), QStringLiteral("0"));
+    QCOMPARE(w->m_feedbackLabel->text(), feedback);
+    QCOMPARE(w->m_answerLabel->text(), answer);
 }
 
 void TestExercise::stopNoiseSends6400NoteOffsOnTheChannel()
 {
     QFETCH(ExerciseKind, kind);
     ExerciseWindow* w = open(kind);
-    variabiliglobali::midichannel = 3;
-    w->stopButton->click();
+    SharedSettings::channel = 3;
+    w->m_stopButton->click();
     const QStringList sent = f->recorder->sent();
     QCOMPARE(sent.size(), 6400);
     QCOMPARE(f->recorder->entries().size(), 6400); // nothing else
@@ -314,7 +315,7 @@ void TestExercise::closeDuringPlaybackWaitsForItsEnd()
         askedDuringWait = asked;
         chordsOpenDuringWait = f->shell->window(ExerciseKind::Chords) != nullptr;
     };
-    w->New->click();
+    w->m_newButton->click();
     f->recorder->duringWait = nullptr;
     QCOMPARE(askedDuringWait, 0);
     QVERIFY(chordsOpenDuringWait);

@@ -3,11 +3,11 @@
 #include "support/soundcheck.h"
 #include "support/windowfixture.h"
 
+#include "common/sharedsettings.h"
+#include "common/slider.h"
 #include "exercise/waiter.h"
-#include "intervals/formintervalli.h"
+#include "intervals/intervalswindow.h"
 #include "shell/app.h"
-#include "shell/slider.h"
-#include "shell/variabiliglobali.h"
 
 #include <qortmidi/MidiControl.h>
 #include <qortmidi/OutputDriver.h>
@@ -34,7 +34,7 @@ private slots:
     void init()
     {
         f = std::make_unique<WindowFixture>();
-        w = f->open<Formintervalli>(ExerciseKind::Intervals);
+        w = f->open<IntervalsWindow>(ExerciseKind::Intervals);
     }
     void cleanup() { f.reset(); }
 
@@ -56,32 +56,33 @@ private slots:
 private:
     void only(int index)
     {
-        w->None->click();
-        w->choices[static_cast<std::size_t>(index)]->setChecked(true);
+        w->m_noneButton->click();
+        w->m_choiceBoxes[static_cast<std::size_t>(index)]->setChecked(true);
     }
 
     std::unique_ptr<WindowFixture> f;
-    Formintervalli* w = nullptr;
+    IntervalsWindow* w = nullptr;
 };
 
 void TestIntervals::loadState()
 {
-    QCOMPARE(w->Frame1->title(), QStringLiteral("Interval Choose              Play"));
-    QCOMPARE(w->Combo1->currentText(), QStringLiteral("Fixed C"));
-    QVERIFY(w->ascending->isChecked());
-    QVERIFY(w->sliderFrame->isEnabled());
-    QCOMPARE(w->Slider1->Value(), 1000);
-    QCOMPARE(w->sliderLabel->text(), QStringLiteral("1000"));
+    QCOMPARE(w->m_choiceFrame->title(), QStringLiteral("Interval Choose              Play"));
+    QCOMPARE(w->m_rootBox->currentText(), QStringLiteral("Fixed C"));
+    QVERIFY(w->m_ascendingOption->isChecked());
+    QVERIFY(w->m_sliderFrame->isEnabled());
+    QCOMPARE(w->m_timingSlider->value(), 1000);
+    QCOMPARE(w->m_sliderValueLabel->text(), QStringLiteral("1000"));
     QString ticked;
-    for (QCheckBox* b : w->choices)
+    for (QCheckBox* b : w->m_choiceBoxes)
         ticked += b->isChecked() ? '1' : '0';
     QCOMPARE(ticked, QStringLiteral("1010110101011"));
-    QCOMPARE(w->choices[5]->text(), QStringLiteral("4th perfect"));
-    QCOMPARE(w->choices[7]->text(), QStringLiteral("5th perfect"));
-    QCOMPARE(w->discending->text(), QStringLiteral("Discending"));
-    QCOMPARE(w->playButtons[0]->accessibleName(), QStringLiteral("Play Unison"));
-    QCOMPARE(w->choices[6]->width(), w->choices[5]->width() + 8); // 1455 against 1335 twips
-    QCOMPARE(w->Notest->text(), QStringLiteral("No test"));
+    QCOMPARE(w->m_choiceBoxes[5]->text(), QStringLiteral("4th perfect"));
+    QCOMPARE(w->m_choiceBoxes[7]->text(), QStringLiteral("5th perfect"));
+    QCOMPARE(w->m_descendingOption->text(), QStringLiteral("Discending"));
+    QCOMPARE(w->m_playButtons[0]->accessibleName(), QStringLiteral("Play Unison"));
+    QCOMPARE(w->m_choiceBoxes[6]->width(),
+             w->m_choiceBoxes[5]->width() + 8); // 1455 against 1335 twips
+    QCOMPARE(w->m_freeOption->text(), QStringLiteral("No test"));
 }
 
 void TestIntervals::newSoundsTheIntervalThenCounts_data()
@@ -119,82 +120,82 @@ void TestIntervals::newSoundsTheIntervalThenCounts()
     QFETCH(QStringList, sent);
     QFETCH(QString, reveal);
     only(interval);
-    choose(w->Combo1, root);
-    w->Slider1->setValue(slider);
+    choose(w->m_rootBox, root);
+    w->m_timingSlider->setValue(slider);
     w->findChild<QRadioButton*>(direction)->click();
-    QCOMPARE(w->sliderFrame->isEnabled(), direction != QLatin1String("together"));
-    w->Test->click();
+    QCOMPARE(w->m_sliderFrame->isEnabled(), direction != QLatin1String("together"));
+    w->m_testOption->click();
     QStringList countDuringWait;
-    f->recorder->duringWait = [&](int) { countDuringWait << w->questionsCount->text(); };
-    w->New->click();
+    f->recorder->duringWait = [&](int) { countDuringWait << w->m_questionsCount->text(); };
+    w->m_newButton->click();
     QCOMPARE(f->recorder->entries(), sent);
     for (const QString& c : countDuringWait)
         QCOMPARE(c, QStringLiteral("0")); // counted only after the sounding
-    QCOMPARE(w->questionsCount->text(), QStringLiteral("1"));
-    QCOMPARE(w->Label7->text(), QStringLiteral("0"));
-    w->Notest->click();
-    w->Reveal->click();
-    QCOMPARE(w->Label1->text(), reveal);
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("1"));
+    QCOMPARE(w->m_percentLabel->text(), QStringLiteral("0"));
+    w->m_freeOption->click();
+    w->m_revealButton->click();
+    QCOMPARE(w->m_answerLabel->text(), reveal);
 }
 
 void TestIntervals::randomRootIsNotLowered()
 {
     only(11);
-    choose(w->Combo1, QStringLiteral("Random"));
-    w->Slider1->setValue(0);
+    choose(w->m_rootBox, QStringLiteral("Random"));
+    w->m_timingSlider->setValue(0);
     f->recorder->draws = {0.5, 0.99}; // the interval (only one), then the root: 71
-    w->New->click();
+    w->m_newButton->click();
     QCOMPARE(f->recorder->sent(), QStringList({noteOn(71), noteOn(82)}));
 }
 
 void TestIntervals::repeatReadsTheDirectionWhenItPlays()
 {
     only(4);
-    w->Slider1->setValue(300);
-    w->New->click(); // 60 then 64
-    w->discending->click();
+    w->m_timingSlider->setValue(300);
+    w->m_newButton->click(); // 60 then 64
+    w->m_descendingOption->click();
     f->recorder->clear();
-    w->Repeat->click();
+    w->m_repeatButton->click();
     QCOMPARE(f->recorder->entries(),
              QStringList({"90 3C 64", "wait 300", "90 40 64"})); // still rises
-    w->together->click();
+    w->m_togetherOption->click();
     f->recorder->clear();
-    w->Repeat->click();
+    w->m_repeatButton->click();
     QCOMPARE(f->recorder->entries(), QStringList({"90 3C 64", "90 40 64"}));
 }
 
 void TestIntervals::freePlaySendsThePatchAndUsesTheQuestionRootOnceOneExists()
 {
-    choose(w->Combo1, QStringLiteral("Random"));
-    w->Slider1->setValue(100);
+    choose(w->m_rootBox, QStringLiteral("Random"));
+    w->m_timingSlider->setValue(100);
     f->recorder->draws = {0.0, 0.5};
-    w->playButtons[3]->click();
-    w->playButtons[3]->click();
+    w->m_playButtons[3]->click();
+    w->m_playButtons[3]->click();
     QCOMPARE(f->recorder->entries(), QStringList({"C0 18 00", "90 3C 64", "wait 100", "90 3F 64",
                                                   "C0 18 00", "90 42 64", "wait 100", "90 45 64"}));
     only(9);
-    choose(w->Combo1, QStringLiteral("Fixed E"));
-    w->New->click(); // question on 64
-    choose(w->Combo1, QStringLiteral("Fixed G"));
-    w->discending->click();
+    choose(w->m_rootBox, QStringLiteral("Fixed E"));
+    w->m_newButton->click(); // question on 64
+    choose(w->m_rootBox, QStringLiteral("Fixed G"));
+    w->m_descendingOption->click();
     f->recorder->clear();
-    w->playButtons[2]->click();
+    w->m_playButtons[2]->click();
     QCOMPARE(f->recorder->entries(), QStringList({"C0 18 00", "90 40 64", "wait 100", "90 3E 64"}));
-    QCOMPARE(w->questionsCount->text(), QStringLiteral("0"));
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("0"));
 }
 
 void TestIntervals::wrongThenRightAnswer()
 {
     only(3);
-    w->Test->click();
-    w->New->click();
+    w->m_testOption->click();
+    w->m_newButton->click();
     f->recorder->clear();
-    w->playButtons[4]->click();
-    QCOMPARE(w->rightwronglabel->text(), QStringLiteral("Wrong!"));
-    QCOMPARE(w->Label1->text(), QStringLiteral("3rd minor"));
-    w->playButtons[3]->click();
-    QCOMPARE(w->rightwronglabel->text(), QStringLiteral("Wrong!"));
-    QCOMPARE(w->rightCount->text(), QStringLiteral("0"));
+    w->m_playButtons[4]->click();
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
+    QCOMPARE(w->m_answerLabel->text(), QStringLiteral("3rd minor"));
+    w->m_playButtons[3]->click();
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
+    QCOMPARE(w->m_rightCount->text(), QStringLiteral("0"));
     QCOMPARE(f->recorder->entries(),
              QStringList({"mci play wrong.wav"})); // the buttons never sound in test mode
 }
@@ -202,76 +203,77 @@ void TestIntervals::wrongThenRightAnswer()
 void TestIntervals::scoreSequence()
 {
     only(2);
-    w->Test->click();
-    w->Slider1->setValue(0);
+    w->m_testOption->click();
+    w->m_timingSlider->setValue(0);
     auto score = [this] {
-        return QStringList{w->questionsCount->text(), w->rightCount->text(), w->Label7->text()};
+        return QStringList{w->m_questionsCount->text(), w->m_rightCount->text(),
+                           w->m_percentLabel->text()};
     };
-    w->New->click();
-    w->playButtons[2]->click();
+    w->m_newButton->click();
+    w->m_playButtons[2]->click();
     QCOMPARE(score(), QStringList({"1", "1", "100"}));
-    w->New->click();
-    w->playButtons[0]->click();
+    w->m_newButton->click();
+    w->m_playButtons[0]->click();
     QCOMPARE(score(), QStringList({"2", "1", "50"}));
-    w->New->click();
+    w->m_newButton->click();
     QCOMPARE(score(), QStringList({"3", "1", "50"}));
-    w->New->click();
+    w->m_newButton->click();
     QCOMPARE(score(), QStringList({"4", "1", "25"}));
 }
 
 void TestIntervals::revealAndAnswerBeforeTheFirstNew()
 {
-    QVERIFY(!w->Reveal->isEnabled());
-    w->Test->click();
-    w->Notest->click();
-    QVERIFY(w->Reveal->isEnabled());
-    w->Reveal->click();
-    QCOMPARE(w->Label1->text(), QStringLiteral("Unison"));
-    w->Test->click();
-    w->playButtons[0]->click();
-    QCOMPARE(w->rightwronglabel->text(), QStringLiteral("Right!"));
-    QCOMPARE(w->rightCount->text(), QStringLiteral("1"));
-    QCOMPARE(w->questionsCount->text(), QStringLiteral("0"));
-    QCOMPARE(w->Label7->text(), QStringLiteral("0"));
+    QVERIFY(!w->m_revealButton->isEnabled());
+    w->m_testOption->click();
+    w->m_freeOption->click();
+    QVERIFY(w->m_revealButton->isEnabled());
+    w->m_revealButton->click();
+    QCOMPARE(w->m_answerLabel->text(), QStringLiteral("Unison"));
+    w->m_testOption->click();
+    w->m_playButtons[0]->click();
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Right!"));
+    QCOMPARE(w->m_rightCount->text(), QStringLiteral("1"));
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("0"));
+    QCOMPARE(w->m_percentLabel->text(), QStringLiteral("0"));
 }
 
 void TestIntervals::reopenedWindowKeepsTheQuestionRoot()
 {
     only(7);
-    choose(w->Combo1, QStringLiteral("Fixed E"));
-    w->Test->click();
-    w->New->click();
-    QCOMPARE(w->questionsCount->text(), QStringLiteral("1"));
+    choose(w->m_rootBox, QStringLiteral("Fixed E"));
+    w->m_testOption->click();
+    w->m_newButton->click();
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("1"));
     f->recorder->clear();
     w->close();
     WindowFixture::settle();
     QCOMPARE(f->recorder->entries(), QStringList({"close", "mci close", "close"}));
-    w = f->open<Formintervalli>(ExerciseKind::Intervals);
-    QCOMPARE(w->questionsCount->text(), QStringLiteral("0"));
-    QVERIFY(!w->Repeat->isEnabled());
-    w->Slider1->setValue(0);
-    w->playButtons[12]->click();
+    w = f->open<IntervalsWindow>(ExerciseKind::Intervals);
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("0"));
+    QVERIFY(!w->m_repeatButton->isEnabled());
+    w->m_timingSlider->setValue(0);
+    w->m_playButtons[12]->click();
     QCOMPARE(f->recorder->sent(), QStringList({"C0 18 00", noteOn(64), noteOn(76)}));
-    w->Test->click();
-    w->playButtons[7]->click(); // judged against the question asked before the close
-    QCOMPARE(w->rightwronglabel->text(), QStringLiteral("Right!"));
+    w->m_testOption->click();
+    w->m_playButtons[7]->click(); // judged against the question asked before the close
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Right!"));
 }
 
 void TestIntervals::repeatBeforeAnyQuestionSoundsNothing()
 {
-    w->None->click();
-    w->New->click(); // no candidate: nothing drawn
-    QVERIFY(w->Repeat->isEnabled());
-    w->Repeat->click();
+    w->m_noneButton->click();
+    w->m_newButton->click(); // no candidate: nothing drawn
+    QVERIFY(w->m_repeatButton->isEnabled());
+    w->m_repeatButton->click();
     QVERIFY(f->recorder->journal.empty());
 }
 
 void TestIntervals::typedRootTextGivesA58Root()
 {
     only(2);
-    w->Slider1->setValue(0);
-    w->Combo1->lineEdit()->setText(QStringLiteral("somewhere"));
-    w->New->click();
+    w->m_timingSlider->setValue(0);
+    w->m_rootBox->lineEdit()->setText(QStringLiteral("somewhere"));
+    w->m_newButton->click();
     QCOMPARE(f->recorder->sent(), QStringList({noteOn(58), noteOn(60)}));
 }
 
@@ -279,11 +281,11 @@ void TestIntervals::loadingSetsTheVolumeBackTo100()
 {
     w->close();
     WindowFixture::settle();
-    variabiliglobali::midivolume = 50; // as the settings window leaves it
-    w = f->open<Formintervalli>(ExerciseKind::Intervals);
+    SharedSettings::velocity = 50; // as the settings window leaves it
+    w = f->open<IntervalsWindow>(ExerciseKind::Intervals);
     only(0);
-    w->Slider1->setValue(0);
-    w->New->click();
+    w->m_timingSlider->setValue(0);
+    w->m_newButton->click();
     QCOMPARE(f->recorder->sent(), QStringList({"90 3C 64", "90 3C 64"})); // velocity 100
 }
 
@@ -292,18 +294,18 @@ void TestIntervals::intervalThroughTheRealSynthesizer()
     ORDANO_NEED_SOUND_SERVER();
     qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
     setWaiter(nullptr);
-    w->Form_Activate();
-    QCOMPARE(w->Midi().MidiError(), std::string(" 0"));
+    w->onActivated();
+    QCOMPARE(w->midi().MidiError(), std::string(" 0"));
     only(7);
-    choose(w->Combo1, QStringLiteral("Fixed A")); // 69 and 76: 440 and 659.3 Hz
-    w->Slider1->setValue(800);
+    choose(w->m_rootBox, QStringLiteral("Fixed A")); // 69 and 76: 440 and 659.3 Hz
+    w->m_timingSlider->setValue(800);
     testing::AudioCapture capture;
     QVERIFY2(capture.start(), capture.error().c_str());
     QTest::qWait(300);
-    w->New->click();
+    w->m_newButton->click();
     QTest::qWait(900);
     const std::vector<float> heard = capture.stop();
-    w->stopButton->click();
+    w->m_stopButton->click();
     setWaiter(f->recorder.get());
 
     const int rate = testing::AudioCapture::kRate;

@@ -84,11 +84,11 @@ void TestTables::everyScaleRow()
     QCOMPARE(QString::fromLatin1(row.caption), caption);
     QCOMPARE(QString::fromLatin1(row.name), name);
     ScaleTable table;
-    buildscaletable(table);
+    buildScaleTable(table);
     // The steps of a row add up to an octave, and only its length of them is used.
     QCOMPARE(std::accumulate(row.steps.begin(), row.steps.begin() + row.length, 0), 12);
     for (int k = 0; k < kScaleMaxSteps; ++k)
-        QCOMPARE(table.scalesteps[index][k] != 0, k < row.length);
+        QCOMPARE(table.steps[index][k] != 0, k < row.length);
     for (int root : {54, 65, 71}) {
         std::array<int, kScaleEntries> notes{};
         const int count = buildScale(table, index, root, notes);
@@ -98,7 +98,7 @@ void TestTables::everyScaleRow()
         QVERIFY(notes[count - 1] <= 83); // free-play roots end by B5
     }
     for (int r = kScaleCount; r < kScaleTableRows; ++r)
-        QCOMPARE(table.scalelength[r], 0);
+        QCOMPARE(table.lengths[r], 0);
 }
 
 void TestTables::everyChordRow_data()
@@ -140,8 +140,8 @@ void TestTables::everyChordRow()
     QFETCH(QList<int>, above);
     QCOMPARE(QString::fromLatin1(chordRows()[index].name), name);
     ChordTable table;
-    buildchordtable(table);
-    QVERIFY(table.chordlength[index] >= 2 && table.chordlength[index] <= 5);
+    buildChordTable(table);
+    QVERIFY(table.lengths[index] >= 2 && table.lengths[index] <= 5);
     for (int root : {54, 65, 71}) {
         std::array<int, kChordEntries> notes{};
         const int count = buildChord(table, index, root, notes);
@@ -156,7 +156,7 @@ void TestTables::everyChordRow()
 void TestTables::unusedEntriesKeepWhatALongerOneLeft()
 {
     ScaleTable scales;
-    buildscaletable(scales);
+    buildScaleTable(scales);
     std::array<int, kScaleEntries> notes{};
     buildScale(scales, 8, 60, notes);              // Cromatic fills all 13
     QCOMPARE(buildScale(scales, 4, 62, notes), 6); // Major Pentatonic on D
@@ -165,7 +165,7 @@ void TestTables::unusedEntriesKeepWhatALongerOneLeft()
     QCOMPARE(notes[12], 72);
 
     ChordTable chords;
-    buildchordtable(chords);
+    buildChordTable(chords);
     std::array<int, kChordEntries> chord{};
     buildChord(chords, 18, 60, chord); // "11": six notes
     QCOMPARE(buildChord(chords, 0, 62, chord), 3);

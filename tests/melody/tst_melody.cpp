@@ -3,12 +3,12 @@
 #include "support/soundcheck.h"
 #include "support/windowfixture.h"
 
-#include "melody/formmelody.h"
+#include "common/sharedsettings.h"
+#include "common/slider.h"
+#include "melody/melodywindow.h"
 #include "melody/pianokey.h"
 #include "shell/app.h"
 #include "shell/shell.h"
-#include "shell/slider.h"
-#include "shell/variabiliglobali.h"
 
 #include <qortmidi/MidiControl.h>
 #include <qortmidi/OutputDriver.h>
@@ -70,13 +70,13 @@ private:
     void drawNotes(std::initializer_list<std::pair<int, int>> picks, int octaves, int classes);
 
     std::unique_ptr<WindowFixture> f;
-    formmelody* m = nullptr;
+    MelodyWindow* m = nullptr;
 };
 
 void TestMelody::init()
 {
     f = std::make_unique<WindowFixture>();
-    m = static_cast<formmelody*>(f->shell->window(ExerciseKind::Melody));
+    m = static_cast<MelodyWindow*>(f->shell->window(ExerciseKind::Melody));
 }
 
 void TestMelody::cleanup()
@@ -96,17 +96,17 @@ void TestMelody::drawNotes(std::initializer_list<std::pair<int, int>> picks, int
 void TestMelody::loadState()
 {
     for (int i = 0; i < 12; ++i)
-        QCOMPARE(m->Nota[i]->isChecked(),
+        QCOMPARE(m->m_noteBoxes[i]->isChecked(),
                  i == 0 || i == 2 || i == 4 || i == 5 || i == 7 || i == 9 || i == 11);
     for (int j = 0; j < 10; ++j)
-        QCOMPARE(m->octave[j]->isChecked(), j >= 3 && j <= 6);
-    QCOMPARE(m->nnotescombo->currentText(), QStringLiteral("1"));
-    QCOMPARE(m->nnotescombo->count(), 10);
-    QVERIFY(!m->sliderFrame->isEnabled());
-    QCOMPARE(m->Slider1->Value(), 1000);
-    QCOMPARE(m->nnoteslabel->text(), QStringLiteral("N\u00B0 of notes"));
-    QCOMPARE(m->octave[9]->text(), QStringLiteral("10th"));
-    QCOMPARE(m->Nota[6]->objectName(), QStringLiteral("Nota(6)"));
+        QCOMPARE(m->m_octaveBoxes[j]->isChecked(), j >= 3 && j <= 6);
+    QCOMPARE(m->m_noteCount->currentText(), QStringLiteral("1"));
+    QCOMPARE(m->m_noteCount->count(), 10);
+    QVERIFY(!m->m_sliderFrame->isEnabled());
+    QCOMPARE(m->m_timingSlider->value(), 1000);
+    QCOMPARE(m->m_noteCountLabel->text(), QStringLiteral("N\u00B0 of notes"));
+    QCOMPARE(m->m_octaveBoxes[9]->text(), QStringLiteral("10th"));
+    QCOMPARE(m->m_noteBoxes[6]->objectName(), QStringLiteral("Nota(6)"));
 }
 
 void TestMelody::presetsInSequence_data()
@@ -134,14 +134,14 @@ void TestMelody::presetsInSequence()
     QFETCH(QStringList, buttons);
     QFETCH(QString, notes);
     QFETCH(QString, octaves);
-    m->Nota[1]->setChecked(true); // a hand-made tick that the presets must override
-    m->Command14->click();
+    m->m_noteBoxes[1]->setChecked(true); // a hand-made tick that the presets must override
+    m->m_cMajorButton->click();
     for (const QString& name : buttons)
         m->findChild<QPushButton*>(name)->click();
     QString gotNotes, gotOctaves;
-    for (QCheckBox* b : m->Nota)
+    for (QCheckBox* b : m->m_noteBoxes)
         gotNotes += b->isChecked() ? '1' : '0';
-    for (QCheckBox* b : m->octave)
+    for (QCheckBox* b : m->m_octaveBoxes)
         gotOctaves += b->isChecked() ? '1' : '0';
     QCOMPARE(gotNotes, notes);
     QCOMPARE(gotOctaves, octaves);
@@ -150,35 +150,35 @@ void TestMelody::presetsInSequence()
 
 void TestMelody::noteCountSwitchesTheDelayFrame()
 {
-    m->Slider1->setValue(750);
-    m->nnotescombo->setCurrentIndex(1);
-    QVERIFY(m->sliderFrame->isEnabled());
-    m->nnotescombo->setCurrentIndex(9);
-    QVERIFY(m->sliderFrame->isEnabled());
-    m->nnotescombo->setCurrentIndex(0);
-    QVERIFY(!m->sliderFrame->isEnabled());
-    QCOMPARE(m->Slider1->Value(), 750);
+    m->m_timingSlider->setValue(750);
+    m->m_noteCount->setCurrentIndex(1);
+    QVERIFY(m->m_sliderFrame->isEnabled());
+    m->m_noteCount->setCurrentIndex(9);
+    QVERIFY(m->m_sliderFrame->isEnabled());
+    m->m_noteCount->setCurrentIndex(0);
+    QVERIFY(!m->m_sliderFrame->isEnabled());
+    QCOMPARE(m->m_timingSlider->value(), 750);
 }
 
 void TestMelody::freeKeysSoundTheMiddleOctave()
 {
-    m->Command17->click(); // no octave ticked: the keys still sound 60-71
+    m->m_noOctavesButton->click(); // no octave ticked: the keys still sound 60-71
     for (int i = 0; i < 12; ++i)
-        m->tasto[i]->click();
-    m->tasto[4]->click();
+        m->m_keys[i]->click();
+    m->m_keys[4]->click();
     QStringList expected;
     for (int i = 0; i < 12; ++i)
         expected << noteOn(60 + i);
     expected << noteOn(64);
     QCOMPARE(f->recorder->entries(), expected); // note-ons only: nothing stopped, no wait
-    QVERIFY(m->rightwronglabel->text().isEmpty());
+    QVERIFY(m->m_feedbackLabel->text().isEmpty());
 }
 
 void TestMelody::keyboardLooksLikeAPiano()
 {
     const QStringList names{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
     for (int i = 0; i < 12; ++i) {
-        PianoKey* key = m->tasto[i];
+        PianoKey* key = m->m_keys[i];
         QCOMPARE(key->objectName(), QStringLiteral("tasto(%1)").arg(i));
         QCOMPARE(key->accessibleName(), names[i]);
         const bool black = names[i].endsWith('#');
@@ -186,40 +186,41 @@ void TestMelody::keyboardLooksLikeAPiano()
         QCOMPARE(key->text(), black ? names[i] : QString());
         if (black) {
             // Shorter, over the gap between its neighbours, and on top of them.
-            PianoKey* left = m->tasto[i - 1];
-            PianoKey* right = m->tasto[i + 1];
+            PianoKey* left = m->m_keys[i - 1];
+            PianoKey* right = m->m_keys[i + 1];
             QVERIFY(key->height() < left->height());
             QVERIFY(key->x() > left->x() && key->x() < right->x());
             const QPoint centre = key->geometry().center();
-            QCOMPARE(m->keyboard->childAt(centre), key);
+            QCOMPARE(m->m_keyboard->childAt(centre), key);
         }
     }
 }
 
 void TestMelody::newPlaysNoteByNoteAndCountsBeforeEachWait()
 {
-    m->Test->click();
-    m->nnotescombo->setCurrentIndex(2);
-    m->Slider1->setValue(500);
+    m->m_testOption->click();
+    m->m_noteCount->setCurrentIndex(2);
+    m->m_timingSlider->setValue(500);
     // Octaves 4-7 and the seven naturals are ticked: 5th/C, 4th/E, 7th/B.
     drawNotes({{1, 0}, {0, 2}, {3, 6}}, 4, 7);
     QStringList countsAtWaits;
-    f->recorder->duringWait = [&](int) { countsAtWaits << m->questionsCount->text(); };
-    m->New->click();
+    f->recorder->duringWait = [&](int) { countsAtWaits << m->m_questionsCount->text(); };
+    m->m_newButton->click();
     QCOMPARE(f->recorder->entries(),
              QStringList({"90 3C 64", "wait 500", "90 34 64", "wait 500", "90 5F 64"}));
     QCOMPARE(countsAtWaits, QStringList({"1", "2"}));
-    QCOMPARE(m->questionsCount->text(), QStringLiteral("3"));
-    QCOMPARE(m->Label7->text(), QStringLiteral("0")); // no updatepercent at New
-    QVERIFY(m->Repeat->isEnabled());
-    QVERIFY(!m->Reveal->isEnabled());  // test mode
-    QCOMPARE(f->recorder->reseeds, 6); // reseeded before every draw
+    QCOMPARE(m->m_questionsCount->text(), QStringLiteral("3"));
+    QCOMPARE(m->m_percentLabel->text(),
+             QStringLiteral("0")); // the percentage is not recomputed at New
+    QVERIFY(m->m_repeatButton->isEnabled());
+    QVERIFY(!m->m_revealButton->isEnabled()); // test mode
+    QCOMPARE(f->recorder->reseeds, 6);        // reseeded before every draw
 
     // A one-note melody has no wait at all.
-    m->nnotescombo->setCurrentIndex(0);
-    m->Slider1->setValue(3000);
+    m->m_noteCount->setCurrentIndex(0);
+    m->m_timingSlider->setValue(3000);
     f->recorder->clear();
-    m->New->click();
+    m->m_newButton->click();
     QCOMPARE(f->recorder->entries().size(), 1);
 }
 
@@ -233,48 +234,48 @@ void TestMelody::newWithAnEmptyListPlaysNothing_data()
 void TestMelody::newWithAnEmptyListPlaysNothing()
 {
     QFETCH(QString, preset);
-    m->Test->click();
-    m->New->click(); // one note: the current melody
+    m->m_testOption->click();
+    m->m_newButton->click(); // one note: the current melody
     const QStringList first = f->recorder->sent();
-    m->rightwronglabel->setText(QStringLiteral("Right!"));
-    m->Label1->setText(QStringLiteral("C "));
+    m->m_feedbackLabel->setText(QStringLiteral("Right!"));
+    m->m_answerLabel->setText(QStringLiteral("C "));
     m->findChild<QPushButton*>(preset)->click();
-    m->nnotescombo->setCurrentIndex(3);
+    m->m_noteCount->setCurrentIndex(3);
     f->recorder->clear();
-    m->New->click();
+    m->m_newButton->click();
     QVERIFY(f->recorder->journal.empty());
-    QVERIFY(m->rightwronglabel->text().isEmpty());
-    QVERIFY(m->Label1->text().isEmpty());
-    QCOMPARE(m->questionsCount->text(), QStringLiteral("1"));
+    QVERIFY(m->m_feedbackLabel->text().isEmpty());
+    QVERIFY(m->m_answerLabel->text().isEmpty());
+    QCOMPARE(m->m_questionsCount->text(), QStringLiteral("1"));
     // The previous melody stays current, whole.
-    m->Repeat->click();
+    m->m_repeatButton->click();
     QCOMPARE(f->recorder->sent(), first);
 }
 
 void TestMelody::typedNoteCountDoesNothing()
 {
-    m->nnotescombo->setCurrentIndex(1);
-    m->nnotescombo->lineEdit()->setText(QStringLiteral("5"));
-    m->New->click();
+    m->m_noteCount->setCurrentIndex(1);
+    m->m_noteCount->lineEdit()->setText(QStringLiteral("5"));
+    m->m_newButton->click();
     QVERIFY(f->recorder->journal.empty());
-    m->nnotescombo->lineEdit()->setText(QStringLiteral("garbage \u00E9\u00E8 99999999999"));
-    m->New->click();
+    m->m_noteCount->lineEdit()->setText(QStringLiteral("garbage \u00E9\u00E8 99999999999"));
+    m->m_newButton->click();
     QVERIFY(f->recorder->journal.empty());
-    QVERIFY(!m->Repeat->isEnabled());
+    QVERIFY(!m->m_repeatButton->isEnabled());
 }
 
 void TestMelody::repeatPlaysTheSameMelodyAgain()
 {
-    m->nnotescombo->setCurrentIndex(1);
-    m->Slider1->setValue(200);
+    m->m_noteCount->setCurrentIndex(1);
+    m->m_timingSlider->setValue(200);
     drawNotes({{0, 1}, {2, 3}}, 4, 7);
-    m->New->click();
+    m->m_newButton->click();
     const QStringList played = f->recorder->entries();
-    m->Slider1->setValue(0); // read at each wait: no pause now
+    m->m_timingSlider->setValue(0); // read at each wait: no pause now
     f->recorder->clear();
-    m->Repeat->click();
+    m->m_repeatButton->click();
     QCOMPARE(f->recorder->entries(), QStringList({played[0], played[2]}));
-    QCOMPARE(m->questionsCount->text(), QStringLiteral("0"));
+    QCOMPARE(m->m_questionsCount->text(), QStringLiteral("0"));
 }
 
 void TestMelody::answerOfThreeNotes_data()
@@ -290,114 +291,114 @@ void TestMelody::answerOfThreeNotes()
 {
     QFETCH(QList<int>, keys);
     QFETCH(bool, right);
-    m->Test->click();
-    m->nnotescombo->setCurrentIndex(2);
+    m->m_testOption->click();
+    m->m_noteCount->setCurrentIndex(2);
     drawNotes({{1, 0}, {0, 2}, {3, 6}}, 4, 7); // C5, E4, B7
-    m->New->click();
+    m->m_newButton->click();
     f->recorder->clear();
-    m->tasto[keys[0]]->click();
-    m->tasto[keys[1]]->click();
-    QVERIFY(m->rightwronglabel->text().isEmpty()); // nothing until the third key
+    m->m_keys[keys[0]]->click();
+    m->m_keys[keys[1]]->click();
+    QVERIFY(m->m_feedbackLabel->text().isEmpty()); // nothing until the third key
     QVERIFY(f->recorder->journal.empty());         // and the keys make no sound
-    m->tasto[keys[2]]->click();
-    QCOMPARE(m->rightwronglabel->text(),
+    m->m_keys[keys[2]]->click();
+    QCOMPARE(m->m_feedbackLabel->text(),
              right ? QStringLiteral("Right!") : QStringLiteral("Wrong!"));
     QCOMPARE(f->recorder->entries(),
              QStringList({right ? "MCIWnd1 play right.wav" : "MCIWnd1 play wrong.wav"}));
-    QCOMPARE(m->questionsCount->text(), QStringLiteral("3"));
-    QCOMPARE(m->rightCount->text(), right ? QStringLiteral("3") : QStringLiteral("0"));
-    QCOMPARE(m->Label7->text(), right ? QStringLiteral("100") : QStringLiteral("0"));
-    QCOMPARE(m->Label1->text(), QStringLiteral("C E B "));
+    QCOMPARE(m->m_questionsCount->text(), QStringLiteral("3"));
+    QCOMPARE(m->m_rightCount->text(), right ? QStringLiteral("3") : QStringLiteral("0"));
+    QCOMPARE(m->m_percentLabel->text(), right ? QStringLiteral("100") : QStringLiteral("0"));
+    QCOMPARE(m->m_answerLabel->text(), QStringLiteral("C E B "));
 }
 
 void TestMelody::secondAnswerIgnoredUntilTheNextTestNew()
 {
-    m->Test->click();
+    m->m_testOption->click();
     drawNotes({{0, 0}}, 4, 7); // C4
-    m->New->click();
-    m->tasto[0]->click();
-    QCOMPARE(m->rightCount->text(), QStringLiteral("1"));
+    m->m_newButton->click();
+    m->m_keys[0]->click();
+    QCOMPARE(m->m_rightCount->text(), QStringLiteral("1"));
     f->recorder->clear();
-    m->rightwronglabel->clear();
-    m->tasto[0]->click();
-    m->tasto[2]->click();
-    QVERIFY(m->rightwronglabel->text().isEmpty());
+    m->m_feedbackLabel->clear();
+    m->m_keys[0]->click();
+    m->m_keys[2]->click();
+    QVERIFY(m->m_feedbackLabel->text().isEmpty());
     QVERIFY(f->recorder->journal.empty());
-    QCOMPARE(m->rightCount->text(), QStringLiteral("1"));
+    QCOMPARE(m->m_rightCount->text(), QStringLiteral("1"));
     // A New in free mode leaves the answer judged; back in test mode keys stay ignored.
-    m->Notest->click();
-    m->New->click();
-    m->Test->click();
-    m->tasto[0]->click();
-    QCOMPARE(m->rightCount->text(), QStringLiteral("1"));
-    QVERIFY(m->rightwronglabel->text().isEmpty());
+    m->m_freeOption->click();
+    m->m_newButton->click();
+    m->m_testOption->click();
+    m->m_keys[0]->click();
+    QCOMPARE(m->m_rightCount->text(), QStringLiteral("1"));
+    QVERIFY(m->m_feedbackLabel->text().isEmpty());
     // Until a New in test mode.
     drawNotes({{0, 1}}, 4, 7); // D4
-    m->New->click();
-    m->tasto[2]->click();
-    QCOMPARE(m->rightCount->text(), QStringLiteral("2"));
+    m->m_newButton->click();
+    m->m_keys[2]->click();
+    QCOMPARE(m->m_rightCount->text(), QStringLiteral("2"));
 }
 
 void TestMelody::keyBeforeTheFirstNewIsJudgedRight()
 {
-    m->Test->click();
-    m->tasto[5]->click();
-    QCOMPARE(m->rightwronglabel->text(), QStringLiteral("Right!"));
-    QCOMPARE(m->rightwronglabel->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-    QCOMPARE(m->rightCount->text(), QStringLiteral("0"));
-    QCOMPARE(m->Label7->text(), QStringLiteral("0"));
-    QCOMPARE(m->Label1->text(), QString());
+    m->m_testOption->click();
+    m->m_keys[5]->click();
+    QCOMPARE(m->m_feedbackLabel->text(), QStringLiteral("Right!"));
+    QCOMPARE(m->m_feedbackLabel->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    QCOMPARE(m->m_rightCount->text(), QStringLiteral("0"));
+    QCOMPARE(m->m_percentLabel->text(), QStringLiteral("0"));
+    QCOMPARE(m->m_answerLabel->text(), QString());
     QCOMPARE(f->recorder->entries(), QStringList({"MCIWnd1 play right.wav"}));
-    m->tasto[5]->click(); // answered now
+    m->m_keys[5]->click(); // answered now
     QCOMPARE(f->recorder->entries().size(), 1);
 }
 
 void TestMelody::resetWithAQuestionPending()
 {
-    m->Test->click();
+    m->m_testOption->click();
     drawNotes({{0, 0}}, 4, 7);
-    m->New->click();
-    m->ResetButton->click();
-    m->tasto[0]->click();
-    QCOMPARE(m->rightCount->text(), QStringLiteral("1"));
-    QCOMPARE(m->questionsCount->text(), QStringLiteral("0"));
-    QCOMPARE(m->Label7->text(), QStringLiteral("0"));
+    m->m_newButton->click();
+    m->m_resetButton->click();
+    m->m_keys[0]->click();
+    QCOMPARE(m->m_rightCount->text(), QStringLiteral("1"));
+    QCOMPARE(m->m_questionsCount->text(), QStringLiteral("0"));
+    QCOMPARE(m->m_percentLabel->text(), QStringLiteral("0"));
     drawNotes({{0, 0}}, 4, 7);
-    m->New->click();
-    m->tasto[0]->click();
-    QCOMPARE(m->questionsCount->text(), QStringLiteral("1"));
-    QCOMPARE(m->rightCount->text(), QStringLiteral("2"));
-    QCOMPARE(m->Label7->text(), QStringLiteral("200"));
+    m->m_newButton->click();
+    m->m_keys[0]->click();
+    QCOMPARE(m->m_questionsCount->text(), QStringLiteral("1"));
+    QCOMPARE(m->m_rightCount->text(), QStringLiteral("2"));
+    QCOMPARE(m->m_percentLabel->text(), QStringLiteral("200"));
 }
 
 void TestMelody::skippedMelodiesChangeThePercentageOnlyAtTheNextAnswer()
 {
-    m->Test->click();
+    m->m_testOption->click();
     drawNotes({{0, 0}}, 4, 7);
-    m->New->click();
-    m->tasto[0]->click();
-    QCOMPARE(m->Label7->text(), QStringLiteral("100"));
-    m->New->click();
-    m->New->click(); // two melodies skipped: the other windows would show 33 now
-    QCOMPARE(m->questionsCount->text(), QStringLiteral("3"));
-    QCOMPARE(m->Label7->text(), QStringLiteral("100"));
-    m->tasto[5]->click(); // judged against the latest melody: wrong
-    QCOMPARE(m->Label7->text(), QStringLiteral("33"));
+    m->m_newButton->click();
+    m->m_keys[0]->click();
+    QCOMPARE(m->m_percentLabel->text(), QStringLiteral("100"));
+    m->m_newButton->click();
+    m->m_newButton->click(); // two melodies skipped: the other windows would show 33 now
+    QCOMPARE(m->m_questionsCount->text(), QStringLiteral("3"));
+    QCOMPARE(m->m_percentLabel->text(), QStringLiteral("100"));
+    m->m_keys[5]->click(); // judged against the latest melody: wrong
+    QCOMPARE(m->m_percentLabel->text(), QStringLiteral("33"));
 }
 
 void TestMelody::newStartsAPartlyEnteredAnswerAfresh()
 {
-    m->Test->click();
-    m->nnotescombo->setCurrentIndex(1);
+    m->m_testOption->click();
+    m->m_noteCount->setCurrentIndex(1);
     drawNotes({{0, 0}, {0, 1}}, 4, 7); // C D
-    m->New->click();
-    m->tasto[9]->click();              // half an answer, then the user asks for a new melody
+    m->m_newButton->click();
+    m->m_keys[9]->click();             // half an answer, then the user asks for a new melody
     drawNotes({{0, 2}, {0, 3}}, 4, 7); // E F
-    m->New->click();
-    m->tasto[4]->click();
-    QVERIFY(m->rightwronglabel->text().isEmpty());
-    m->tasto[5]->click();
-    QCOMPARE(m->rightwronglabel->text(), QStringLiteral("Right!"));
+    m->m_newButton->click();
+    m->m_keys[4]->click();
+    QVERIFY(m->m_feedbackLabel->text().isEmpty());
+    m->m_keys[5]->click();
+    QCOMPARE(m->m_feedbackLabel->text(), QStringLiteral("Right!"));
 }
 
 void TestMelody::revealNamesAndFontSize_data()
@@ -414,24 +415,24 @@ void TestMelody::revealNamesAndFontSize()
     QFETCH(int, count);
     QFETCH(double, points);
     QFETCH(QString, text);
-    m->Command13->click(); // all twelve notes
-    m->nnotescombo->setCurrentIndex(count - 1);
+    m->m_allNotesButton->click(); // all twelve notes
+    m->m_noteCount->setCurrentIndex(count - 1);
     for (int p = 0; p < count; ++p)
         drawNotes({{p % 4, p % 2 ? 10 : 3}}, 4, 12);
-    m->New->click();
-    QVERIFY(m->Reveal->isEnabled());
-    m->Reveal->click();
-    QCOMPARE(m->Label1->text(), text);
-    QCOMPARE(m->Label1->font().pointSizeF(), points);
+    m->m_newButton->click();
+    QVERIFY(m->m_revealButton->isEnabled());
+    m->m_revealButton->click();
+    QCOMPARE(m->m_answerLabel->text(), text);
+    QCOMPARE(m->m_answerLabel->font().pointSizeF(), points);
 }
 
 void TestMelody::tenthOctaveNotesArePassedUnchanged()
 {
-    m->Command17->click();
-    m->octave[9]->setChecked(true);
-    m->Command13->click();
+    m->m_noOctavesButton->click();
+    m->m_octaveBoxes[9]->setChecked(true);
+    m->m_allNotesButton->click();
     drawNotes({{0, 11}}, 1, 12);
-    m->New->click();
+    m->m_newButton->click();
     QCOMPARE(f->recorder->sent(), QStringList({"90 83 64"})); // 131: the library sounds it as 119
 }
 
@@ -440,28 +441,28 @@ void TestMelody::fieldsOutliveTheWindow()
     // The melody window lives for the whole run; its fields are the window object's.
     auto* fields = &static_cast<MelodyFields&>(*new MelodyFields);
     std::unique_ptr<MelodyFields> owner(fields);
-    fields->melodylength = 2;
-    fields->melodynotes[1] = 60;
-    fields->melodynotes[2] = 62;
-    formmelody again(*f->shell, *fields);
-    again.Form_Load();
+    fields->melodyLength = 2;
+    fields->melodyNotes[1] = 60;
+    fields->melodyNotes[2] = 62;
+    MelodyWindow again(*f->shell, *fields);
+    again.onLoad();
     f->recorder->clear();
-    again.Repeat_Click();
+    again.repeatQuestion();
     QCOMPARE(f->recorder->sent(), QStringList({"90 3C 64", "90 3E 64"}));
-    QCOMPARE(again.questionsCount->text(), QStringLiteral("0"));
-    QVERIFY(!again.Repeat->isEnabled());
+    QCOMPARE(again.m_questionsCount->text(), QStringLiteral("0"));
+    QVERIFY(!again.m_repeatButton->isEnabled());
 }
 
 void TestMelody::inputDuringAWaitIsHandledAfterIt()
 {
     // The real wait, and a real click from the window system while it runs.
     setWaiter(nullptr);
-    m->nnotescombo->setCurrentIndex(1);
-    m->Slider1->setValue(400);
+    m->m_noteCount->setCurrentIndex(1);
+    m->m_timingSlider->setValue(400);
     drawNotes({{0, 0}, {0, 1}}, 4, 7); // C4, D4
     QWindow* window = m->windowHandle();
     QVERIFY(window);
-    PianoKey* key = m->tasto[11];
+    PianoKey* key = m->m_keys[11];
     const QPointF at =
         key->mapTo(m, QPoint(key->width() / 2, key->height() - 5)); // below the black keys
     QTimer::singleShot(100, m, [&] {
@@ -471,7 +472,7 @@ void TestMelody::inputDuringAWaitIsHandledAfterIt()
         QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
             window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
     });
-    m->New->click();
+    m->m_newButton->click();
     // The click was not handled during the wait: only the melody's notes so far.
     QCOMPARE(f->recorder->sent(), QStringList({"90 30 64", "90 32 64"}));
     QTRY_COMPARE(f->recorder->sent().size(), 3);
@@ -484,18 +485,18 @@ void TestMelody::melodyThroughTheRealSynthesizer()
     ORDANO_NEED_SOUND_SERVER();
     qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
     setWaiter(nullptr); // real waits between the notes
-    m->Form_Activate();
-    QCOMPARE(m->Midi().MidiError(), std::string(" 0"));
-    m->nnotescombo->setCurrentIndex(2);
-    m->Slider1->setValue(700);
+    m->onActivated();
+    QCOMPARE(m->midi().MidiError(), std::string(" 0"));
+    m->m_noteCount->setCurrentIndex(2);
+    m->m_timingSlider->setValue(700);
     drawNotes({{1, 0}, {1, 2}, {1, 4}}, 4, 7); // C5 E5 G5: 60, 64, 67
     testing::AudioCapture capture;
     QVERIFY2(capture.start(), capture.error().c_str());
     QTest::qWait(300);
-    m->New->click();
+    m->m_newButton->click();
     QTest::qWait(900);
     const std::vector<float> heard = capture.stop();
-    m->stopButton->click();
+    m->m_stopButton->click();
     setWaiter(f->recorder.get());
 
     const QString problem = testing::checkPitches(heard, {261.63, 329.63, 392.00}, 0.7);

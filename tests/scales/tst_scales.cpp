@@ -1,8 +1,8 @@
 #include "support/windowfixture.h"
 
-#include "scales/formscales.h"
+#include "common/slider.h"
+#include "scales/scaleswindow.h"
 #include "shell/app.h"
-#include "shell/slider.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,10 +19,10 @@ using ordano::testing::WindowFixture;
 
 namespace {
 
-QString ticks(const Formscales* w)
+QString ticks(const ScalesWindow* w)
 {
     QString out;
-    for (QCheckBox* b : w->choices)
+    for (QCheckBox* b : w->m_choiceBoxes)
         out += b->isChecked() ? '1' : '0';
     return out;
 }
@@ -37,7 +37,7 @@ private slots:
     void init()
     {
         f = std::make_unique<WindowFixture>();
-        w = f->open<Formscales>(ExerciseKind::Scales);
+        w = f->open<ScalesWindow>(ExerciseKind::Scales);
     }
     void cleanup() { f.reset(); }
 
@@ -57,23 +57,23 @@ private slots:
 
 private:
     std::unique_ptr<WindowFixture> f;
-    Formscales* w = nullptr;
+    ScalesWindow* w = nullptr;
 };
 
 void TestScales::loadState()
 {
-    QCOMPARE(w->Combo1->currentText(), QStringLiteral("Fixed C"));
-    QCOMPARE(w->Combo1->count(), 13);
-    QVERIFY(w->Notest->isChecked());
-    QCOMPARE(w->sliderLabel->text(), QStringLiteral("250"));
+    QCOMPARE(w->m_rootBox->currentText(), QStringLiteral("Fixed C"));
+    QCOMPARE(w->m_rootBox->count(), 13);
+    QVERIFY(w->m_freeOption->isChecked());
+    QCOMPARE(w->m_sliderValueLabel->text(), QStringLiteral("250"));
     QCOMPARE(ticks(w), QStringLiteral("111111100000000000"));
-    QVERIFY(!w->Reveal->isEnabled() && !w->Repeat->isEnabled());
-    QCOMPARE(w->choices[2]->text(), QStringLiteral("Armonic Minor"));
-    QCOMPARE(w->choices[13]->text(), QStringLiteral("Doric"));
-    QCOMPARE(w->playButtons[0]->accessibleName(), QStringLiteral("Play Major"));
-    QCOMPARE(w->playButtons[17]->objectName(), QStringLiteral("playscale(17)"));
-    QCOMPARE(w->Allscales->text(), QStringLiteral("All  Scales"));
-    QCOMPARE(w->Frame1->title(), QStringLiteral("Scales and Modes"));
+    QVERIFY(!w->m_revealButton->isEnabled() && !w->m_repeatButton->isEnabled());
+    QCOMPARE(w->m_choiceBoxes[2]->text(), QStringLiteral("Armonic Minor"));
+    QCOMPARE(w->m_choiceBoxes[13]->text(), QStringLiteral("Doric"));
+    QCOMPARE(w->m_playButtons[0]->accessibleName(), QStringLiteral("Play Major"));
+    QCOMPARE(w->m_playButtons[17]->objectName(), QStringLiteral("playscale(17)"));
+    QCOMPARE(w->m_allScalesButton->text(), QStringLiteral("All  Scales"));
+    QCOMPARE(w->m_choiceFrame->title(), QStringLiteral("Scales and Modes"));
 }
 
 void TestScales::selectionButtons_data()
@@ -102,21 +102,21 @@ void TestScales::selectionButtons()
 
 void TestScales::newSendsThePatchThenEveryNoteWithAWaitAfterEach()
 {
-    w->Nonescales->click();
-    w->choices[0]->setChecked(true);
-    w->Slider1->setValue(300);
-    w->New->click();
+    w->m_noScalesButton->click();
+    w->m_choiceBoxes[0]->setChecked(true);
+    w->m_timingSlider->setValue(300);
+    w->m_newButton->click();
     QCOMPARE(f->recorder->entries(),
              QStringList{"C0 18 00"} + notesWithWaits({60, 62, 64, 65, 67, 69, 71, 72}, 300));
-    QVERIFY(w->Repeat->isEnabled() && w->Reveal->isEnabled());
-    w->Reveal->click();
-    QCOMPARE(w->Label1->text(), QStringLiteral("C major"));
+    QVERIFY(w->m_repeatButton->isEnabled() && w->m_revealButton->isEnabled());
+    w->m_revealButton->click();
+    QCOMPARE(w->m_answerLabel->text(), QStringLiteral("C major"));
     // Cromatic: 13 notes.
-    w->choices[0]->setChecked(false);
-    w->choices[8]->setChecked(true);
-    w->Slider1->setValue(0);
+    w->m_choiceBoxes[0]->setChecked(false);
+    w->m_choiceBoxes[8]->setChecked(true);
+    w->m_timingSlider->setValue(0);
     f->recorder->clear();
-    w->New->click();
+    w->m_newButton->click();
     QCOMPARE(f->recorder->sent().size(), 14); // the patch and 13 notes, no waits at 0
 }
 
@@ -137,128 +137,128 @@ void TestScales::questionRoots()
     QFETCH(QString, entry);
     QFETCH(int, root);
     QFETCH(QString, reveal);
-    w->Nonescales->click();
-    w->choices[0]->setChecked(true);
+    w->m_noScalesButton->click();
+    w->m_choiceBoxes[0]->setChecked(true);
     if (entry.isEmpty())
-        w->Combo1->lineEdit()->setText(QStringLiteral("Fixed Q"));
+        w->m_rootBox->lineEdit()->setText(QStringLiteral("Fixed Q"));
     else
-        ordano::testing::choose(w->Combo1, entry);
-    w->New->click();
+        ordano::testing::choose(w->m_rootBox, entry);
+    w->m_newButton->click();
     QCOMPARE(f->recorder->sent().value(1), ordano::testing::noteOn(root));
-    w->Reveal->click();
-    QCOMPARE(w->Label1->text(), reveal);
+    w->m_revealButton->click();
+    QCOMPARE(w->m_answerLabel->text(), reveal);
 }
 
 void TestScales::freePlayRootsBeforeAndAfterANew()
 {
-    ordano::testing::choose(w->Combo1, QStringLiteral("Fixed D"));
-    w->Slider1->setValue(0);
-    w->playButtons[0]->click(); // no patch before a free play
+    ordano::testing::choose(w->m_rootBox, QStringLiteral("Fixed D"));
+    w->m_timingSlider->setValue(0);
+    w->m_playButtons[0]->click(); // no patch before a free play
     QCOMPARE(f->recorder->sent(), notesWithWaits({62, 64, 66, 67, 69, 71, 73, 74}, -1));
-    ordano::testing::choose(w->Combo1, QStringLiteral("Fixed C"));
-    w->Nonescales->click();
-    w->choices[1]->setChecked(true);
-    w->New->click();
-    ordano::testing::choose(w->Combo1, QStringLiteral("Fixed D"));
+    ordano::testing::choose(w->m_rootBox, QStringLiteral("Fixed C"));
+    w->m_noScalesButton->click();
+    w->m_choiceBoxes[1]->setChecked(true);
+    w->m_newButton->click();
+    ordano::testing::choose(w->m_rootBox, QStringLiteral("Fixed D"));
     f->recorder->clear();
-    w->playButtons[0]->click();
+    w->m_playButtons[0]->click();
     QCOMPARE(f->recorder->sent(), notesWithWaits({60, 62, 64, 65, 67, 69, 71, 72}, -1));
-    QCOMPARE(w->questionsCount->text(), QStringLiteral("0"));
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("0"));
 }
 
 void TestScales::repeatAfterAShorterFreePlayPlaysTheWholeQuestion()
 {
-    w->Nonescales->click();
-    w->choices[0]->setChecked(true);
-    w->Slider1->setValue(0);
-    w->New->click();
-    w->playButtons[4]->click(); // a pentatonic free play
+    w->m_noScalesButton->click();
+    w->m_choiceBoxes[0]->setChecked(true);
+    w->m_timingSlider->setValue(0);
+    w->m_newButton->click();
+    w->m_playButtons[4]->click(); // a pentatonic free play
     f->recorder->clear();
-    w->Repeat->click();
+    w->m_repeatButton->click();
     QCOMPARE(f->recorder->sent(),
              QStringList{"C0 18 00"} + notesWithWaits({60, 62, 64, 65, 67, 69, 71, 72}, -1));
 }
 
 void TestScales::firstTestAnswerOnMajorCountsRight()
 {
-    w->Test->click();
-    w->playButtons[0]->click();
-    QCOMPARE(w->rightwronglabel->text(), QStringLiteral("Right!"));
-    QCOMPARE(w->rightCount->text(), QStringLiteral("1"));
-    QCOMPARE(w->Label7->text(), QStringLiteral("0")); // no question counted yet
-    QCOMPARE(w->Label1->text(), QStringLiteral("C major"));
+    w->m_testOption->click();
+    w->m_playButtons[0]->click();
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Right!"));
+    QCOMPARE(w->m_rightCount->text(), QStringLiteral("1"));
+    QCOMPARE(w->m_percentLabel->text(), QStringLiteral("0")); // no question counted yet
+    QCOMPARE(w->m_answerLabel->text(), QStringLiteral("C major"));
     QCOMPARE(f->recorder->entries(), QStringList({"mci play right.wav"})); // nothing sounded
 }
 
 void TestScales::skippedQuestionsLowerThePercentage()
 {
-    w->Test->click();
-    w->Nonescales->click();
-    w->choices[3]->setChecked(true);
-    w->Slider1->setValue(0);
-    w->New->click();
-    QCOMPARE(w->Label7->text(), QStringLiteral("0")); // 0 of 1 at once
-    w->playButtons[3]->click();
-    QCOMPARE(w->Label7->text(), QStringLiteral("100"));
-    w->New->click();
-    QCOMPARE(w->Label7->text(), QStringLiteral("100")); // answered: not recomputed
-    w->New->click();
-    QCOMPARE(w->questionsCount->text(), QStringLiteral("3"));
-    QCOMPARE(w->Label7->text(), QStringLiteral("33")); // the skipped one counts at once
+    w->m_testOption->click();
+    w->m_noScalesButton->click();
+    w->m_choiceBoxes[3]->setChecked(true);
+    w->m_timingSlider->setValue(0);
+    w->m_newButton->click();
+    QCOMPARE(w->m_percentLabel->text(), QStringLiteral("0")); // 0 of 1 at once
+    w->m_playButtons[3]->click();
+    QCOMPARE(w->m_percentLabel->text(), QStringLiteral("100"));
+    w->m_newButton->click();
+    QCOMPARE(w->m_percentLabel->text(), QStringLiteral("100")); // answered: not recomputed
+    w->m_newButton->click();
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("3"));
+    QCOMPARE(w->m_percentLabel->text(), QStringLiteral("33")); // the skipped one counts at once
 }
 
 void TestScales::answeredQuestionIgnoresFurtherPressesButRepeats()
 {
-    w->Test->click();
-    w->Nonescales->click();
-    w->choices[5]->setChecked(true);
-    w->Slider1->setValue(0);
-    w->New->click();
-    w->playButtons[0]->click();
-    QCOMPARE(w->rightwronglabel->text(), QStringLiteral("Wrong!"));
-    QCOMPARE(w->Label1->text(), QStringLiteral("C minor pentatonic"));
+    w->m_testOption->click();
+    w->m_noScalesButton->click();
+    w->m_choiceBoxes[5]->setChecked(true);
+    w->m_timingSlider->setValue(0);
+    w->m_newButton->click();
+    w->m_playButtons[0]->click();
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
+    QCOMPARE(w->m_answerLabel->text(), QStringLiteral("C minor pentatonic"));
     f->recorder->clear();
-    w->playButtons[5]->click();
-    QCOMPARE(w->rightwronglabel->text(), QStringLiteral("Wrong!"));
+    w->m_playButtons[5]->click();
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
     QVERIFY(f->recorder->journal.empty());
-    w->Repeat->click();
+    w->m_repeatButton->click();
     QCOMPARE(f->recorder->sent().size(), 7); // the patch and 6 notes
 }
 
 void TestScales::nothingTickedPlaysNothing()
 {
-    w->Label1->setText(QStringLiteral("x"));
-    w->Nonescales->click();
-    w->New->click();
+    w->m_answerLabel->setText(QStringLiteral("x"));
+    w->m_noScalesButton->click();
+    w->m_newButton->click();
     QVERIFY(f->recorder->journal.empty());
-    QVERIFY(w->Label1->text().isEmpty());
-    QVERIFY(w->Repeat->isEnabled());
-    w->Repeat->click(); // no question yet: only the patch
+    QVERIFY(w->m_answerLabel->text().isEmpty());
+    QVERIFY(w->m_repeatButton->isEnabled());
+    w->m_repeatButton->click(); // no question yet: only the patch
     QCOMPARE(f->recorder->entries(), QStringList({"C0 18 00"}));
-    w->Reveal->click();
-    QCOMPARE(w->Label1->text(), QStringLiteral("C major"));
+    w->m_revealButton->click();
+    QCOMPARE(w->m_answerLabel->text(), QStringLiteral("C major"));
 }
 
 void TestScales::reopenedWindowKeepsTheQuestion()
 {
-    ordano::testing::choose(w->Combo1, QStringLiteral("Fixed E"));
-    w->Test->click();
-    w->Nonescales->click();
-    w->choices[0]->setChecked(true);
-    w->Slider1->setValue(0);
-    w->New->click(); // unanswered question on E
+    ordano::testing::choose(w->m_rootBox, QStringLiteral("Fixed E"));
+    w->m_testOption->click();
+    w->m_noScalesButton->click();
+    w->m_choiceBoxes[0]->setChecked(true);
+    w->m_timingSlider->setValue(0);
+    w->m_newButton->click(); // unanswered question on E
     w->close();
     WindowFixture::settle();
-    w = f->open<Formscales>(ExerciseKind::Scales);
-    QCOMPARE(w->questionsCount->text(), QStringLiteral("0"));
-    QVERIFY(!w->Repeat->isEnabled());
-    QCOMPARE(w->Combo1->currentText(), QStringLiteral("Fixed C"));
-    w->Slider1->setValue(0);
-    w->playButtons[7]->click(); // free play still on the old question's root
+    w = f->open<ScalesWindow>(ExerciseKind::Scales);
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("0"));
+    QVERIFY(!w->m_repeatButton->isEnabled());
+    QCOMPARE(w->m_rootBox->currentText(), QStringLiteral("Fixed C"));
+    w->m_timingSlider->setValue(0);
+    w->m_playButtons[7]->click(); // free play still on the old question's root
     QCOMPARE(f->recorder->sent().first(), ordano::testing::noteOn(64));
-    w->Test->click();
-    w->playButtons[0]->click(); // judged against the earlier question
-    QCOMPARE(w->rightwronglabel->text(), QStringLiteral("Right!"));
+    w->m_testOption->click();
+    w->m_playButtons[0]->click(); // judged against the earlier question
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Right!"));
 }
 
 QTEST_MAIN(TestScales)

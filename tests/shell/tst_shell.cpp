@@ -1,15 +1,15 @@
 #include "support/apprecorder.h"
 
+#include "common/sharedsettings.h"
+#include "common/slider.h"
 #include "exercise/exercisewindow.h"
-#include "melody/formmelody.h"
+#include "melody/melodywindow.h"
 #include "melody/pianokey.h"
 #include "shell/app.h"
 #include "shell/exitquestion.h"
-#include "shell/frmsplash.h"
-#include "shell/optionsform.h"
+#include "shell/settingswindow.h"
 #include "shell/shell.h"
-#include "shell/slider.h"
-#include "shell/variabiliglobali.h"
+#include "shell/splash.h"
 
 #include <qortmidi/MidiControl.h>
 
@@ -149,7 +149,7 @@ void TestShell::splashKeys()
     QFETCH(bool, opens);
     QSignalSpy ended(m_shell.get(), &Shell::runEnded);
     m_shell->start();
-    QPointer<frmSplash> splash = m_shell->splash();
+    QPointer<Splash> splash = m_shell->splash();
     QTest::keyClick(splash.data(), Qt::Key(key));
     settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -184,14 +184,14 @@ void TestShell::splashClicks()
     QFETCH(QString, target);
     QFETCH(bool, opens);
     m_shell->start();
-    frmSplash* splash = m_shell->splash();
+    Splash* splash = m_shell->splash();
     QWidget* w =
-        target == QLatin1String("Frame1") ? splash->Frame1 : splash->findChild<QWidget*>(target);
+        target == QLatin1String("Frame1") ? splash->m_frame : splash->findChild<QWidget*>(target);
     QVERIFY(w);
     // A point of the frame that no label or picture covers: its bottom-right corner.
     const QPoint at = target == QLatin1String("Frame1") ? QPoint(w->width() - 4, w->height() - 4)
                                                         : w->rect().center();
-    QVERIFY(target != QLatin1String("Frame1") || !splash->Frame1->childAt(at));
+    QVERIFY(target != QLatin1String("Frame1") || !splash->m_frame->childAt(at));
     QTest::mouseClick(w, Qt::LeftButton, {}, at);
     settle();
     QCOMPARE(win(ExerciseKind::Melody) != nullptr, opens);
@@ -199,22 +199,22 @@ void TestShell::splashClicks()
 
 void TestShell::melodyLoadGivesDefaultsAndSendsPanThenPatch()
 {
-    variabiliglobali::midichannel = 0;
-    variabiliglobali::midiinstr = 0;
-    variabiliglobali::midivolume = 0;
-    variabiliglobali::midipan = 0;
+    SharedSettings::channel = 0;
+    SharedSettings::instrument = 0;
+    SharedSettings::velocity = 0;
+    SharedSettings::pan = 0;
     m_shell->start();
     QVERIFY(m_rec->journal.empty()); // nothing is sent before the melody window loads
     emit m_shell->splash()->dismissed();
     settle();
-    QCOMPARE(variabiliglobali::midiinstr, 24);
-    QCOMPARE(variabiliglobali::midivolume, 100);
-    QCOMPARE(variabiliglobali::midichannel, 1);
-    QCOMPARE(variabiliglobali::midipan, 64);
+    QCOMPARE(SharedSettings::instrument, 24);
+    QCOMPARE(SharedSettings::velocity, 100);
+    QCOMPARE(SharedSettings::channel, 1);
+    QCOMPARE(SharedSettings::pan, 64);
     // Load: open, player open, pan then patch; then the activation: patch then pan.
     QCOMPARE(m_rec->entries(), QStringList({"open", "MCIWnd1 open", "B0 0A 40", "C0 18 00", "open",
                                             "C0 18 00", "B0 0A 40"}));
-    QCOMPARE(win(ExerciseKind::Melody)->Midi().MidiError(), QStringLiteral(" 0").toStdString());
+    QCOMPARE(win(ExerciseKind::Melody)->midi().MidiError(), QStringLiteral(" 0").toStdString());
     QCOMPARE(win(ExerciseKind::Melody)->windowTitle(), QStringLiteral("Ordano 1.0 Melody"));
 }
 
@@ -259,7 +259,7 @@ void TestShell::comingBackOnlyActivates()
     m_shell->showExercise(ExerciseKind::Chords);
     settle();
     m_rec->clear();
-    variabiliglobali::midiinstr = 40;
+    SharedSettings::instrument = 40;
     win(ExerciseKind::Chords)->findChild<QToolButton*>("melody")->click();
     settle();
     QCOMPARE(m_rec->entries(), QStringList({"open", "C0 28 00", "B0 0A 40"}));
@@ -302,7 +302,7 @@ void TestShell::ownNavigationButtonDisabled()
     }
     // The row, left to right, with its captions.
     QStringList captions;
-    for (QToolButton* b : w->navigation)
+    for (QToolButton* b : w->m_navigationButtons)
         captions << b->text();
     QCOMPARE(captions, QStringList({"Melody", "Intervals", "Chords", "Scales", "Exit"}));
 }
@@ -392,29 +392,29 @@ void TestShell::closingAnotherWindowClosesOnlyIt()
 void TestShell::settingsOpenedAndClosedUntouchedKeepsAllFour()
 {
     startToMelody();
-    variabiliglobali::midichannel = 3;
-    variabiliglobali::midiinstr = 71;
-    variabiliglobali::midivolume = 90;
-    variabiliglobali::midipan = 20;
+    SharedSettings::channel = 3;
+    SharedSettings::instrument = 71;
+    SharedSettings::velocity = 90;
+    SharedSettings::pan = 20;
     QStringList during;
     whenModal([&](QWidget* modal) {
-        auto* options = qobject_cast<optionsform*>(modal);
+        auto* options = qobject_cast<SettingsWindow*>(modal);
         QVERIFY(options);
         QCOMPARE(options->windowTitle(), QStringLiteral("Settings"));
-        QCOMPARE(options->Combochannel->currentText(), QStringLiteral("3"));
-        QCOMPARE(options->comboinstr->currentText(), QStringLiteral("71=Clarinet"));
-        QCOMPARE(options->volumeslider->Value(), 90);
-        QCOMPARE(options->panslider->Value(), 20);
+        QCOMPARE(options->m_channelBox->currentText(), QStringLiteral("3"));
+        QCOMPARE(options->m_instrumentBox->currentText(), QStringLiteral("71=Clarinet"));
+        QCOMPARE(options->m_velocitySlider->value(), 90);
+        QCOMPARE(options->m_panSlider->value(), 20);
         during = m_rec->entries();
         options->close();
     });
     m_rec->clear();
-    win(ExerciseKind::Melody)->optionsAction->trigger();
+    win(ExerciseKind::Melody)->m_optionsAction->trigger();
     QVERIFY(during.isEmpty()); // nothing sent while it was open
-    QCOMPARE(variabiliglobali::midichannel, 3);
-    QCOMPARE(variabiliglobali::midiinstr, 71);
-    QCOMPARE(variabiliglobali::midivolume, 90);
-    QCOMPARE(variabiliglobali::midipan, 20);
+    QCOMPARE(SharedSettings::channel, 3);
+    QCOMPARE(SharedSettings::instrument, 71);
+    QCOMPARE(SharedSettings::velocity, 90);
+    QCOMPARE(SharedSettings::pan, 20);
     // Back in the melody window: its activation sends what the settings hold.
     QCOMPARE(m_rec->entries(), QStringList({"open", "C2 47 00", "B2 0A 14"}));
 }
@@ -423,53 +423,54 @@ void TestShell::settingsCenterAndChannelSixteenReachTheNextNote()
 {
     startToMelody();
     whenModal([](QWidget* modal) {
-        auto* options = qobject_cast<optionsform*>(modal);
+        auto* options = qobject_cast<SettingsWindow*>(modal);
         QVERIFY(options);
-        QCOMPARE(options->comboinstr->currentText(), QStringLiteral("24=Acoustic Guitar (nylon)"));
-        options->panslider->setValue(3);
-        options->Command1->click();
-        QCOMPARE(options->panslider->Value(), 64);
-        options->panslider->setValue(100);
-        options->Command1->click();
-        options->Combochannel->setCurrentIndex(15);
-        options->comboinstr->setCurrentIndex(0);
+        QCOMPARE(options->m_instrumentBox->currentText(),
+                 QStringLiteral("24=Acoustic Guitar (nylon)"));
+        options->m_panSlider->setValue(3);
+        options->m_centreButton->click();
+        QCOMPARE(options->m_panSlider->value(), 64);
+        options->m_panSlider->setValue(100);
+        options->m_centreButton->click();
+        options->m_channelBox->setCurrentIndex(15);
+        options->m_instrumentBox->setCurrentIndex(0);
         options->close();
     });
-    win(ExerciseKind::Melody)->optionsAction->trigger();
-    QCOMPARE(variabiliglobali::midipan, 64);
-    QCOMPARE(variabiliglobali::midichannel, 16);
-    QCOMPARE(variabiliglobali::midiinstr, 0);
+    win(ExerciseKind::Melody)->m_optionsAction->trigger();
+    QCOMPARE(SharedSettings::pan, 64);
+    QCOMPARE(SharedSettings::channel, 16);
+    QCOMPARE(SharedSettings::instrument, 0);
     m_rec->clear();
-    auto* melody = static_cast<formmelody*>(win(ExerciseKind::Melody));
-    melody->tasto[0]->click();
+    auto* melody = static_cast<MelodyWindow*>(win(ExerciseKind::Melody));
+    melody->m_keys[0]->click();
     QCOMPARE(m_rec->sent(), QStringList({"9F 3C 64"}));
 }
 
 void TestShell::settingsListsEveryChannelAndInstrument()
 {
-    optionsform options(nullptr);
-    QCOMPARE(options.Combochannel->count(), 16);
-    QCOMPARE(options.Combochannel->itemText(0), QStringLiteral("1"));
-    QCOMPARE(options.Combochannel->itemText(15), QStringLiteral("16"));
-    QCOMPARE(options.comboinstr->count(), 128);
+    SettingsWindow options(nullptr);
+    QCOMPARE(options.m_channelBox->count(), 16);
+    QCOMPARE(options.m_channelBox->itemText(0), QStringLiteral("1"));
+    QCOMPARE(options.m_channelBox->itemText(15), QStringLiteral("16"));
+    QCOMPARE(options.m_instrumentBox->count(), 128);
     for (int p = 0; p < 128; ++p)
-        QVERIFY2(options.comboinstr->itemText(p).startsWith(QString::number(p) + "="),
-                 qPrintable(options.comboinstr->itemText(p)));
+        QVERIFY2(options.m_instrumentBox->itemText(p).startsWith(QString::number(p) + "="),
+                 qPrintable(options.m_instrumentBox->itemText(p)));
     // The list's own spellings and blanks are kept.
-    QCOMPARE(options.comboinstr->itemText(4), QStringLiteral("4=Rhodes Piano     "));
-    QCOMPARE(options.comboinstr->itemText(25),
+    QCOMPARE(options.m_instrumentBox->itemText(4), QStringLiteral("4=Rhodes Piano     "));
+    QCOMPARE(options.m_instrumentBox->itemText(25),
              QStringLiteral("25=Acoustic Guitar (steel)         "));
-    QCOMPARE(options.comboinstr->itemText(99), QStringLiteral("99=FX 4 (atmo - sphere)"));
-    QCOMPARE(options.comboinstr->itemText(120), QStringLiteral("120=Guitar Fret Noise "));
-    QCOMPARE(options.comboinstr->itemText(127), QStringLiteral("127=Gunshot"));
+    QCOMPARE(options.m_instrumentBox->itemText(99), QStringLiteral("99=FX 4 (atmo - sphere)"));
+    QCOMPARE(options.m_instrumentBox->itemText(120), QStringLiteral("120=Guitar Fret Noise "));
+    QCOMPARE(options.m_instrumentBox->itemText(127), QStringLiteral("127=Gunshot"));
     int trailing = 0;
     for (int p = 0; p < 128; ++p)
-        trailing += options.comboinstr->itemText(p).endsWith(' ');
+        trailing += options.m_instrumentBox->itemText(p).endsWith(' ');
     QCOMPARE(trailing, 9);
-    QCOMPARE(options.panslider->Value(), 64);
-    QCOMPARE(options.volumeslider->maximum(), 127);
-    QCOMPARE(options.volumeslider->pageStep(), 5);
-    QCOMPARE(options.panslider->tickInterval(), 5);
+    QCOMPARE(options.m_panSlider->value(), 64);
+    QCOMPARE(options.m_velocitySlider->maximum(), 127);
+    QCOMPARE(options.m_velocitySlider->pageStep(), 5);
+    QCOMPARE(options.m_panSlider->tickInterval(), 5);
 }
 
 void TestShell::settingsModalFromMelodyModelessFromIntervals()
@@ -477,40 +478,40 @@ void TestShell::settingsModalFromMelodyModelessFromIntervals()
     startToMelody();
     bool modal = false;
     whenModal([&modal](QWidget* w) {
-        modal = w->isModal() && qobject_cast<optionsform*>(w);
+        modal = w->isModal() && qobject_cast<SettingsWindow*>(w);
         w->close();
     });
-    win(ExerciseKind::Melody)->optionsAction->trigger(); // returns only when it is closed
+    win(ExerciseKind::Melody)->m_optionsAction->trigger(); // returns only when it is closed
     QVERIFY(modal);
     QVERIFY(!m_shell->settingsWindow());
 
     m_shell->showExercise(ExerciseKind::Intervals);
     settle();
     auto* intervals = win(ExerciseKind::Intervals);
-    QCOMPARE(intervals->optionsAction->objectName(), QStringLiteral("optionmnu"));
-    intervals->optionsAction->trigger(); // returns at once
+    QCOMPARE(intervals->m_optionsAction->objectName(), QStringLiteral("optionmnu"));
+    intervals->m_optionsAction->trigger(); // returns at once
     settle();
-    optionsform* options = m_shell->settingsWindow();
+    SettingsWindow* options = m_shell->settingsWindow();
     QVERIFY(options && options->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
-    options->panslider->setValue(10);
-    options->comboinstr->setCurrentIndex(1);
+    options->m_panSlider->setValue(10);
+    options->m_instrumentBox->setCurrentIndex(1);
     // Back to the intervals window while the settings are open: the old values go out.
     m_rec->clear();
     m_shell->showExercise(ExerciseKind::Intervals);
     settle();
     QCOMPARE(m_rec->entries(), QStringList({"open", "C0 18 00", "B0 0A 40"}));
     // Options from another window brings the open one to the front; no second one.
-    win(ExerciseKind::Melody)->optionsAction->trigger();
+    win(ExerciseKind::Melody)->m_optionsAction->trigger();
     QCOMPARE(m_shell->settingsWindow(), options);
     int visibleSettings = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        visibleSettings += qobject_cast<optionsform*>(w) && w->isVisible();
+        visibleSettings += qobject_cast<SettingsWindow*>(w) && w->isVisible();
     QCOMPARE(visibleSettings, 1);
     m_rec->clear();
     options->close();
     settle();
-    QCOMPARE(variabiliglobali::midipan, 10);
+    QCOMPARE(SharedSettings::pan, 10);
     // Closing it makes the window that opened it active again, with the new values.
     QCOMPARE(m_rec->entries(), QStringList({"open", "C0 01 00", "B0 0A 0A"}));
 }
@@ -519,36 +520,36 @@ void TestShell::intervalsLoadSetsVolumeBackTo100()
 {
     startToMelody();
     whenModal([](QWidget* modal) {
-        qobject_cast<optionsform*>(modal)->volumeslider->setValue(50);
+        qobject_cast<SettingsWindow*>(modal)->m_velocitySlider->setValue(50);
         modal->close();
     });
-    win(ExerciseKind::Melody)->optionsAction->trigger();
-    QCOMPARE(variabiliglobali::midivolume, 50);
+    win(ExerciseKind::Melody)->m_optionsAction->trigger();
+    QCOMPARE(SharedSettings::velocity, 50);
     m_shell->showExercise(ExerciseKind::Intervals);
-    QCOMPARE(variabiliglobali::midivolume, 100);
+    QCOMPARE(SharedSettings::velocity, 100);
     int shown = -1;
     whenModal([&shown](QWidget* modal) {
-        shown = qobject_cast<optionsform*>(modal)->volumeslider->Value();
+        shown = qobject_cast<SettingsWindow*>(modal)->m_velocitySlider->value();
         modal->close();
     });
-    win(ExerciseKind::Melody)->optionsAction->trigger();
+    win(ExerciseKind::Melody)->m_optionsAction->trigger();
     QCOMPARE(shown, 100);
 
     // Closed and opened again, it loads again and sets 100 again.
-    variabiliglobali::midivolume = 30;
+    SharedSettings::velocity = 30;
     win(ExerciseKind::Intervals)->close();
     settle();
     QVERIFY(!win(ExerciseKind::Intervals));
     m_shell->showExercise(ExerciseKind::Intervals);
-    QCOMPARE(variabiliglobali::midivolume, 100);
+    QCOMPARE(SharedSettings::velocity, 100);
 }
 
 void TestShell::modelessSettingsKeepTheRunAliveAfterExit()
 {
     startToMelody();
     m_shell->showExercise(ExerciseKind::Intervals);
-    win(ExerciseKind::Intervals)->optionsAction->trigger();
-    QPointer<optionsform> options = m_shell->settingsWindow();
+    win(ExerciseKind::Intervals)->m_optionsAction->trigger();
+    QPointer<SettingsWindow> options = m_shell->settingsWindow();
     QVERIFY(options);
     QSignalSpy last(m_shell.get(), &Shell::runEnded);
     m_answers = {true};
@@ -558,10 +559,10 @@ void TestShell::modelessSettingsKeepTheRunAliveAfterExit()
     QVERIFY(!win(ExerciseKind::Intervals));
     QVERIFY(options && options->isVisible());
     QCOMPARE(last.count(), 0);
-    options->volumeslider->setValue(77);
+    options->m_velocitySlider->setValue(77);
     options->close();
     settle();
-    QCOMPARE(variabiliglobali::midivolume, 77); // written, to no effect
+    QCOMPARE(SharedSettings::velocity, 77); // written, to no effect
     QCOMPARE(last.count(), 1);
 }
 

@@ -2,9 +2,9 @@
 
 #include "support/recordingdriver.h"
 
+#include "common/feedbackplayer.h"
 #include "exercise/randomsource.h"
 #include "exercise/waiter.h"
-#include "shell/feedbackplayer.h"
 
 #include <QStringList>
 

@@ -1,12 +1,12 @@
 // Renders every window of Ordano to PNG files, for people to look at:
 //   ordano_render OUTPUT_DIR   (under a real display or Xvfb; see tools/render-windows.sh)
 #include "exercise/exercisewindow.h"
+#include "shell/aboutbox.h"
 #include "shell/app.h"
 #include "shell/exitquestion.h"
-#include "shell/formabout.h"
-#include "shell/frmsplash.h"
-#include "shell/optionsform.h"
+#include "shell/settingswindow.h"
 #include "shell/shell.h"
+#include "shell/splash.h"
 
 #include <qortmidi/MidiControl.h>
 #include <qortmidi/OutputDriver.h>
@@ -69,13 +69,13 @@ int main(int argc, char* argv[])
     }
 
     auto* melody = shell.window(ExerciseKind::Melody);
-    auto* options = new ordano::optionsform(melody);
-    options->Form_Load();
+    auto* options = new ordano::SettingsWindow(melody);
+    options->onLoad();
     options->show();
     save(options, QStringLiteral("settings"));
     options->close();
 
-    auto* about = new ordano::formabout(melody);
+    auto* about = new ordano::AboutBox(melody);
     about->show();
     save(about, QStringLiteral("about"));
     about->close();

@@ -1,10 +1,10 @@
-#include "intervals/formintervalli.h"
+#include "intervals/intervalswindow.h"
 
+#include "common/feedbackplayer.h"
+#include "common/sharedsettings.h"
+#include "common/slider.h"
+#include "common/twips.h"
 #include "exercise/rootchoice.h"
-#include "shell/feedbackplayer.h"
-#include "shell/slider.h"
-#include "shell/twips.h"
-#include "shell/variabiliglobali.h"
 
 #include <qortmidi/MidiControl.h>
 
@@ -67,12 +67,12 @@ QRadioButton* directionOption(QGroupBox* frame, const char* name, const QString&
 
 } // namespace
 
-Formintervalli::Formintervalli(Navigator& navigator, IntervalsFields& fields)
+IntervalsWindow::IntervalsWindow(Navigator& navigator, IntervalsFields& fields)
     : ChoiceWindow(navigator, fields, intervalsTraits()), m_state(fields)
 {
     placeSharedControls(intervalsLayout());
-    rightwronglabel->setFrameShape(QFrame::Box);
-    Label1->setFrameShape(QFrame::Box);
+    m_feedbackLabel->setFrameShape(QFrame::Box);
+    m_answerLabel->setFrameShape(QFrame::Box);
 
     ChoiceLayout choice;
     choice.boxName = QStringLiteral("inter");
@@ -84,81 +84,85 @@ Formintervalli::Formintervalli(Navigator& navigator, IntervalsFields& fields)
     // "Interval Choose" stands over the boxes, "Play" over the buttons.
     buildChoices(QStringLiteral("Interval Choose              Play"), {120, 120, 2415, 6255},
                  choice);
-    All = selectionButton("All", tr("All"), {120, 5280, 2175, 255});
-    None = selectionButton("None", tr("None"), {120, 5520, 2175, 255});
-    mainintervals = selectionButton("mainintervals", tr("Main intervals"), {120, 5760, 2175, 255});
+    m_allButton = selectionButton("All", tr("All"), {120, 5280, 2175, 255});
+    m_noneButton = selectionButton("None", tr("None"), {120, 5520, 2175, 255});
+    m_mainIntervalsButton =
+        selectionButton("mainintervals", tr("Main intervals"), {120, 5760, 2175, 255});
 
-    Frame2 = new QGroupBox(tr("Direction"), client());
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(twipsRect(2640, 2400, 1695, 1575));
-    ascending = directionOption(Frame2, "ascending", tr("Ascending"), 360);
-    discending = directionOption(Frame2, "discending", QStringLiteral("Discending"), 720);
-    together = directionOption(Frame2, "together", tr("Together"), 1080);
+    m_directionFrame = new QGroupBox(tr("Direction"), client());
+    m_directionFrame->setObjectName(QStringLiteral("Frame2"));
+    m_directionFrame->setGeometry(twipsRect(2640, 2400, 1695, 1575));
+    m_ascendingOption = directionOption(m_directionFrame, "ascending", tr("Ascending"), 360);
+    m_descendingOption =
+        directionOption(m_directionFrame, "discending", QStringLiteral("Discending"), 720);
+    m_togetherOption = directionOption(m_directionFrame, "together", tr("Together"), 1080);
     buildRootBox({2640, 4440, 495, 255}, {3240, 4440, 2895, 315});
 
-    connect(All, &QPushButton::clicked, this, &Formintervalli::All_Click);
-    connect(None, &QPushButton::clicked, this, &Formintervalli::None_Click);
-    connect(mainintervals, &QPushButton::clicked, this, &Formintervalli::mainintervals_Click);
+    connect(m_allButton, &QPushButton::clicked, this, &IntervalsWindow::tickAll);
+    connect(m_noneButton, &QPushButton::clicked, this, &IntervalsWindow::untickAll);
+    connect(m_mainIntervalsButton, &QPushButton::clicked, this,
+            &IntervalsWindow::tickMainIntervals);
     // The interval time only matters while the notes follow each other.
-    connect(together, &QRadioButton::toggled, this,
-            [this](bool on) { sliderFrame->setEnabled(!on); });
+    connect(m_togetherOption, &QRadioButton::toggled, this,
+            [this](bool on) { m_sliderFrame->setEnabled(!on); });
 }
 
-void Formintervalli::Form_Load()
+void IntervalsWindow::onLoad()
 {
     openOutput();
     player().setCommand(QStringLiteral("open"));
-    variabiliglobali::midivolume = 100;
-    Combo1->setCurrentIndex(1); // "Fixed C"
+    SharedSettings::velocity = 100;
+    m_rootBox->setCurrentIndex(1); // "Fixed C"
     sendPatchThenPan();
-    ascending->setChecked(true);
+    m_ascendingOption->setChecked(true);
     setSliderStart();
     selectFreeMode();
     disableRevealAndRepeat();
-    mainintervals_Click();
+    tickMainIntervals();
 }
 
-bool Formintervalli::Form_Unload()
+bool IntervalsWindow::onUnload()
 {
-    Midi().CloseHandle();
+    midi().CloseHandle();
     player().setCommand(QStringLiteral("close"));
     return true;
 }
 
-void Formintervalli::All_Click()
+void IntervalsWindow::tickAll()
 {
     setTicks([](int) { return true; });
 }
 
-void Formintervalli::None_Click()
+void IntervalsWindow::untickAll()
 {
     setTicks([](int) { return false; });
 }
 
-void Formintervalli::mainintervals_Click()
+void IntervalsWindow::tickMainIntervals()
 {
     setTicks([](int i) { return intervalRows()[static_cast<std::size_t>(i)].main; });
 }
 
-Direction Formintervalli::direction() const
+Direction IntervalsWindow::direction() const
 {
-    if (together->isChecked())
+    if (m_togetherOption->isChecked())
         return Direction::Together;
-    return discending->isChecked() ? Direction::Descending : Direction::Ascending;
+    return m_descendingOption->isChecked() ? Direction::Descending : Direction::Ascending;
 }
 
-void Formintervalli::New_Click()
+void IntervalsWindow::playNewQuestion()
 {
     startNew();
     const std::vector<int> ticked = tickedList();
     if (ticked.empty())
         return;
-    m_state.questionint = drawFrom(ticked);
-    m_state.rootnote = baseRoot(rootItem(), currentRandom()); // not lowered: 60-71
-    m_state.secondnote = secondNote(m_state.rootnote, m_state.questionint, direction());
+    m_state.questionInterval = drawFrom(ticked);
+    m_state.questionRoot = baseRoot(rootItem(), currentRandom()); // not lowered: 60-71
+    m_state.questionSecond =
+        secondNote(m_state.questionRoot, m_state.questionInterval, direction());
     {
         Playback playback(*this);
-        playquestion();
+        playQuestion();
         // Counted only once the question has sounded, wait included.
         if (inTestMode()) {
             addQuestions(1);
@@ -167,47 +171,47 @@ void Formintervalli::New_Click()
     }
 }
 
-void Formintervalli::Repeat_Click()
+void IntervalsWindow::repeatQuestion()
 {
     // Before any question was ever drawn there are no notes to sound.
-    if (m_state.rootnote == 0)
+    if (m_state.questionRoot == 0)
         return;
-    playquestion();
+    playQuestion();
 }
 
-void Formintervalli::playquestion()
+void IntervalsWindow::playQuestion()
 {
-    sound(m_state.rootnote, m_state.secondnote);
+    sound(m_state.questionRoot, m_state.questionSecond);
 }
 
-void Formintervalli::sound(int root, int second)
+void IntervalsWindow::sound(int root, int second)
 {
     Playback playback(*this);
     playNote(root);
     if (direction() != Direction::Together)
-        busywait(Slider1->Value());
+        waitBetweenNotes(m_timingSlider->value());
     playNote(second);
 }
 
-void Formintervalli::play_Click(int index)
+void IntervalsWindow::playOrAnswer(int index)
 {
     if (inTestMode()) {
-        answer(index, m_state.questionint);
+        answer(index, m_state.questionInterval);
         return;
     }
     const int fresh = baseRoot(rootItem(), currentRandom());
-    const int root = m_state.rootnote != 0 ? m_state.rootnote : fresh;
+    const int root = m_state.questionRoot != 0 ? m_state.questionRoot : fresh;
     // Free play reads "Together" as rising, like "Ascending".
     const Direction d =
         direction() == Direction::Descending ? Direction::Descending : Direction::Ascending;
-    Midi().ChangePatch(variabiliglobali::midichannel, variabiliglobali::midiinstr);
+    midi().ChangePatch(SharedSettings::channel, SharedSettings::instrument);
     sound(root, secondNote(root, index, d));
 }
 
-void Formintervalli::Reveal_Click()
+void IntervalsWindow::revealAnswer()
 {
-    Label1->setText(
-        QString::fromLatin1(intervalRows()[static_cast<std::size_t>(m_state.questionint)].answer));
+    m_answerLabel->setText(QString::fromLatin1(
+        intervalRows()[static_cast<std::size_t>(m_state.questionInterval)].answer));
 }
 
 } // namespace ordano

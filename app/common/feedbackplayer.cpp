@@ -1,4 +1,4 @@
-#include "shell/feedbackplayer.h"
+#include "common/feedbackplayer.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>

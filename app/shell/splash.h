@@ -27,19 +27,19 @@ private:
 };
 
 /// The start-up window: waits for a character key or a click on its frame.
-class frmSplash : public QWidget {
+class Splash : public QWidget {
     Q_OBJECT
 public:
-    frmSplash();
+    Splash();
 
-    SplashFrame* Frame1;
-    QSvgWidget* Image1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
+    SplashFrame* m_frame;
+    QSvgWidget* m_picture;
+    QLabel* m_productName;
+    QLabel* m_company;
+    QLabel* m_authors;
+    QLabel* m_hint;
+    QLabel* m_version;
+    QLabel* m_contact;
 
 signals:
     /// The user asked to go on: the shell closes the splash and shows the melody window.

@@ -3,9 +3,9 @@
 #include "support/pitch.h"
 #include "support/soundcheck.h"
 
+#include "common/feedbackplayer.h"
+#include "common/slider.h"
 #include "shell/app.h"
-#include "shell/feedbackplayer.h"
-#include "shell/slider.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -44,7 +44,7 @@ void TestControls::sliderKeepsItsDesign()
     QCOMPARE(slider.tickInterval(), 250);
     QVERIFY(slider.tickPosition() != QSlider::NoTicks);
     slider.setValue(5000); // the range holds
-    QCOMPARE(slider.Value(), 3000);
+    QCOMPARE(slider.value(), 3000);
 }
 
 void TestControls::sliderChangeFiresForProgramAndUser()
@@ -52,13 +52,13 @@ void TestControls::sliderChangeFiresForProgramAndUser()
     QWidget host;
     Slider slider({0, 127, 1, 5, 5}, &host);
     host.show();
-    QSignalSpy change(&slider, &Slider::Change);
+    QSignalSpy change(&slider, &Slider::changed);
     slider.setValue(64);
     QCOMPARE(change.count(), 1);
     QTest::keyClick(&slider, Qt::Key_Right);
-    QCOMPARE(slider.Value(), 65);
+    QCOMPARE(slider.value(), 65);
     QTest::keyClick(&slider, Qt::Key_PageUp);
-    QCOMPARE(slider.Value(), 70);
+    QCOMPARE(slider.value(), 70);
     QCOMPARE(change.count(), 3);
     slider.setValue(70); // no change, no event
     QCOMPARE(change.count(), 3);
@@ -73,9 +73,9 @@ void TestControls::sliderInsideDisabledFrameCannotMove()
     frame.setEnabled(false);
     QTest::keyClick(&slider, Qt::Key_Right);
     QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(2, slider.height() / 2));
-    QCOMPARE(slider.Value(), 1000);
+    QCOMPARE(slider.value(), 1000);
     frame.setEnabled(true);
-    QCOMPARE(slider.Value(), 1000);
+    QCOMPARE(slider.value(), 1000);
 }
 
 void TestControls::playerHandsFileAndCommandToItsOutput()
@@ -92,8 +92,8 @@ void TestControls::playerHandsFileAndCommandToItsOutput()
     player.setCommand(QStringLiteral("close"));
     QCOMPARE(rec.entries(),
              QStringList({"mci open", "mci play wrong.wav", "mci play right.wav", "mci close"}));
-    QCOMPARE(player.FileName(), QStringLiteral("right.wav"));
-    QCOMPARE(player.Command(), QStringLiteral("close"));
+    QCOMPARE(player.fileName(), QStringLiteral("right.wav"));
+    QCOMPARE(player.command(), QStringLiteral("close"));
 }
 
 void TestControls::soundFilesAreFoundByBareNameOnly_data()
@@ -168,7 +168,7 @@ int playWithoutSoundServer()
     player.setFileName(QStringLiteral("right.wav"));
     player.setCommand(QStringLiteral("play"));
     player.setCommand(QStringLiteral("close"));
-    return player.Command() == QLatin1String("close") ? 0 : 3;
+    return player.command() == QLatin1String("close") ? 0 : 3;
 }
 
 int main(int argc, char* argv[])

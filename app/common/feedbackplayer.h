@@ -30,9 +30,9 @@ public:
     explicit FeedbackPlayer(QObject* parent);
     ~FeedbackPlayer() override;
 
-    QString FileName() const { return m_fileName; }
+    QString fileName() const { return m_fileName; }
     void setFileName(const QString& name) { m_fileName = name; }
-    QString Command() const { return m_command; }
+    QString command() const { return m_command; }
     void setCommand(const QString& command);
 
     /// Every player made afterwards sounds through what @p factory makes; an empty

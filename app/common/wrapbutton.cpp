@@ -1,4 +1,4 @@
-#include "shell/wrapbutton.h"
+#include "common/wrapbutton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

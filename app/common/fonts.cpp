@@ -1,4 +1,4 @@
-#include "shell/fonts.h"
+#include "common/fonts.h"
 
 #include <QStringList>
 

@@ -20,11 +20,8 @@ public:
     };
     Slider(const Design& design, QWidget* parent);
 
-    int Value() const { return value(); }
-    void setValue(int v) { QSlider::setValue(v); }
-
 signals:
-    void Change();
+    void changed();
 };
 
 } // namespace ordano

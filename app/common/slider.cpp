@@ -1,4 +1,4 @@
-#include "shell/slider.h"
+#include "common/slider.h"
 
 namespace ordano {
 
@@ -9,7 +9,7 @@ Slider::Slider(const Design& design, QWidget* parent) : QSlider(Qt::Horizontal, 
     setPageStep(design.largeChange);
     setTickInterval(design.tickSpacing);
     setTickPosition(QSlider::TicksBelow);
-    connect(this, &QSlider::valueChanged, this, &Slider::Change);
+    connect(this, &QSlider::valueChanged, this, &Slider::changed);
 }
 
 } // namespace ordano

@@ -1,7 +1,7 @@
-#include "shell/frmsplash.h"
+#include "shell/splash.h"
 
-#include "shell/fonts.h"
-#include "shell/twips.h"
+#include "common/fonts.h"
+#include "common/twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,7 +48,7 @@ QLabel* splashLabel(QWidget* parent, const char* name, const QString& text, cons
 
 } // namespace
 
-frmSplash::frmSplash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+Splash::Splash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QString());
@@ -57,36 +57,36 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     const int margin = 120;
     setFixedSize(twipsSize(5760 + 2 * margin, 3450 + 2 * margin));
 
-    Frame1 = new SplashFrame(this);
-    Frame1->setGeometry(twipsRect(margin, margin, 5760, 3450));
+    m_frame = new SplashFrame(this);
+    m_frame->setGeometry(twipsRect(margin, margin, 5760, 3450));
 
-    Image1 = new QSvgWidget(QStringLiteral(":/pictures/splash.svg"), Frame1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(tr("Ordano"));
-    Image1->setGeometry(twipsRect(120, 480, 1905, 1935));
+    m_picture = new QSvgWidget(QStringLiteral(":/pictures/splash.svg"), m_frame);
+    m_picture->setObjectName(QStringLiteral("Image1"));
+    m_picture->setAccessibleName(tr("Ordano"));
+    m_picture->setGeometry(twipsRect(120, 480, 1905, 1935));
 
     const QString tempus = QStringLiteral("Tempus Sans ITC");
-    Label1 = splashLabel(Frame1, "Label1", QStringLiteral("Ordano"), designFont(tempus, 36, true),
-                         {2160, 240, 2775, 855});
-    Label5 = splashLabel(Frame1, "Label5", QStringLiteral("1.0"), designFont(tempus, 24, true),
-                         {4920, 480, 735, 615});
-    Label2 = splashLabel(Frame1, "Label2", QStringLiteral("Tonveld"), designFont(tempus, 15.75),
-                         {2160, 1200, 3375, 435});
-    Label3 = splashLabel(Frame1, "Label3", tr("by the Ordano developers"), designFont(tempus, 12),
-                         {2160, 1800, 3495, 375});
-    Label6 =
-        splashLabel(Frame1, "Label6", QStringLiteral("ordano@tonveld.example"),
+    m_productName = splashLabel(m_frame, "Label1", QStringLiteral("Ordano"),
+                                designFont(tempus, 36, true), {2160, 240, 2775, 855});
+    m_version = splashLabel(m_frame, "Label5", QStringLiteral("1.0"), designFont(tempus, 24, true),
+                            {4920, 480, 735, 615});
+    m_company = splashLabel(m_frame, "Label2", QStringLiteral("Tonveld"), designFont(tempus, 15.75),
+                            {2160, 1200, 3375, 435});
+    m_authors = splashLabel(m_frame, "Label3", tr("by the Ordano developers"),
+                            designFont(tempus, 12), {2160, 1800, 3495, 375});
+    m_contact =
+        splashLabel(m_frame, "Label6", QStringLiteral("ordano@tonveld.example"),
                     designFont(QStringLiteral("Times New Roman"), 12), {2160, 2280, 3495, 375});
-    Label4 = splashLabel(Frame1, "Label4", QStringLiteral("Hit a button !"),
+    m_hint = splashLabel(m_frame, "Label4", QStringLiteral("Hit a button !"),
                          designFont(tempus, 9.75, true), {2160, 2880, 2415, 315});
-    QPalette blue = Label4->palette();
+    QPalette blue = m_hint->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
-    Label4->setPalette(blue);
+    m_hint->setPalette(blue);
 
-    connect(Frame1, &SplashFrame::clicked, this, &frmSplash::dismissed);
+    connect(m_frame, &SplashFrame::clicked, this, &Splash::dismissed);
 }
 
-void frmSplash::keyPressEvent(QKeyEvent* event)
+void Splash::keyPressEvent(QKeyEvent* event)
 {
     // Any key that gives a character (Escape, Enter and Backspace give one too);
     // Shift, Control and the arrows alone give none.

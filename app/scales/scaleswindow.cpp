@@ -1,8 +1,8 @@
-#include "scales/formscales.h"
+#include "scales/scaleswindow.h"
 
+#include "common/sharedsettings.h"
+#include "common/slider.h"
 #include "exercise/rootchoice.h"
-#include "shell/slider.h"
-#include "shell/variabiliglobali.h"
 
 #include <qortmidi/MidiControl.h>
 
@@ -57,12 +57,12 @@ ExerciseWindow::Layout scalesLayout()
 
 } // namespace
 
-Formscales::Formscales(Navigator& navigator, ScalesFields& fields)
+ScalesWindow::ScalesWindow(Navigator& navigator, ScalesFields& fields)
     : ChoiceWindow(navigator, fields, scalesTraits()), m_state(fields)
 {
     placeSharedControls(scalesLayout());
-    rightwronglabel->setFrameShape(QFrame::Box);
-    Label1->setFrameShape(QFrame::Box);
+    m_feedbackLabel->setFrameShape(QFrame::Box);
+    m_answerLabel->setFrameShape(QFrame::Box);
 
     ChoiceLayout choice;
     choice.boxName = QStringLiteral("scales");
@@ -72,112 +72,113 @@ Formscales::Formscales(Navigator& navigator, ScalesFields& fields)
     choice.columns = {{0, 240, 1920}, {kFirstMode, 2520, 4200}};
     choice.boxWidth = [](int) { return 1635; };
     buildChoices(tr("Scales and Modes"), {120, 120, 4815, 6255}, choice);
-    Allscales = selectionButton("Allscales", QStringLiteral("All  Scales"), {120, 5280, 2175, 255});
-    Nonescales = selectionButton("Nonescales", tr("None"), {120, 5520, 2175, 255});
-    Mainscales = selectionButton("Mainscales", tr("Main Scales"), {120, 5760, 2175, 255});
-    Allmodes = selectionButton("Allmodes", tr("All Modes"), {2520, 5280, 2175, 255});
-    Nonemodes = selectionButton("Nonemodes", tr("None"), {2520, 5520, 2175, 255});
+    m_allScalesButton =
+        selectionButton("Allscales", QStringLiteral("All  Scales"), {120, 5280, 2175, 255});
+    m_noScalesButton = selectionButton("Nonescales", tr("None"), {120, 5520, 2175, 255});
+    m_mainScalesButton = selectionButton("Mainscales", tr("Main Scales"), {120, 5760, 2175, 255});
+    m_allModesButton = selectionButton("Allmodes", tr("All Modes"), {2520, 5280, 2175, 255});
+    m_noModesButton = selectionButton("Nonemodes", tr("None"), {2520, 5520, 2175, 255});
     buildRootBox({5160, 3840, 495, 255}, {5760, 3840, 2775, 315});
 
-    connect(Allscales, &QPushButton::clicked, this, &Formscales::Allscales_Click);
-    connect(Nonescales, &QPushButton::clicked, this, &Formscales::Nonescales_Click);
-    connect(Mainscales, &QPushButton::clicked, this, &Formscales::Mainscales_Click);
-    connect(Allmodes, &QPushButton::clicked, this, &Formscales::Allmodes_Click);
-    connect(Nonemodes, &QPushButton::clicked, this, &Formscales::Nonemodes_Click);
+    connect(m_allScalesButton, &QPushButton::clicked, this, &ScalesWindow::tickAllScales);
+    connect(m_noScalesButton, &QPushButton::clicked, this, &ScalesWindow::untickAllScales);
+    connect(m_mainScalesButton, &QPushButton::clicked, this, &ScalesWindow::tickMainScales);
+    connect(m_allModesButton, &QPushButton::clicked, this, &ScalesWindow::tickAllModes);
+    connect(m_noModesButton, &QPushButton::clicked, this, &ScalesWindow::untickAllModes);
 }
 
-void Formscales::Form_Load()
+void ScalesWindow::onLoad()
 {
-    Combo1->setCurrentIndex(1); // "Fixed C"
+    m_rootBox->setCurrentIndex(1); // "Fixed C"
     openOutput();
     sendPatchThenPan();
     selectFreeMode();
     disableRevealAndRepeat();
     setSliderStart();
-    Mainscales_Click();
-    buildscaletable(m_table);
+    tickMainScales();
+    buildScaleTable(m_table);
 }
 
-void Formscales::Allscales_Click()
+void ScalesWindow::tickAllScales()
 {
     for (int i = 0; i < kFirstMode; ++i)
-        choices[static_cast<std::size_t>(i)]->setChecked(true);
+        m_choiceBoxes[static_cast<std::size_t>(i)]->setChecked(true);
 }
 
-void Formscales::Nonescales_Click()
+void ScalesWindow::untickAllScales()
 {
     for (int i = 0; i < kFirstMode; ++i)
-        choices[static_cast<std::size_t>(i)]->setChecked(false);
+        m_choiceBoxes[static_cast<std::size_t>(i)]->setChecked(false);
 }
 
-void Formscales::Allmodes_Click()
+void ScalesWindow::tickAllModes()
 {
     for (int i = kFirstMode; i < kScaleCount; ++i)
-        choices[static_cast<std::size_t>(i)]->setChecked(true);
+        m_choiceBoxes[static_cast<std::size_t>(i)]->setChecked(true);
 }
 
-void Formscales::Nonemodes_Click()
+void ScalesWindow::untickAllModes()
 {
     for (int i = kFirstMode; i < kScaleCount; ++i)
-        choices[static_cast<std::size_t>(i)]->setChecked(false);
+        m_choiceBoxes[static_cast<std::size_t>(i)]->setChecked(false);
 }
 
-void Formscales::Mainscales_Click()
+void ScalesWindow::tickMainScales()
 {
     setTicks([](int i) { return i <= kLastMainScale; });
 }
 
-void Formscales::New_Click()
+void ScalesWindow::playNewQuestion()
 {
     startNew();
     const std::vector<int> ticked = tickedList();
     if (ticked.empty())
         return;
-    m_state.questionscale = drawFrom(ticked);
+    m_state.questionScale = drawFrom(ticked);
     const int root = loweredQuestionRoot(baseRoot(rootItem(), currentRandom()));
-    m_state.notecount = buildScale(m_table, m_state.questionscale, root, m_state.scalenotes);
+    m_state.noteCount = buildScale(m_table, m_state.questionScale, root, m_state.scaleNotes);
     if (inTestMode()) {
         addQuestions(1);
         markQuestionAsked(true);
     }
-    playquestion();
+    playQuestion();
 }
 
-void Formscales::Repeat_Click()
+void ScalesWindow::repeatQuestion()
 {
-    playquestion();
+    playQuestion();
 }
 
-void Formscales::playquestion()
+void ScalesWindow::playQuestion()
 {
-    Midi().ChangePatch(variabiliglobali::midichannel, variabiliglobali::midiinstr);
-    sound(m_state.scalenotes, m_state.notecount);
+    midi().ChangePatch(SharedSettings::channel, SharedSettings::instrument);
+    sound(m_state.scaleNotes, m_state.noteCount);
 }
 
-void Formscales::sound(const std::array<int, kScaleEntries>& notes, int count)
+void ScalesWindow::sound(const std::array<int, kScaleEntries>& notes, int count)
 {
     Playback playback(*this);
     for (int k = 0; k < count; ++k) {
         playNote(notes[static_cast<std::size_t>(k)]);
-        busywait(Slider1->Value());
+        waitBetweenNotes(m_timingSlider->value());
     }
 }
 
-void Formscales::play_Click(int index)
+void ScalesWindow::playOrAnswer(int index)
 {
     if (inTestMode()) {
-        answer(index, m_state.questionscale);
+        answer(index, m_state.questionScale);
         return;
     }
     const int base = baseRoot(rootItem(), currentRandom()); // drawn even when not used
-    const int root = m_state.scalenotes[0] != 0 ? m_state.scalenotes[0] : base;
-    const int count = buildScale(m_table, index, root, m_state.playnotes);
-    sound(m_state.playnotes, count);
+    const int root = m_state.scaleNotes[0] != 0 ? m_state.scaleNotes[0] : base;
+    const int count = buildScale(m_table, index, root, m_state.playNotes);
+    sound(m_state.playNotes, count);
 }
 
-void Formscales::Reveal_Click()
+void ScalesWindow::revealAnswer()
 {
-    Label1->setText(scaleRevealText(m_state.scalenotes[0], m_state.questionscale));
+    m_answerLabel->setText(scaleRevealText(m_state.scaleNotes[0], m_state.questionScale));
 }
 
 } // namespace ordano

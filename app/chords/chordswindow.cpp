@@ -1,0 +1,198 @@
+#include "chords/chordswindow.h"
+
+#include "common/slider.h"
+#include "common/twips.h"
+#include "exercise/rootchoice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace ordano {
+
+namespace {
+
+constexpr int kLastMainChord = 6;
+constexpr int kSecondColumn = 10;
+
+bool isTriad(int i)
+{
+    return i == 0 || i == 1 || i == 11 || i == 12; // maj, min, dim, aug
+}
+
+ExerciseWindow::Traits chordsTraits()
+{
+    ExerciseWindow::Traits t;
+    t.kind = ExerciseKind::Chords;
+    t.caption = QStringLiteral("Ordano 1.0 Chords");
+    t.clientTwips = QSize(6795, 7110);
+    t.sliderFrameCaption = QStringLiteral("Arpeggio time [ms]");
+    return t;
+}
+
+ExerciseWindow::Layout chordsLayout()
+{
+    ExerciseWindow::Layout l;
+    l.newButton = {3120, 240, 1215, 495};
+    l.repeatButton = {4320, 240, 1215, 495};
+    l.revealButton = {5520, 240, 1215, 495};
+    l.answer = {3120, 840, 1815, 495};
+    l.feedback = {5040, 840, 1695, 495};
+    l.stop = {3120, 1440, 3615, 375};
+    l.sliderFrame = {4920, 1920, 1815, 1575};
+    l.slider = {120, 480, 1575, 495};
+    l.sliderLabel = {480, 1080, 855, 255};
+    l.navigationTop = 4680;
+    l.navigationLefts = {3120, 3840, 4560, 5280, 6000};
+    l.modeFrame = {120, 5640, 1455, 1335};
+    l.freeOption = {120, 360, 1095, 255};
+    l.testOption = {120, 840, 1095, 255};
+    l.scoreFrame = {1680, 5640, 5055, 1335};
+    l.reset = {3600, 480, 1095, 375};
+    return l;
+}
+
+} // namespace
+
+ChordsWindow::ChordsWindow(Navigator& navigator, ChordsFields& fields)
+    : ChoiceWindow(navigator, fields, chordsTraits()), m_state(fields)
+{
+    placeSharedControls(chordsLayout());
+    m_feedbackLabel->setFrameShape(QFrame::Box);
+    m_answerLabel->setFrameShape(QFrame::Box);
+
+    ChoiceLayout choice;
+    choice.boxName = QStringLiteral("chord");
+    choice.buttonName = QStringLiteral("playchord");
+    for (const ChordRow& row : chordRows())
+        choice.captions << QString::fromLatin1(row.name);
+    choice.columns = {{0, 240, 1080}, {kSecondColumn, 1680, 2520}};
+    choice.boxWidth = [](int) { return 735; };
+    buildChoices(tr("Chords"), {120, 120, 2895, 5415}, choice);
+    m_allButton = selectionButton("All", tr("All"), {120, 4200, 2655, 255});
+    m_noneButton = selectionButton("None", tr("None"), {120, 4440, 2655, 255});
+    m_triadsButton = selectionButton("Triads", tr("Triads"), {120, 4680, 2655, 255});
+    m_mainChordsButton = selectionButton("mainbutton", tr("Main"), {120, 4920, 2655, 255});
+
+    m_sequenceFrame = new QGroupBox(tr("Sequence"), client());
+    m_sequenceFrame->setObjectName(QStringLiteral("Frame2"));
+    m_sequenceFrame->setGeometry(twipsRect(3120, 1920, 1695, 1575));
+    m_blockOption = new QRadioButton(tr("Chord"), m_sequenceFrame);
+    m_blockOption->setObjectName(QStringLiteral("Chordoption"));
+    m_blockOption->setGeometry(twipsRect(240, 360, 855, 255));
+    m_arpeggioOption = new QRadioButton(tr("Arpeggio"), m_sequenceFrame);
+    m_arpeggioOption->setObjectName(QStringLiteral("Arpeggiooption"));
+    m_arpeggioOption->setGeometry(twipsRect(240, 960, 1095, 255));
+    buildRootBox({3120, 3840, 495, 255}, {3720, 3840, 2775, 315});
+
+    connect(m_allButton, &QPushButton::clicked, this, &ChordsWindow::tickAll);
+    connect(m_noneButton, &QPushButton::clicked, this, &ChordsWindow::untickAll);
+    connect(m_triadsButton, &QPushButton::clicked, this, &ChordsWindow::tickTriads);
+    connect(m_mainChordsButton, &QPushButton::clicked, this, &ChordsWindow::tickMainChords);
+    connect(m_blockOption, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseBlockChords();
+    });
+    connect(m_arpeggioOption, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseArpeggio();
+    });
+}
+
+void ChordsWindow::onLoad()
+{
+    openOutput();
+    m_rootBox->setCurrentIndex(1); // "Fixed C"
+    sendPatchThenPan();
+    m_blockOption->setChecked(true);
+    selectFreeMode();
+    disableRevealAndRepeat();
+    setSliderStart();
+    tickMainChords();
+    buildChordTable(m_table);
+}
+
+void ChordsWindow::tickAll()
+{
+    setTicks([](int) { return true; });
+}
+
+void ChordsWindow::untickAll()
+{
+    setTicks([](int) { return false; });
+}
+
+void ChordsWindow::tickTriads()
+{
+    setTicks(isTriad);
+}
+
+void ChordsWindow::tickMainChords()
+{
+    setTicks([](int i) { return i <= kLastMainChord; });
+}
+
+void ChordsWindow::chooseBlockChords()
+{
+    m_sliderFrame->setEnabled(false);
+}
+
+void ChordsWindow::chooseArpeggio()
+{
+    m_sliderFrame->setEnabled(true);
+}
+
+void ChordsWindow::playNewQuestion()
+{
+    startNew();
+    const std::vector<int> ticked = tickedList();
+    if (ticked.empty())
+        return;
+    m_state.questionChord = drawFrom(ticked);
+    const int root = loweredQuestionRoot(baseRoot(rootItem(), currentRandom()));
+    m_state.noteCount = buildChord(m_table, m_state.questionChord, root, m_state.chordNotes);
+    if (inTestMode()) {
+        addQuestions(1);
+        markQuestionAsked(true);
+    }
+    sound(m_state.chordNotes, m_state.noteCount);
+}
+
+void ChordsWindow::repeatQuestion()
+{
+    sound(m_state.chordNotes, m_state.noteCount);
+}
+
+void ChordsWindow::sound(const std::array<int, kChordEntries>& notes, int count)
+{
+    // The sequence is read each time a chord sounds; no patch goes before a chord.
+    const bool arpeggio = !m_blockOption->isChecked();
+    Playback playback(*this);
+    for (int k = 1; k <= count; ++k) {
+        playNote(notes[static_cast<std::size_t>(k)]);
+        if (arpeggio)
+            waitBetweenNotes(m_timingSlider->value());
+    }
+}
+
+void ChordsWindow::playOrAnswer(int index)
+{
+    if (inTestMode()) {
+        answer(index, m_state.questionChord);
+        return;
+    }
+    const int base = baseRoot(rootItem(), currentRandom()); // drawn even when not used
+    const int root = m_state.chordNotes[1] != 0 ? m_state.chordNotes[1] : base;
+    const int count = buildChord(m_table, index, root, m_state.playNotes);
+    sound(m_state.playNotes, count);
+}
+
+void ChordsWindow::revealAnswer()
+{
+    m_answerLabel->setText(chordRevealText(m_state.chordNotes[1], m_state.questionChord));
+}
+
+} // namespace ordano

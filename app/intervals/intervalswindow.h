@@ -1,0 +1,51 @@
+#pragma once
+
+#include "exercise/choicewindow.h"
+#include "intervals/intervaltable.h"
+
+class QRadioButton;
+
+namespace ordano {
+
+struct IntervalsFields : ExerciseFields {
+    int questionRoot = 0; // 0 while no question was ever drawn
+    int questionSecond = 0;
+    int questionInterval = 0;
+};
+
+/// The intervals exercise.
+class IntervalsWindow : public ChoiceWindow {
+    Q_OBJECT
+public:
+    IntervalsWindow(Navigator& navigator, IntervalsFields& fields);
+
+    void onLoad() override;
+    void playNewQuestion() override;
+    void repeatQuestion() override;
+    void revealAnswer() override;
+    void playOrAnswer(int index) override;
+    void tickAll();
+    void untickAll();
+    void tickMainIntervals();
+
+    QPushButton* m_allButton;
+    QPushButton* m_noneButton;
+    QPushButton* m_mainIntervalsButton;
+    QGroupBox* m_directionFrame;
+    QRadioButton* m_ascendingOption;
+    QRadioButton* m_descendingOption;
+    QRadioButton* m_togetherOption;
+
+protected:
+    bool onUnload() override;
+
+private:
+    Direction direction() const;
+    /// Sounds root then second note, at once for "Together", else a slider wait apart.
+    void sound(int root, int second);
+    void playQuestion();
+
+    IntervalsFields& m_state;
+};
+
+} // namespace ordano

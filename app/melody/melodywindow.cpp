@@ -1,0 +1,307 @@
+#include "melody/melodywindow.h"
+
+#include "common/feedbackplayer.h"
+#include "common/sharedsettings.h"
+#include "common/slider.h"
+#include "common/twips.h"
+#include "melody/pianokey.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace ordano {
+
+namespace {
+
+ExerciseWindow::Traits melodyTraits()
+{
+    ExerciseWindow::Traits t;
+    t.kind = ExerciseKind::Melody;
+    t.caption = QStringLiteral("Ordano 1.0 Melody");
+    t.clientTwips = QSize(6960, 6135);
+    t.playerName = QStringLiteral("MCIWnd1");
+    t.modeFrameName = QStringLiteral("Frame6");
+    t.freeCaption = QStringLiteral("No test");
+    t.stopName = QStringLiteral("stoponoise");
+    t.questionsCaptionName = QStringLiteral("Label3");
+    t.questionsCountName = QStringLiteral("Label4");
+    t.rightCaptionName = QStringLiteral("Label2");
+    t.sliderFrameName = QStringLiteral("delayframe");
+    t.sliderFrameCaption = QStringLiteral("Delay ");
+    t.sliderMax = 3000;
+    t.sliderTicks = 250;
+    t.sliderLabelText = QString(); // the melody window shows no value
+    t.feedbackPoints = 13.5;
+    return t;
+}
+
+ExerciseWindow::Layout melodyLayout()
+{
+    ExerciseWindow::Layout l;
+    l.newButton = {1560, 1080, 1335, 495};
+    l.repeatButton = {3000, 1080, 975, 495};
+    l.revealButton = {4080, 1080, 1335, 495};
+    l.feedback = {1560, 1680, 1095, 495};
+    l.answer = {2760, 1680, 1935, 495};
+    l.stop = {4800, 1680, 615, 495};
+    l.modeFrame = {1560, 2400, 1455, 1335};
+    l.testOption = {120, 360, 1215, 255};
+    l.freeOption = {120, 720, 1215, 255};
+    l.sliderFrame = {3120, 2880, 2295, 855};
+    l.slider = {360, 240, 1695, 375};
+    l.scoreFrame = {1560, 3720, 3855, 1455};
+    l.rightCaption = {240, 720, 975, 255};
+    l.rightCount = {1320, 720, 495, 255};
+    l.percentSign = {2760, 360, 495, 495};
+    l.reset = {1440, 1080, 975, 255};
+    l.navigationTop = 5280;
+    l.navigationLefts = {1560, 2280, 3120, 3960, 4680};
+    return l;
+}
+
+constexpr std::array<const char*, 12> kKeyNames{"C",  "C#", "D",  "D#", "E",  "F",
+                                                "F#", "G",  "G#", "A",  "A#", "B"};
+constexpr std::array<int, 12> kKeyLefts{1800, 2040, 2280, 2520, 2760, 3240,
+                                        3480, 3720, 3960, 4200, 4440, 4680};
+constexpr std::array<const char*, 10> kOctaveNames{"1st", "2nd", "3rd", "4th", "5th",
+                                                   "6th", "7th", "8th", "9th", "10th"};
+constexpr int kSliderFirstTop = 360;
+constexpr int kRowStep = 360;
+
+bool isBlackKey(int pc)
+{
+    return pc == 1 || pc == 3 || pc == 6 || pc == 8 || pc == 10;
+}
+
+QPushButton* presetButton(QWidget* parent, const char* name, const QString& text, int top)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(twipsRect(120, top, 1095, 375));
+    return b;
+}
+
+} // namespace
+
+MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
+    : ExerciseWindow(navigator, fields, melodyTraits()), m_state(fields)
+{
+    placeSharedControls(melodyLayout());
+    QWidget* c = client();
+
+    m_notesFrame = new QGroupBox(tr("Notes"), c);
+    m_notesFrame->setObjectName(QStringLiteral("frame2"));
+    m_notesFrame->setGeometry(twipsRect(120, 0, 1335, 6015));
+    for (int i = 0; i < 12; ++i) {
+        auto* box = new QCheckBox(QString::fromLatin1(kKeyNames[static_cast<std::size_t>(i)]),
+                                  m_notesFrame);
+        box->setObjectName(QStringLiteral("Nota(%1)").arg(i));
+        box->setGeometry(twipsRect(240, kSliderFirstTop + kRowStep * i, i == 0 ? 615 : 735, 375));
+        m_noteBoxes.push_back(box);
+    }
+    m_allNotesButton = presetButton(m_notesFrame, "Command13", tr("ALL"), 4800);
+    m_cMajorButton = presetButton(m_notesFrame, "Command14", tr("C major"), 5160);
+    m_noNotesButton = presetButton(m_notesFrame, "Command15", tr("NONE"), 5520);
+
+    m_choiceFrame = new QGroupBox(tr("Octaves"), c);
+    m_choiceFrame->setObjectName(QStringLiteral("Frame1"));
+    m_choiceFrame->setGeometry(twipsRect(5520, 0, 1335, 6015));
+    for (int j = 0; j < 10; ++j) {
+        auto* box = new QCheckBox(QString::fromLatin1(kOctaveNames[static_cast<std::size_t>(j)]),
+                                  m_choiceFrame);
+        box->setObjectName(QStringLiteral("octave(%1)").arg(j));
+        box->setGeometry(twipsRect(240, kSliderFirstTop + kRowStep * j, 615, 375));
+        m_octaveBoxes.push_back(box);
+    }
+    m_allOctavesButton = presetButton(m_choiceFrame, "Command16", tr("ALL"), 4440);
+    m_noOctavesButton = presetButton(m_choiceFrame, "Command17", tr("NONE"), 4800);
+    m_guitarButton = presetButton(m_choiceFrame, "Command18", tr("Guitar"), 5160);
+    m_pianoButton = presetButton(m_choiceFrame, "Command19", tr("Piano"), 5520);
+
+    m_keyboard = new QWidget(c);
+    m_keyboard->setObjectName(QStringLiteral("keyboard"));
+    m_keyboard->setGeometry(twipsRect(1800, 0, 4680 + 495 - 1800, 975));
+    for (int i = 0; i < 12; ++i) {
+        const bool black = isBlackKey(i);
+        const QString name = QString::fromLatin1(kKeyNames[static_cast<std::size_t>(i)]);
+        auto* key = new PianoKey(black, name, m_keyboard);
+        key->setObjectName(QStringLiteral("tasto(%1)").arg(i));
+        key->setAccessibleName(name);
+        key->setGeometry(
+            twipsRect(kKeyLefts[static_cast<std::size_t>(i)] - 1800, 0, 495, black ? 615 : 975));
+        m_keys[static_cast<std::size_t>(i)] = key;
+        connect(key, &QPushButton::clicked, this, [this, i] { pressKey(i); });
+    }
+    for (PianoKey* key : m_keys)
+        if (key->isBlack())
+            key->raise(); // over the gaps, on top of the white keys
+
+    m_noteCountLabel = new QLabel(QStringLiteral("N\u00B0 of notes"), c);
+    m_noteCountLabel->setObjectName(QStringLiteral("nnoteslabel"));
+    m_noteCountLabel->setGeometry(twipsRect(3240, 2520, 975, 255));
+    m_noteCount = new QComboBox(c);
+    m_noteCount->setObjectName(QStringLiteral("nnotescombo"));
+    m_noteCount->setEditable(true);
+    m_noteCount->setInsertPolicy(QComboBox::NoInsert);
+    m_noteCount->setAccessibleName(m_noteCountLabel->text());
+    m_noteCount->setGeometry(twipsRect(4320, 2520, 975, 315));
+    for (int k = 1; k <= kMelodyMaxNotes; ++k)
+        m_noteCount->addItem(QString::number(k));
+    m_noteCount->setCurrentIndex(-1);
+    m_noteCountLabel->setBuddy(m_noteCount);
+
+    connect(m_allNotesButton, &QPushButton::clicked, this, &MelodyWindow::tickAllNotes);
+    connect(m_cMajorButton, &QPushButton::clicked, this, &MelodyWindow::tickCMajorNotes);
+    connect(m_noNotesButton, &QPushButton::clicked, this, &MelodyWindow::untickAllNotes);
+    connect(m_allOctavesButton, &QPushButton::clicked, this, &MelodyWindow::tickAllOctaves);
+    connect(m_noOctavesButton, &QPushButton::clicked, this, &MelodyWindow::untickAllOctaves);
+    connect(m_guitarButton, &QPushButton::clicked, this, &MelodyWindow::tickGuitarOctaves);
+    connect(m_pianoButton, &QPushButton::clicked, this, &MelodyWindow::tickPianoOctaves);
+    connect(m_noteCount, &QComboBox::currentIndexChanged, this, &MelodyWindow::updateDelayFrame);
+}
+
+void MelodyWindow::onLoad()
+{
+    openOutput();
+    player().setCommand(QStringLiteral("open"));
+    SharedSettings::instrument = 24;
+    SharedSettings::velocity = 100;
+    SharedSettings::channel = 1;
+    SharedSettings::pan = 64;
+    sendPanThenPatch();
+    selectFreeMode();
+    disableRevealAndRepeat();
+    m_questionsCount->setText(QStringLiteral("0"));
+    m_rightCount->setText(QStringLiteral("0"));
+    m_noteCount->setCurrentIndex(0);
+    setSliderStart();
+    tickCMajorNotes();
+    tickGuitarOctaves();
+}
+
+bool MelodyWindow::onUnload()
+{
+    return m_navigator.confirmExit();
+}
+
+void MelodyWindow::afterUnload()
+{
+    m_navigator.closeOtherExerciseWindows();
+}
+
+void MelodyWindow::applyNotes(NotePreset preset)
+{
+    const std::array<bool, 12> ticked = notePreset(preset);
+    for (std::size_t i = 0; i < m_noteBoxes.size(); ++i)
+        m_noteBoxes[i]->setChecked(ticked[i]);
+}
+
+void MelodyWindow::applyOctaves(OctavePreset preset)
+{
+    const std::array<bool, 10> ticked = octavePreset(preset);
+    for (std::size_t j = 0; j < m_octaveBoxes.size(); ++j)
+        m_octaveBoxes[j]->setChecked(ticked[j]);
+}
+
+void MelodyWindow::tickGuitarOctaves()
+{
+    untickAllOctaves();
+    applyOctaves(OctavePreset::Guitar);
+}
+
+void MelodyWindow::tickPianoOctaves()
+{
+    untickAllOctaves();
+    applyOctaves(OctavePreset::Piano);
+}
+
+void MelodyWindow::updateDelayFrame()
+{
+    m_sliderFrame->setEnabled(m_noteCount->currentIndex() != 0);
+}
+
+void MelodyWindow::playNewQuestion()
+{
+    const int length = chosenItem(m_noteCount) + 1;
+    // A typed count, or an empty note or octave list, plays nothing and leaves the
+    // previous melody current, so Repeat, Reveal and the answer still work on it.
+    if (length == 0)
+        return;
+    Playback playback(*this);
+    for (int p = 1; p <= length; ++p) {
+        m_answerLabel->clear();
+        m_feedbackLabel->clear();
+        const std::vector<int> octaves = tickedIndexes(m_octaveBoxes); // 0 stands for the "1st"
+        if (octaves.empty())
+            return;
+        const int oct = drawFrom(octaves) + 1;
+        const std::vector<int> classes = tickedIndexes(m_noteBoxes);
+        if (classes.empty())
+            return;
+        const int note = melodyNote(oct, drawFrom(classes));
+        if (p == 1) {
+            m_state.melodyLength = length;
+            // A partly entered answer belongs to the old melody: start afresh.
+            m_state.answerCount = 0;
+        }
+        playNote(note);
+        m_repeatButton->setEnabled(true);
+        m_revealButton->setEnabled(true);
+        if (inTestMode()) {
+            addQuestions(1);
+            markQuestionAsked(false);
+            m_revealButton->setEnabled(false);
+        }
+        if (p < length)
+            waitBetweenNotes(m_timingSlider->value());
+        m_state.melodyNotes[static_cast<std::size_t>(p)] = note;
+    }
+}
+
+void MelodyWindow::repeatQuestion()
+{
+    Playback playback(*this);
+    for (int p = 1; p <= m_state.melodyLength; ++p) {
+        playNote(m_state.melodyNotes[static_cast<std::size_t>(p)]);
+        if (p < m_state.melodyLength)
+            waitBetweenNotes(m_timingSlider->value());
+    }
+}
+
+void MelodyWindow::pressKey(int index)
+{
+    if (!inTestMode()) {
+        playNote(kKeyboardC + index);
+        return;
+    }
+    m_state.answerCount += 1;
+    m_state.answerKeys[static_cast<std::size_t>(m_state.answerCount)] = index;
+    if (m_state.answerCount < m_state.melodyLength)
+        return;
+    m_state.answerCount = 0;
+    if (m_fields.answered)
+        return;
+    std::vector<int> notes;
+    std::vector<int> keys;
+    for (int p = 1; p <= m_state.melodyLength; ++p) {
+        notes.push_back(m_state.melodyNotes[static_cast<std::size_t>(p)]);
+        keys.push_back(m_state.answerKeys[static_cast<std::size_t>(p)]);
+    }
+    giveFeedback(melodyAnswerRight(notes, keys), m_state.melodyLength);
+}
+
+void MelodyWindow::revealAnswer()
+{
+    std::vector<int> notes;
+    for (int p = 1; p <= m_state.melodyLength; ++p)
+        notes.push_back(m_state.melodyNotes[static_cast<std::size_t>(p)]);
+    QFont f = m_answerLabel->font();
+    f.setPointSizeF(m_state.melodyLength > 5 ? 10 : 18);
+    m_answerLabel->setFont(f);
+    m_answerLabel->setText(melodyRevealText(notes));
+}
+
+} // namespace ordano

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "exercise/exercisewindow.h"
+#include "melody/melodylogic.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace ordano {
+
+class PianoKey;
+
+struct MelodyFields : ExerciseFields {
+    int melodyLength = 0;
+    std::array<int, kMelodyMaxNotes + 1> melodyNotes{}; // positions 1-10
+    std::array<int, kMelodyMaxNotes + 1> answerKeys{};  // positions 1-10
+    int answerCount = 0;
+};
+
+/// The melody exercise and the main window of the run: it owns the exit question.
+class MelodyWindow : public ExerciseWindow {
+    Q_OBJECT
+public:
+    MelodyWindow(Navigator& navigator, MelodyFields& fields);
+
+    void onLoad() override;
+    void playNewQuestion() override;
+    void repeatQuestion() override;
+    void revealAnswer() override;
+    void pressKey(int index);
+    void updateDelayFrame();
+    void tickAllNotes() { applyNotes(NotePreset::All); }
+    void tickCMajorNotes() { applyNotes(NotePreset::CMajor); }
+    void untickAllNotes() { applyNotes(NotePreset::None); }
+    void tickAllOctaves() { applyOctaves(OctavePreset::All); }
+    void untickAllOctaves() { applyOctaves(OctavePreset::None); }
+    void tickGuitarOctaves();
+    void tickPianoOctaves();
+
+    QGroupBox* m_notesFrame;
+    std::vector<QCheckBox*> m_noteBoxes; // 12 boxes
+    QPushButton* m_allNotesButton;
+    QPushButton* m_cMajorButton;
+    QPushButton* m_noNotesButton;
+    QGroupBox* m_choiceFrame;
+    std::vector<QCheckBox*> m_octaveBoxes; // 10 boxes
+    QPushButton* m_allOctavesButton;
+    QPushButton* m_noOctavesButton;
+    QPushButton* m_guitarButton;
+    QPushButton* m_pianoButton;
+    QWidget* m_keyboard;
+    std::array<PianoKey*, 12> m_keys{};
+    QLabel* m_noteCountLabel;
+    QComboBox* m_noteCount;
+
+protected:
+    bool onUnload() override;
+    void afterUnload() override;
+
+private:
+    void applyNotes(NotePreset preset);
+    void applyOctaves(OctavePreset preset);
+    void playMelodyNote(int note);
+
+    MelodyFields& m_state;
+};
+
+} // namespace ordano
