@@ -438,6 +438,12 @@ void ExerciseWindow::closeIfAsked()
 
 void ExerciseWindow::closeEvent(QCloseEvent* event)
 {
+    // A close request that arrives after the window was unloaded (a second click on the
+    // close box before the window is gone) has nothing left to do.
+    if (!m_midi) {
+        event->accept();
+        return;
+    }
     // Closing any window would close the output that the playing one sends to.
     if (m_navigator.playbackRunning()) {
         m_closePending = true;

@@ -25,8 +25,10 @@ int LogDriver::open(std::int32_t& handle)
         if (m_fd < 0)
             return result::NoDevice;
     }
+    // An open that cannot be logged is no open: every line after it would be lost too.
+    if (!writeLine("open 0\n"))
+        return result::NoDevice;
     handle = m_handles.issue();
-    writeLine("open 0\n");
     return result::Ok;
 }
 
@@ -37,24 +39,29 @@ int LogDriver::send(std::int32_t handle, std::int32_t message)
     char line[64];
     std::snprintf(line, sizeof line, "short %02X %02X %02X %02X %d\n", bytes.b[0], bytes.b[1],
                   bytes.b[2], bytes.b[3], rc);
-    writeLine(line);
+    // A send that was done but not logged counts as failed; one that failed stays failed.
+    if (!writeLine(line) && rc == result::Ok)
+        return result::Failed;
     return rc;
 }
 
 int LogDriver::close(std::int32_t handle)
 {
     const int rc = m_handles.release(handle) ? result::Ok : result::InvalidHandle;
-    writeLine("close " + std::to_string(rc) + "\n");
+    if (!writeLine("close " + std::to_string(rc) + "\n") && rc == result::Ok)
+        return result::Failed;
     return rc;
 }
 
-void LogDriver::writeLine(const std::string& line)
+bool LogDriver::writeLine(const std::string& line)
 {
     if (m_fd < 0)
-        return;
+        return false;
     // One write per line: with O_APPEND the line lands whole at the end of the file.
-    // A short write on a full disk is not retried, to keep the line atomic.
-    [[maybe_unused]] const ssize_t written = ::write(m_fd, line.data(), line.size());
+    // A short write on a full disk is not retried, to keep the line atomic; it counts
+    // as lost.
+    const ssize_t written = ::write(m_fd, line.data(), line.size());
+    return written == static_cast<ssize_t>(line.size());
 }
 
 } // namespace qortmidi

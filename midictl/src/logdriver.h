@@ -10,7 +10,9 @@ namespace qortmidi {
 
 /// A MIDI monitor: appends one line per operation to a file ("open R",
 /// "short B0 B1 B2 B3 R", "close R"). Each line goes out in one write to a file opened
-/// for appending, so a reader never sees half a line, even with several writers.
+/// for appending, so a reader never sees half a line, even with several writers. An
+/// operation whose line cannot be written fails (open: result::NoDevice; send and close:
+/// result::Failed), so nothing lost is reported as done.
 class LogDriver final : public OutputDriver {
 public:
     explicit LogDriver(std::string path);
@@ -23,7 +25,8 @@ public:
     int close(std::int32_t handle) override;
 
 private:
-    void writeLine(const std::string& line);
+    /// False when the line, or part of it, was not written.
+    bool writeLine(const std::string& line);
 
     std::string m_path;
     int m_fd = -1;

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdlib>
 #include <limits>
+#include <mutex>
+#include <utility>
 
 namespace qortmidi {
 
@@ -17,10 +19,12 @@ constexpr const char* kMidiErrorDefault = "0";
 
 constexpr int kOverflow = 6;
 constexpr int kSubscriptOutOfRange = 9;
-constexpr int kPropertyReadOnly = 394;
+constexpr int kSetNotAllowed = 394; // refused outside user mode
 
-// Library-wide: every instance sends through the same output and tables.
+// Library-wide: every instance sends through the same output and tables. One lock
+// guards all of it, so that instances may be used from several threads at once.
 struct LibraryState {
+    std::mutex mutex;
     std::int32_t handle = 0; // written only by an open, never reset
     std::int64_t pendingStatus = 0;
     std::int64_t pendingData1 = 0;
@@ -54,6 +58,7 @@ std::int32_t toLong(std::int64_t value)
     return static_cast<std::int32_t>(value);
 }
 
+// Callers hold the library lock.
 void sendToOutput(std::int32_t message)
 {
     LibraryState& s = state();
@@ -75,8 +80,8 @@ std::string errorText(int number)
         return "Overflow";
     case kSubscriptOutOfRange:
         return "Subscript out of range";
-    case kPropertyReadOnly:
-        return "Property is read-only";
+    case kSetNotAllowed:
+        return "Property is write-only"; // the classic text of 394
     default:
         return "Error " + std::to_string(number);
     }
@@ -105,7 +110,14 @@ void PropertyBag::write(const std::string& key, const std::string& value,
 
 void setOutputDriver(std::shared_ptr<OutputDriver> driver)
 {
-    state().driver = std::move(driver);
+    LibraryState& s = state();
+    std::shared_ptr<OutputDriver> old;
+    {
+        std::lock_guard lock(s.mutex);
+        old = std::exchange(s.driver, std::move(driver));
+    }
+    // The old driver may take a while to shut down (a synthesizer's audio thread).
+    old.reset();
 }
 
 MidiControl::MidiControl(Host* host) : m_host(host) {}
@@ -113,13 +125,19 @@ MidiControl::MidiControl(Host* host) : m_host(host) {}
 MidiControl::~MidiControl()
 {
     LibraryState& s = state();
+    std::lock_guard lock(s.mutex);
     if (s.driver)
         s.driver->close(s.handle);
 }
 
 void MidiControl::OpenHandle()
 {
-    const int rc = driverForOpen().open(state().handle);
+    int rc = 0;
+    {
+        LibraryState& s = state();
+        std::lock_guard lock(s.mutex);
+        rc = driverForOpen().open(s.handle);
+    }
     // A non-negative number gets a leading blank, the way the result was always shown.
     setMidiError(rc >= 0 ? " " + std::to_string(rc) : std::to_string(rc));
 }
@@ -127,13 +145,19 @@ void MidiControl::OpenHandle()
 void MidiControl::CloseHandle()
 {
     LibraryState& s = state();
-    const int rc = s.driver ? s.driver->close(s.handle) : result::InvalidHandle;
+    int rc = result::InvalidHandle;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.driver)
+            rc = s.driver->close(s.handle);
+    }
     setMidiError(std::to_string(rc));
 }
 
 void MidiControl::PlayNote(int Note, int Velocity, int Channel)
 {
     LibraryState& s = state();
+    std::lock_guard lock(s.mutex);
     s.pendingStatus = 143 + static_cast<std::int64_t>(Channel);
     s.pendingData1 = Note;
     s.pendingData2 = Velocity;
@@ -143,6 +167,7 @@ void MidiControl::PlayNote(int Note, int Velocity, int Channel)
 void MidiControl::ChangePatch(int Channel, int Patch)
 {
     LibraryState& s = state();
+    std::lock_guard lock(s.mutex);
     const std::size_t slot = channelSlot(Channel);
     s.patch[slot] = Patch;
     s.pendingStatus = static_cast<std::int64_t>(Channel) + 191;
@@ -153,6 +178,7 @@ void MidiControl::ChangePatch(int Channel, int Patch)
 
 void MidiControl::StopNote(int Note, int Channel)
 {
+    std::lock_guard lock(state().mutex);
     const std::int32_t value = toLong(128 + 256 * static_cast<std::int64_t>(Note) +
                                       (static_cast<std::int64_t>(Channel) - 1));
     sendToOutput(value);
@@ -161,6 +187,7 @@ void MidiControl::StopNote(int Note, int Channel)
 void MidiControl::ChangePan(int Channel, int Pan)
 {
     LibraryState& s = state();
+    std::lock_guard lock(s.mutex);
     const std::size_t slot = channelSlot(Channel);
     s.pan[slot] = Pan;
     s.pendingStatus = 176 + (static_cast<std::int64_t>(Channel) - 1);
@@ -179,7 +206,7 @@ void MidiControl::SendShortMessage()
 void MidiControl::setMidiError(const std::string& text)
 {
     if (m_host && !m_host->userMode())
-        throw Error(kPropertyReadOnly);
+        throw Error(kSetNotAllowed);
     m_midiError = text;
     if (m_host)
         m_host->propertyChanged(kMidiErrorKey);

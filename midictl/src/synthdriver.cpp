@@ -1,26 +1,33 @@
 #include "synthdriver.h"
 
+#include "quiet.h"
+#include "soundfont.h"
 #include "synthengine.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 
 namespace qortmidi {
 
 namespace {
 
-void silentLog(int, const char*, void*) {}
+using Clock = std::chrono::steady_clock;
 
-void silenceFluidLog()
+// Without a period rendered for this long, the audio driver is taken for dead.
+constexpr auto kSilentForDead = std::chrono::seconds(1);
+// A failed engine or audio driver is tried again at most this often.
+constexpr auto kEngineRetry = std::chrono::seconds(3);
+constexpr auto kAudioRetry = std::chrono::seconds(1);
+
+std::string audioDisplayName(const std::string& driver)
 {
-    // The library prints nothing: a missing server or soundfont is a result code.
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
-            fluid_set_log_function(level, silentLog, nullptr);
-    });
+    if (driver == "pulseaudio")
+        return "PulseAudio";
+    if (driver == "alsa")
+        return "ALSA";
+    return driver;
 }
 
 } // namespace
@@ -60,54 +67,111 @@ SynthEngine::~SynthEngine()
         delete_fluid_settings(m_settings);
 }
 
-std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool withAudio, int& rc)
+std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool withAudio, int& rc,
+                                                 std::string* reason)
 {
-    silenceFluidLog();
-    const std::string soundfont = findSoundfont(config.soundfont);
+    silenceSoundLibraries();
+    std::string why;
+    auto fail = [&](int code, std::string text) {
+        rc = code;
+        if (reason)
+            *reason = std::move(text);
+        return nullptr;
+    };
+    std::string soundfont = findSoundfont(config.soundfont);
     if (soundfont.empty()) {
-        rc = result::NoDevice;
-        return nullptr;
+        if (!config.soundfont.empty())
+            return fail(result::NoDevice, "soundfont not found: " + config.soundfont);
+        if (const char* env = std::getenv("ORDANO_SOUNDFONT"); env && *env)
+            return fail(result::NoDevice, std::string("soundfont not found: ") + env);
+        return fail(result::NoDevice, "no General MIDI soundfont is installed");
     }
+    if (std::string problem = soundfontProblem(soundfont); !problem.empty())
+        return fail(result::NoDevice, problem);
+
     std::unique_ptr<SynthEngine> engine(new SynthEngine);
+    engine->m_config = config;
+    engine->m_soundfont = soundfont;
     engine->m_settings = new_fluid_settings();
-    if (!engine->m_settings) {
-        rc = result::NoMemory;
-        return nullptr;
-    }
+    if (!engine->m_settings)
+        return fail(result::NoMemory, "out of memory");
     fluid_settings_t* s = engine->m_settings;
     fluid_settings_setnum(s, "synth.sample-rate", config.sampleRate);
     fluid_settings_setnum(s, "synth.gain", config.gain);
     fluid_settings_setint(s, "audio.period-size", config.periodSize);
     fluid_settings_setint(s, "audio.periods", config.periods);
     fluid_settings_setstr(s, "audio.pulseaudio.media-role", "music");
-    // Nothing listens for MIDI or a shell: the only input is what the program sends.
     fluid_settings_setint(s, "synth.lock-memory", 0);
 
     engine->m_synth = new_fluid_synth(s);
-    if (!engine->m_synth) {
-        rc = result::NoMemory;
-        return nullptr;
-    }
+    if (!engine->m_synth)
+        return fail(result::NoMemory, "out of memory");
     if (withAudio) {
-        // The driver is always named: left to choose, FluidSynth may try jack first,
-        // which takes seconds to give up without a jack server.
-        for (const std::string& name : config.audioDrivers) {
-            fluid_settings_setstr(s, "audio.driver", name.c_str());
-            engine->m_audio = new_fluid_audio_driver(s, engine->m_synth);
-            if (engine->m_audio)
-                break;
-        }
-        if (!engine->m_audio) {
-            rc = result::NoDriver;
-            return nullptr;
-        }
+        if (const int code = engine->startAudio(why); code != result::Ok)
+            return fail(code, why);
     }
-    if (fluid_synth_sfload(engine->m_synth, soundfont.c_str(), 1) == FLUID_FAILED) {
-        rc = result::NoDevice;
-        return nullptr;
+    {
+        // A file that passed the header check can still be damaged inside; FluidSynth then
+        // tries it as DLS, and libinstpatch complains on stderr.
+        GLibLogMuffle muffle;
+        if (fluid_synth_sfload(engine->m_synth, soundfont.c_str(), 1) == FLUID_FAILED)
+            return fail(result::NoDevice, "the soundfont could not be loaded: " + soundfont);
     }
     rc = result::Ok;
     return engine;
+}
+
+int SynthEngine::render(void* data, int len, int nfx, float* fx[], int nout, float* out[])
+{
+    auto* engine = static_cast<SynthEngine*>(data);
+    engine->m_lastRender.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+    for (int i = 0; i < nout; ++i)
+        std::memset(out[i], 0, sizeof(float) * static_cast<std::size_t>(len));
+    for (int i = 0; i < nfx; ++i)
+        std::memset(fx[i], 0, sizeof(float) * static_cast<std::size_t>(len));
+    return fluid_synth_process(engine->m_synth, len, nfx, fx, nout, out);
+}
+
+int SynthEngine::startAudio(std::string& reason)
+{
+    // The driver is always named: left to choose, FluidSynth may try jack first, which
+    // takes seconds to give up without a jack server.
+    for (const std::string& name : m_config.audioDrivers) {
+        fluid_settings_setstr(m_settings, "audio.driver", name.c_str());
+        m_lastRender.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+        // Rendered through our callback, so that a driver that stopped is noticed.
+        m_audio = new_fluid_audio_driver2(m_settings, &SynthEngine::render, this);
+        if (m_audio) {
+            m_audioDriver = name;
+            return result::Ok;
+        }
+    }
+    reason = "no sound server answered and there is no sound card";
+    return result::NoDriver;
+}
+
+bool SynthEngine::audioAlive() const
+{
+    if (!m_audio)
+        return false;
+    const Clock::time_point last{Clock::duration{m_lastRender.load(std::memory_order_relaxed)}};
+    return Clock::now() - last < kSilentForDead;
+}
+
+int SynthEngine::restartAudio(std::string& reason)
+{
+    if (m_audio) {
+        delete_fluid_audio_driver(m_audio);
+        m_audio = nullptr;
+    }
+    // The voices that were sounding when the audio stopped would come back frozen.
+    fluid_synth_all_sounds_off(m_synth, -1);
+    return startAudio(reason);
+}
+
+std::string SynthEngine::audioName() const
+{
+    return audioDisplayName(m_audioDriver);
 }
 
 bool SynthEngine::dispatch(const ShortMessage& m)
@@ -140,23 +204,69 @@ bool SynthEngine::dispatch(const ShortMessage& m)
     }
 }
 
-SynthEngine* sharedSynthEngine(const SynthConfig& config, int& rc)
+SharedSynth& SharedSynth::instance()
 {
-    static std::unique_ptr<SynthEngine> engine;
-    if (!engine) {
-        engine = SynthEngine::create(config, true, rc);
-        return engine.get();
+    static SharedSynth shared;
+    return shared;
+}
+
+SynthEngine* SharedSynth::current()
+{
+    return m_engine.get();
+}
+
+void SharedSynth::retryNow()
+{
+    m_attempted = false;
+}
+
+SynthEngine* SharedSynth::acquire(const SynthConfig& config, int& rc, std::string& reason)
+{
+    const Clock::time_point now = Clock::now();
+    if (!m_engine) {
+        if (m_attempted && now - m_lastAttempt < kEngineRetry) {
+            rc = m_lastRc;
+            reason = m_lastReason;
+            return nullptr;
+        }
+        m_attempted = true;
+        m_lastAttempt = now;
+        m_engine = SynthEngine::create(config, true, m_lastRc, &m_lastReason);
+        rc = m_lastRc;
+        reason = m_lastReason;
+        return m_engine.get();
     }
+    if (!m_engine->audioAlive()) {
+        if (m_attempted && now - m_lastAttempt < kAudioRetry) {
+            rc = result::NoDriver;
+            reason = m_lastReason;
+            return nullptr;
+        }
+        m_attempted = true;
+        m_lastAttempt = now;
+        std::string why;
+        if (m_engine->restartAudio(why) != result::Ok) {
+            m_lastReason = "the sound server went away; reconnecting";
+            rc = result::NoDriver;
+            reason = m_lastReason;
+            return nullptr;
+        }
+    }
+    m_attempted = false;
+    m_lastReason.clear();
     rc = result::Ok;
-    return engine.get();
+    reason.clear();
+    return m_engine.get();
 }
 
 SynthDriver::SynthDriver(SynthConfig config) : m_config(std::move(config)) {}
 
 int SynthDriver::open(std::int32_t& handle)
 {
+    SharedSynth& shared = SharedSynth::instance();
+    std::lock_guard lock(shared.mutex());
     int rc = result::Ok;
-    m_engine = sharedSynthEngine(m_config, rc);
+    m_engine = shared.acquire(m_config, rc, m_reason);
     if (!m_engine)
         return rc;
     handle = m_handles.issue();
@@ -170,12 +280,33 @@ int SynthDriver::send(std::int32_t handle, std::int32_t message)
     const std::optional<ShortMessage> m = decodeShortMessage(message);
     if (!m)
         return result::InvalidParam;
+    SharedSynth& shared = SharedSynth::instance();
+    std::lock_guard lock(shared.mutex());
+    const bool noteOn = m->kind() == 0x90 && m->data2 != 0;
+    if (noteOn && !m_engine->audioAlive()) {
+        // Reconnect now if the server is back; a note that cannot be heard is not sent,
+        // or it would sound late, frozen in the stopped synth.
+        int rc = result::Ok;
+        if (!shared.acquire(m_config, rc, m_reason))
+            return rc;
+    }
     return m_engine->dispatch(*m) ? result::Ok : result::InvalidParam;
 }
 
 int SynthDriver::close(std::int32_t handle)
 {
     return m_handles.release(handle) ? result::Ok : result::InvalidHandle;
+}
+
+std::string SynthDriver::description() const
+{
+    SharedSynth& shared = SharedSynth::instance();
+    std::lock_guard lock(shared.mutex());
+    const SynthEngine* engine = shared.current();
+    if (!engine)
+        return "built-in synthesizer";
+    return "built-in synthesizer (" + soundfontDisplayName(engine->soundfontPath()) + ") through " +
+           engine->audioName();
 }
 
 } // namespace qortmidi

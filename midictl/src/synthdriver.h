@@ -20,7 +20,8 @@ struct SynthConfig {
     int periodSize = 512; // frames; smaller periods drop out on a PulseAudio null sink
     int periods = 3;      // 512 x 3 at 44.1 kHz: 35 ms, clean also under a full build's load
     double gain = 0.8;    // one note peaks near -15 dBFS, like the feedback sounds
-    /// Empty: ORDANO_SOUNDFONT, else the first existing file of defaultSoundfonts().
+    /// Empty: the library-wide choice (chooseSoundfont), else ORDANO_SOUNDFONT, else the
+    /// first existing file of defaultSoundfonts().
     std::string soundfont;
 };
 
@@ -30,8 +31,9 @@ const std::vector<std::string>& defaultSoundfonts();
 std::string findSoundfont(const std::string& explicitPath);
 
 /// The built-in General MIDI synthesizer (FluidSynth) sounding through the system's audio.
-/// The engine is made once per process, at the first successful open, and lives until
-/// the process ends; later opens only hand out a handle.
+/// The engine is shared by the whole process; an open only hands out a handle to it.
+/// When its audio output dies (the sound server went away), the next open or note-on
+/// makes a new audio driver for it, at most once a second, and fails meanwhile.
 class SynthDriver final : public OutputDriver {
 public:
     explicit SynthDriver(SynthConfig config = {});
@@ -39,11 +41,14 @@ public:
     int open(std::int32_t& handle) override;
     int send(std::int32_t handle, std::int32_t message) override;
     int close(std::int32_t handle) override;
+    std::string description() const override;
+    std::string failureReason() const override { return m_reason; }
 
 private:
     SynthConfig m_config;
     SynthEngine* m_engine = nullptr; // process-wide, never freed before exit
     HandleKeeper m_handles;
+    std::string m_reason;
 };
 
 } // namespace qortmidi

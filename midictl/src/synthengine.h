@@ -5,6 +5,12 @@
 
 #include <fluidsynth.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+
 namespace qortmidi {
 
 /// FluidSynth's synth, soundfont and (optionally) audio driver, owned together.
@@ -14,23 +20,62 @@ public:
     SynthEngine(const SynthEngine&) = delete;
     SynthEngine& operator=(const SynthEngine&) = delete;
 
-    /// A new engine, or null with @p rc set. With @p withAudio false nothing is played
-    /// out: the caller renders with fluid_synth_write_float (benchmarks, offline checks).
-    static std::unique_ptr<SynthEngine> create(const SynthConfig& config, bool withAudio, int& rc);
+    /// A new engine, or null with @p rc (and, when given, @p reason) set. With
+    /// @p withAudio false nothing is played out: the caller renders with
+    /// fluid_synth_write_float (benchmarks, offline checks).
+    static std::unique_ptr<SynthEngine> create(const SynthConfig& config, bool withAudio, int& rc,
+                                               std::string* reason = nullptr);
 
     /// Hands one decoded message to the synthesizer; false when it refused it.
     bool dispatch(const ShortMessage& m);
     fluid_synth_t* synth() const { return m_synth; }
 
+    /// True while the audio driver renders: it asked for a period within the last second.
+    /// A driver whose sound server went away stops asking.
+    bool audioAlive() const;
+    /// Replaces the audio driver, keeping the synth and its soundfont.
+    int restartAudio(std::string& reason);
+    /// "PulseAudio" or "ALSA": the audio driver in use.
+    std::string audioName() const;
+    const std::string& soundfontPath() const { return m_soundfont; }
+
 private:
     SynthEngine() = default;
+    int startAudio(std::string& reason);
+    static int render(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
 
+    SynthConfig m_config;
+    std::string m_soundfont;
+    std::string m_audioDriver;
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr;
     fluid_audio_driver_t* m_audio = nullptr;
+    std::atomic<std::chrono::steady_clock::rep> m_lastRender{0};
 };
 
-/// The process-wide engine with audio, made at the first call that succeeds.
-SynthEngine* sharedSynthEngine(const SynthConfig& config, int& rc);
+/// The process-wide engine with audio. It is made at the first open that succeeds and
+/// then lives until the process ends; a failed attempt is repeated only after a pause,
+/// so that opening at every window activation stays cheap without a sound server.
+class SharedSynth {
+public:
+    static SharedSynth& instance();
+
+    /// The engine, made or repaired when needed; null with @p rc and @p reason set when
+    /// nothing can sound now.
+    SynthEngine* acquire(const SynthConfig& config, int& rc, std::string& reason);
+    /// The engine if one runs, without trying to make one.
+    SynthEngine* current();
+    /// Forgets the pause after a failure: the next acquire tries again at once.
+    void retryNow();
+    std::mutex& mutex() { return m_mutex; }
+
+private:
+    std::mutex m_mutex;
+    std::unique_ptr<SynthEngine> m_engine;
+    std::chrono::steady_clock::time_point m_lastAttempt{};
+    bool m_attempted = false;
+    int m_lastRc = 0;
+    std::string m_lastReason;
+};
 
 } // namespace qortmidi

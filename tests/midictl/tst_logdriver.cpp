@@ -7,6 +7,9 @@
 #include <sstream>
 #include <thread>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -78,6 +81,36 @@ TEST_F(LogDriverTest, PathThatCannotBeOpenedFailsTheOpen)
         EXPECT_EQ(handle, 77);
         EXPECT_EQ(log.send(handle, 0x90), 5);
     }
+}
+
+TEST_F(LogDriverTest, AFullDiskFailsTheOpenAndLeavesTheHandleAlone)
+{
+    qortmidi::LogDriver log("/dev/full");
+    std::int32_t handle = 77;
+    EXPECT_EQ(log.open(handle), qortmidi::result::NoDevice);
+    EXPECT_EQ(handle, 77);
+    EXPECT_EQ(log.open(handle), qortmidi::result::NoDevice); // and again, not "open 0"
+}
+
+TEST_F(LogDriverTest, LinesThatCannotBeWrittenAreFailuresNotSuccesses)
+{
+    qortmidi::LogDriver log(path.string());
+    std::int32_t handle = 0;
+    ASSERT_EQ(log.open(handle), 0);
+    // The file may grow no further: every later write fails as on a full disk.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit capped = saved;
+    capped.rlim_cur = fs::file_size(path);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &capped), 0);
+    const int sendResult = log.send(handle, 0x00643C90);
+    const int closeResult = log.close(handle);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(sendResult, qortmidi::result::Failed);
+    EXPECT_EQ(closeResult, qortmidi::result::Failed);
+    EXPECT_EQ(readAll(path), "open 0\n");
 }
 
 TEST_F(LogDriverTest, LinesFromSeveralWritersStayWhole)

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using ordano::testing::RecordingDriver;
 using qortmidi::MidiControl;
@@ -205,6 +208,28 @@ TEST_F(MidiControlTest, MidiErrorSetterNeedsUserModeAndNotifiesTheHost)
     EXPECT_EQ(host.changed.size(), 1u);
 }
 
+TEST(ErrorTexts, EachRaisedNumberCarriesItsClassicText)
+{
+    const std::vector<std::pair<int, std::string>> table{
+        {6, "Overflow"},
+        {9, "Subscript out of range"},
+        {394, "Property is write-only"},
+    };
+    for (const auto& [number, text] : table) {
+        const qortmidi::Error e(number);
+        EXPECT_EQ(e.number(), number);
+        EXPECT_EQ(std::string(e.what()), text) << number;
+    }
+    // The texts the control raises itself, not only those it could make.
+    MidiControl midi;
+    try {
+        midi.ChangePan(17, 64);
+        ADD_FAILURE() << "no error";
+    } catch (const qortmidi::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Subscript out of range");
+    }
+}
+
 TEST_F(MidiControlTest, PropertiesPersistOnlyWhatDiffersFromTheDefault)
 {
     MidiControl midi;
@@ -269,6 +294,69 @@ TEST_F(EnvironmentChoice, LogOutputRecordsEveryOperationOfTheControl)
     std::ifstream in(log);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "open 0\nshort C0 18 00 00 0\nshort 90 45 64 00 0\nclose 0\nclose 5\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Threads, InstancesOnSeveralThreadsShareTheOutputSafely)
+{
+    // Eight threads open, send and close on instances of their own while a ninth keeps
+    // replacing the library-wide driver: the sanitizers see every access.
+    const std::string logPath =
+        (std::filesystem::path(::testing::TempDir()) / "qortmidi-threads.log").string();
+    std::filesystem::remove(logPath);
+    std::atomic<bool> stop{false};
+    std::atomic<int> opensOk{0};
+    std::vector<std::thread> users;
+    for (int t = 0; t < 8; ++t)
+        users.emplace_back([&, t] {
+            for (int round = 0; round < 200; ++round) {
+                MidiControl midi;
+                midi.OpenHandle();
+                if (midi.MidiError() == " 0")
+                    ++opensOk;
+                midi.ChangePatch(1 + t, round % 128);
+                midi.ChangePan(1 + t, 64);
+                midi.PlayNote(60 + t, 100, 1 + t);
+                midi.StopNote(60 + t, 1 + t);
+                if (round % 7 == 0)
+                    midi.CloseHandle();
+            }
+        });
+    std::thread replacer([&] {
+        for (int i = 0; !stop; ++i) {
+            qortmidi::setOutputDriver(i % 3 == 0   ? nullptr
+                                      : i % 3 == 1 ? qortmidi::makeOutputDriver("log:" + logPath)
+                                                   : qortmidi::makeOutputDriver("none"));
+            std::this_thread::yield();
+        }
+    });
+    for (std::thread& u : users)
+        u.join();
+    stop = true;
+    replacer.join();
+    qortmidi::setOutputDriver(nullptr);
+    EXPECT_GT(opensOk.load(), 0);
+    // Every line of the log is whole: no two sends ran into each other.
+    std::ifstream in(logPath);
+    std::string line;
+    while (std::getline(in, line))
+        ASSERT_TRUE(line.rfind("open ", 0) == 0 || line.rfind("short ", 0) == 0 ||
+                    line.rfind("close ", 0) == 0)
+            << line;
+}
+
+TEST(EnvironmentOutput, ALogOnAFullDiskFailsTheOpen)
+{
+    setenv("ORDANO_MIDI_OUT", "log:/dev/full", 1);
+    qortmidi::setOutputDriver(nullptr);
+    MidiControl midi;
+    midi.OpenHandle();
+    EXPECT_EQ(midi.MidiError(), " 68");
+    unsetenv("ORDANO_MIDI_OUT");
+    qortmidi::setOutputDriver(nullptr);
 }
 
 } // namespace

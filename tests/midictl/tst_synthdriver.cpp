@@ -8,10 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using ordano::testing::AudioCapture;
@@ -29,6 +37,99 @@ TEST(SynthEngine, NoSoundfontFailsWithANonZeroCode)
     EXPECT_EQ(rc, qortmidi::result::NoDevice);
 }
 
+/// What @p call wrote to the process's stderr (file descriptor 2, where C libraries print).
+std::string stderrOf(const std::function<void()>& call)
+{
+    const std::string path = std::filesystem::path(::testing::TempDir()) / "qortmidi-stderr.txt";
+    const int saved = dup(2);
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, 2);
+    ::close(file);
+    call();
+    fflush(stderr);
+    dup2(saved, 2);
+    ::close(saved);
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct BadSoundfont {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    const char* reasonStart;
+};
+
+void writeBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string randomBytes(std::size_t n)
+{
+    std::mt19937 gen(7);
+    std::string bytes(n, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(gen());
+    return bytes;
+}
+
+std::string riffHeader(std::uint32_t size)
+{
+    std::string h = "RIFF";
+    for (int i = 0; i < 4; ++i)
+        h += static_cast<char>((size >> (8 * i)) & 0xFF);
+    return h + "sfbk";
+}
+
+class BadSoundfonts : public ::testing::TestWithParam<BadSoundfont> {};
+
+TEST_P(BadSoundfonts, FailWithNoDeviceAReasonAndNothingOnStderr)
+{
+    const std::string path =
+        std::filesystem::path(::testing::TempDir()) / (std::string(GetParam().name) + ".sf2");
+    std::filesystem::remove(path);
+    GetParam().make(path);
+    qortmidi::SynthConfig config;
+    config.soundfont = path;
+    int rc = 0;
+    std::string reason;
+    const std::string printed = stderrOf(
+        [&] { EXPECT_EQ(qortmidi::SynthEngine::create(config, false, rc, &reason), nullptr); });
+    EXPECT_EQ(rc, qortmidi::result::NoDevice);
+    EXPECT_EQ(reason.rfind(GetParam().reasonStart, 0), 0u) << reason;
+    EXPECT_NE(reason.find(path), std::string::npos) << reason;
+    EXPECT_EQ(printed, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadSoundfonts,
+    ::testing::Values(
+        BadSoundfont{"missing", [](const std::string&) {}, "soundfont not found"},
+        BadSoundfont{"empty", [](const std::string& p) { writeBytes(p, ""); }, "not a soundfont"},
+        BadSoundfont{"random", [](const std::string& p) { writeBytes(p, randomBytes(5000)); },
+                     "not a soundfont"},
+        BadSoundfont{"sparse",
+                     [](const std::string& p) {
+                         writeBytes(p, "");
+                         std::filesystem::resize_file(p, 1 << 20);
+                     },
+                     "not a soundfont"},
+        BadSoundfont{
+            "truncated",
+            [](const std::string& p) { writeBytes(p, riffHeader(1 << 20) + randomBytes(1000)); },
+            "soundfont is cut short"},
+        // A whole RIFF sfbk file with nothing sensible inside reaches FluidSynth, which
+        // then tries it as DLS through libinstpatch.
+        BadSoundfont{
+            "damaged inside",
+            [](const std::string& p) { writeBytes(p, riffHeader(4004) + randomBytes(4000)); },
+            "the soundfont could not be loaded"}),
+    [](const ::testing::TestParamInfo<BadSoundfont>& info) {
+        std::string n = info.param.name;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
+
 TEST(SynthEngine, NoSoundServerFailsWithANonZeroCode)
 {
     const char* saved = std::getenv("PULSE_SERVER");
@@ -37,8 +138,12 @@ TEST(SynthEngine, NoSoundServerFailsWithANonZeroCode)
     qortmidi::SynthConfig config;
     config.audioDrivers = {"pulseaudio"};
     int rc = 0;
-    EXPECT_EQ(qortmidi::SynthEngine::create(config, true, rc), nullptr);
+    std::string reason;
+    const std::string printed = stderrOf(
+        [&] { EXPECT_EQ(qortmidi::SynthEngine::create(config, true, rc, &reason), nullptr); });
     EXPECT_EQ(rc, qortmidi::result::NoDriver);
+    EXPECT_EQ(reason, "no sound server answered and there is no sound card");
+    EXPECT_EQ(printed, "");
     if (saved)
         setenv("PULSE_SERVER", keep.c_str(), 1);
     else

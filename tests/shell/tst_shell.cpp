@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
 
@@ -79,6 +81,9 @@ private slots:
     void exitAnsweredNoChangesNothing();
     void exitAnsweredYesClosesOnlyOpenWindowsInOrder();
     void closingAnotherWindowClosesOnlyIt();
+    void secondCloseRequestDoesNothing_data();
+    void secondCloseRequestDoesNothing();
+    void secondCloseRequestOfTheSettingsWindowDoesNothing();
     void settingsOpenedAndClosedUntouchedKeepsAllFour();
     void settingsCenterAndChannelSixteenReachTheNextNote();
     void settingsListsEveryChannelAndInstrument();
@@ -387,6 +392,81 @@ void TestShell::closingAnotherWindowClosesOnlyIt()
     QCOMPARE(m_rec->entries(), QStringList({"close", "mci close", "close"}));
     QVERIFY(win(ExerciseKind::Melody));
     QCOMPARE(m_questions, 0);
+}
+
+namespace {
+
+/// What the window manager sends when the user clicks a window's close box.
+void sendCloseRequest(QWidget* w)
+{
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        w->windowHandle());
+}
+
+} // namespace
+
+void TestShell::secondCloseRequestDoesNothing_data()
+{
+    QTest::addColumn<ExerciseKind>("kind");
+    QTest::addColumn<QStringList>("unloadSteps");
+    QTest::newRow("intervals") << ExerciseKind::Intervals
+                               << QStringList({"close", "mci close", "close"});
+    QTest::newRow("chords") << ExerciseKind::Chords << QStringList({"close"});
+    QTest::newRow("scales") << ExerciseKind::Scales << QStringList({"close"});
+    QTest::newRow("melody, exit answered Yes")
+        << ExerciseKind::Melody << QStringList({"question", "close", "MCIWnd1 close", "close"});
+}
+
+void TestShell::secondCloseRequestDoesNothing()
+{
+    QFETCH(ExerciseKind, kind);
+    QFETCH(QStringList, unloadSteps);
+    startToMelody();
+    m_shell->showExercise(kind);
+    settle();
+    ExerciseWindow* w = win(kind);
+    QVERIFY(w && w->windowHandle());
+    QSignalSpy unloaded(w, &ExerciseWindow::unloaded);
+    m_answers = {true, true};
+    m_rec->clear();
+    // Two clicks on the close box before the window is gone (the second while it unloads).
+    sendCloseRequest(w);
+    sendCloseRequest(w);
+    settle();
+    QCOMPARE(unloaded.count(), 1);
+    QCOMPARE(m_rec->entries(), unloadSteps);
+    QVERIFY(!win(kind));
+    if (kind == ExerciseKind::Melody)
+        return; // the run has ended
+    m_rec->clear();
+    m_shell->showExercise(kind);
+    settle();
+    QVERIFY(win(kind) && win(kind)->isVisible());
+    QVERIFY(m_rec->entries().contains(QStringLiteral("open")));
+}
+
+void TestShell::secondCloseRequestOfTheSettingsWindowDoesNothing()
+{
+    startToMelody();
+    m_shell->showExercise(ExerciseKind::Intervals);
+    settle();
+    win(ExerciseKind::Intervals)->m_optionsAction->trigger();
+    settle();
+    SettingsWindow* options = m_shell->settingsWindow();
+    QVERIFY(options && options->windowHandle());
+    QSignalSpy unloaded(options, &SettingsWindow::unloaded);
+    options->m_panSlider->setValue(10);
+    sendCloseRequest(options);
+    sendCloseRequest(options);
+    settle();
+    QCOMPARE(unloaded.count(), 1);
+    QCOMPARE(SharedSettings::pan, 10);
+    QVERIFY(!m_shell->settingsWindow());
+    win(ExerciseKind::Intervals)->m_optionsAction->trigger();
+    settle();
+    QVERIFY(m_shell->settingsWindow() && m_shell->settingsWindow()->isVisible());
+    m_shell->settingsWindow()->close();
+    settle();
 }
 
 void TestShell::settingsOpenedAndClosedUntouchedKeepsAllFour()

@@ -7,7 +7,8 @@
 namespace qortmidi {
 
 /// An error raised to the caller, carrying the classic run-time error number
-/// (6 overflow, 9 subscript out of range, 394 property is read-only).
+/// and its classic text as what(): 6 "Overflow", 9 "Subscript out of range",
+/// 394 "Property is write-only".
 class QORTMIDI_EXPORT Error : public std::runtime_error {
 public:
     explicit Error(int number);

@@ -56,6 +56,12 @@ private:
  * instance decides where all notes go, and CloseHandle() or the destruction of any
  * instance closes that output for all of them.
  *
+ * Threads: the library-wide state is guarded by one lock, so different instances may be
+ * used from different threads at once (each call is carried out whole, one after the
+ * other), and setOutputDriver() may be called meanwhile. One instance is not to be used
+ * from two threads at once: its MidiError text is its own, unguarded. A host's
+ * propertyChanged() is called on the thread that made the call, outside the lock.
+ *
  * A message is packed as status + 256 x data1 + 65536 x data2, a signed 32-bit value with
  * no masking: out-of-range numbers spill into the higher bytes rather than being clipped.
  *
@@ -63,7 +69,7 @@ private:
  * - 9 (subscript out of range): ChangePatch() or ChangePan() with a channel outside 0-16,
  *   before anything is stored or sent;
  * - 6 (overflow): a packed value outside the signed 32-bit range; nothing is sent;
- * - 394 (property is read-only): setMidiError() while the host is not in user mode.
+ * - 394 ("Property is write-only"): setMidiError() while the host is not in user mode.
  * Failures of the output itself are never raised: opening and closing report their result
  * code in MidiError(), and a failed send is silent.
  *

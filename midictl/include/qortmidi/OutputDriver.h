@@ -11,6 +11,7 @@ namespace qortmidi {
 /// Result codes of the output operations, in the classic multimedia numbering.
 namespace result {
 inline constexpr int Ok = 0;
+inline constexpr int Failed = 1; // unspecified error: what was asked was not done
 inline constexpr int BadDeviceId = 2;
 inline constexpr int InvalidHandle = 5;
 inline constexpr int NoDriver = 6;
@@ -25,7 +26,8 @@ inline constexpr int NoDevice = 68;
  * A driver serves one output at a time. open() hands out a new non-zero handle, which
  * supersedes any earlier one; send() and close() fail with result::InvalidHandle for a
  * handle that is not the current one. A failed open() leaves @p handle unchanged.
- * Drivers never print, throw or end the process.
+ * Drivers never print, throw or end the process. A driver object is used from one thread
+ * at a time; MidiControl serialises its calls.
  */
 class QORTMIDI_EXPORT OutputDriver {
 public:
@@ -34,6 +36,12 @@ public:
     /// Sends one packed short message: status in the lowest byte, then data 1, data 2.
     virtual int send(std::int32_t handle, std::int32_t message) = 0;
     virtual int close(std::int32_t handle) = 0;
+    /// The output in plain words, for a status line ("built-in synthesizer (TimGM6mb)
+    /// through PulseAudio"); empty when the driver has nothing to say.
+    virtual std::string description() const { return {}; }
+    /// Why the last open failed, in plain words ("no sound server answered and there is no
+    /// sound card"); empty after a successful open.
+    virtual std::string failureReason() const { return {}; }
 };
 
 /// The driver named by @p spec ("synth", "alsa", "alsa:CLIENT:PORT", "log:PATH", "none";
