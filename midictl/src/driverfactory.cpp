@@ -1,6 +1,6 @@
-#include "alsadriver.h"
 #include "logdriver.h"
 #include "nulldriver.h"
+#include "portdriver.h"
 #include "synthdriver.h"
 
 #include <qortmidi/OutputDriver.h>
@@ -14,14 +14,16 @@ std::shared_ptr<OutputDriver> makeOutputDriver(const std::string& spec)
     if (spec.empty() || spec == "synth")
         return std::make_shared<SynthDriver>();
     if (spec == "none")
-        return std::make_shared<NullDriver>(result::NoDevice);
+        return std::make_shared<NullDriver>(result::NoDevice, "the output is switched off");
     if (spec == "alsa")
-        return std::make_shared<AlsaDriver>(makeAlsaSequencerApi(), std::string{});
+        return std::make_shared<MidiPortDriver>(MidiSystem::Alsa, std::string{});
     if (spec.rfind("alsa:", 0) == 0)
-        return std::make_shared<AlsaDriver>(makeAlsaSequencerApi(), spec.substr(5));
+        return std::make_shared<MidiPortDriver>(MidiSystem::Alsa, spec.substr(5));
+    if (spec.rfind("jack:", 0) == 0)
+        return std::make_shared<MidiPortDriver>(MidiSystem::Jack, spec.substr(5));
     if (spec.rfind("log:", 0) == 0)
         return std::make_shared<LogDriver>(spec.substr(4));
-    return std::make_shared<NullDriver>(result::BadDeviceId);
+    return std::make_shared<NullDriver>(result::BadDeviceId, "there is no output called " + spec);
 }
 
 } // namespace qortmidi

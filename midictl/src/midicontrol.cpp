@@ -2,6 +2,8 @@
 
 #include <qortmidi/OutputDriver.h>
 
+#include "library.h"
+
 #include <array>
 #include <cstdlib>
 #include <limits>
@@ -12,7 +14,6 @@ namespace qortmidi {
 
 namespace {
 
-constexpr int kChannelSlots = 17; // indexed directly by channel 1-16; 0 is reachable too
 constexpr int kPanController = 10;
 constexpr const char* kMidiErrorKey = "MidiError";
 constexpr const char* kMidiErrorDefault = "0";
@@ -21,32 +22,11 @@ constexpr int kOverflow = 6;
 constexpr int kSubscriptOutOfRange = 9;
 constexpr int kSetNotAllowed = 394; // refused outside user mode
 
-// Library-wide: every instance sends through the same output and tables. One lock
-// guards all of it, so that instances may be used from several threads at once.
-struct LibraryState {
-    std::mutex mutex;
-    std::int32_t handle = 0; // written only by an open, never reset
-    std::int64_t pendingStatus = 0;
-    std::int64_t pendingData1 = 0;
-    std::int32_t pendingData2 = 0;
-    std::array<std::int64_t, kChannelSlots> patch{};
-    std::array<std::int64_t, kChannelSlots> pan{};
-    std::shared_ptr<OutputDriver> driver;
-};
-
-LibraryState& state()
-{
-    static LibraryState s;
-    return s;
-}
-
 OutputDriver& driverForOpen()
 {
     LibraryState& s = state();
-    if (!s.driver) {
-        const char* spec = std::getenv("ORDANO_MIDI_OUT");
-        s.driver = makeOutputDriver(spec ? spec : "");
-    }
+    if (!s.driver)
+        s.driver = makeOutputDriver(outputSpecInEffect(s));
     return *s.driver;
 }
 
@@ -136,7 +116,14 @@ void MidiControl::OpenHandle()
     {
         LibraryState& s = state();
         std::lock_guard lock(s.mutex);
-        rc = driverForOpen().open(s.handle);
+        OutputDriver& driver = driverForOpen();
+        rc = driver.open(s.handle);
+        s.lastOpenOk = rc == result::Ok;
+        s.lastStatus = s.lastOpenOk ? driver.description() : driver.failureReason();
+        if (s.lastStatus.empty())
+            s.lastStatus =
+                s.lastOpenOk ? "output open"
+                             : "the output could not be opened (error " + std::to_string(rc) + ")";
     }
     // A non-negative number gets a leading blank, the way the result was always shown.
     setMidiError(rc >= 0 ? " " + std::to_string(rc) : std::to_string(rc));

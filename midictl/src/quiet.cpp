@@ -5,6 +5,7 @@
 #include <glib.h>
 #include <jack/jack.h>
 
+#include <cstdlib>
 #include <mutex>
 
 namespace qortmidi {
@@ -27,6 +28,8 @@ void silenceSoundLibraries()
         snd_lib_error_set_handler(silentAlsaError);
         jack_set_error_function(silentJackMessage);
         jack_set_info_function(silentJackMessage);
+        // Asking for a JACK server must never start one.
+        setenv("JACK_NO_START_SERVER", "1", 0);
     });
 }
 

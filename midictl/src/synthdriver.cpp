@@ -4,10 +4,12 @@
 #include "soundfont.h"
 #include "synthengine.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 namespace qortmidi {
 
@@ -43,17 +45,59 @@ const std::vector<std::string>& defaultSoundfonts()
     return list;
 }
 
-std::string findSoundfont(const std::string& explicitPath)
+namespace {
+
+std::mutex& choiceMutex()
 {
-    std::error_code ec;
+    static std::mutex m;
+    return m;
+}
+std::string& chosenSoundfont()
+{
+    static std::string path;
+    return path;
+}
+std::atomic<unsigned> choiceGeneration{0};
+
+/// The file to load, whether or not it exists; empty when nothing is asked for and no
+/// default is installed.
+std::string wantedSoundfont(const std::string& explicitPath)
+{
     if (!explicitPath.empty())
-        return std::filesystem::is_regular_file(explicitPath, ec) ? explicitPath : std::string{};
+        return explicitPath;
     if (const char* env = std::getenv("ORDANO_SOUNDFONT"); env && *env)
-        return std::filesystem::is_regular_file(env, ec) ? std::string{env} : std::string{};
+        return env;
+    {
+        std::lock_guard lock(choiceMutex());
+        if (!chosenSoundfont().empty())
+            return chosenSoundfont();
+    }
+    std::error_code ec;
     for (const std::string& candidate : defaultSoundfonts())
         if (std::filesystem::is_regular_file(candidate, ec))
             return candidate;
     return {};
+}
+
+} // namespace
+
+std::string findSoundfont(const std::string& explicitPath)
+{
+    std::string wanted = wantedSoundfont(explicitPath);
+    std::error_code ec;
+    return std::filesystem::is_regular_file(wanted, ec) ? wanted : std::string{};
+}
+
+void setChosenSoundfont(const std::string& path)
+{
+    std::lock_guard lock(choiceMutex());
+    chosenSoundfont() = path;
+    ++choiceGeneration;
+}
+
+unsigned soundfontGeneration()
+{
+    return choiceGeneration.load();
 }
 
 SynthEngine::~SynthEngine()
@@ -78,20 +122,17 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
             *reason = std::move(text);
         return nullptr;
     };
-    std::string soundfont = findSoundfont(config.soundfont);
-    if (soundfont.empty()) {
-        if (!config.soundfont.empty())
-            return fail(result::NoDevice, "soundfont not found: " + config.soundfont);
-        if (const char* env = std::getenv("ORDANO_SOUNDFONT"); env && *env)
-            return fail(result::NoDevice, std::string("soundfont not found: ") + env);
+    const unsigned generation = soundfontGeneration();
+    std::string soundfont = wantedSoundfont(config.soundfont);
+    if (soundfont.empty())
         return fail(result::NoDevice, "no General MIDI soundfont is installed");
-    }
     if (std::string problem = soundfontProblem(soundfont); !problem.empty())
         return fail(result::NoDevice, problem);
 
     std::unique_ptr<SynthEngine> engine(new SynthEngine);
     engine->m_config = config;
     engine->m_soundfont = soundfont;
+    engine->m_generation = generation;
     engine->m_settings = new_fluid_settings();
     if (!engine->m_settings)
         return fail(result::NoMemory, "out of memory");
@@ -114,7 +155,8 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
         // A file that passed the header check can still be damaged inside; FluidSynth then
         // tries it as DLS, and libinstpatch complains on stderr.
         GLibLogMuffle muffle;
-        if (fluid_synth_sfload(engine->m_synth, soundfont.c_str(), 1) == FLUID_FAILED)
+        engine->m_soundfontId = fluid_synth_sfload(engine->m_synth, soundfont.c_str(), 1);
+        if (engine->m_soundfontId == FLUID_FAILED)
             return fail(result::NoDevice, "the soundfont could not be loaded: " + soundfont);
     }
     rc = result::Ok;
@@ -167,6 +209,24 @@ int SynthEngine::restartAudio(std::string& reason)
     // The voices that were sounding when the audio stopped would come back frozen.
     fluid_synth_all_sounds_off(m_synth, -1);
     return startAudio(reason);
+}
+
+void SynthEngine::followSoundfontChoice()
+{
+    const unsigned generation = soundfontGeneration();
+    if (generation == m_generation)
+        return;
+    m_generation = generation;
+    const std::string wanted = wantedSoundfont(m_config.soundfont);
+    if (wanted.empty() || wanted == m_soundfont || !soundfontProblem(wanted).empty())
+        return; // a file that is no soundfont leaves the one that sounds in place
+    GLibLogMuffle muffle;
+    const int id = fluid_synth_sfload(m_synth, wanted.c_str(), 1);
+    if (id == FLUID_FAILED)
+        return;
+    fluid_synth_sfunload(m_synth, m_soundfontId, 1);
+    m_soundfontId = id;
+    m_soundfont = wanted;
 }
 
 std::string SynthEngine::audioName() const
@@ -252,6 +312,7 @@ SynthEngine* SharedSynth::acquire(const SynthConfig& config, int& rc, std::strin
             return nullptr;
         }
     }
+    m_engine->followSoundfontChoice();
     m_attempted = false;
     m_lastReason.clear();
     rc = result::Ok;
@@ -304,7 +365,7 @@ std::string SynthDriver::description() const
     std::lock_guard lock(shared.mutex());
     const SynthEngine* engine = shared.current();
     if (!engine)
-        return "built-in synthesizer";
+        return "Sound: built-in synthesizer";
     return "built-in synthesizer (" + soundfontDisplayName(engine->soundfontPath()) + ") through " +
            engine->audioName();
 }

@@ -38,6 +38,9 @@ public:
     /// "PulseAudio" or "ALSA": the audio driver in use.
     std::string audioName() const;
     const std::string& soundfontPath() const { return m_soundfont; }
+    /// Loads the chosen soundfont in place of the current one when the choice changed and
+    /// the new file is a soundfont; the current one stays otherwise.
+    void followSoundfontChoice();
 
 private:
     SynthEngine() = default;
@@ -46,6 +49,8 @@ private:
 
     SynthConfig m_config;
     std::string m_soundfont;
+    int m_soundfontId = -1;
+    unsigned m_generation = 0;
     std::string m_audioDriver;
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <qortmidi/qortmidi_export.h>
+
+#include <string>
+#include <vector>
+
+namespace qortmidi {
+
+/// One output the user can choose.
+struct OutputInfo {
+    /// Stable: "synth", "alsa" (a port "Ordano" of its own), "alsa:NAME", "jack:NAME", "none".
+    std::string id;
+    /// In plain words, for a list: "Built-in synthesizer", "FLUID Synth:Synth input (JACK)".
+    std::string label;
+};
+
+/**
+ * The outputs available now: the built-in synthesizer; on the ALSA sequencer, Ordano's own
+ * port and every port RtMidi lists; every port of a running JACK server; and none. Asking
+ * starts nothing: a JACK server that is not running is simply not listed.
+ */
+QORTMIDI_EXPORT std::vector<OutputInfo> listOutputs();
+
+/**
+ * Chooses the output by its id (see OutputInfo); the next OpenHandle() of any MidiControl
+ * opens it, and the output used before is closed. An empty id means "synth". The
+ * environment variable ORDANO_MIDI_OUT, when set, overrides the choice.
+ */
+QORTMIDI_EXPORT void chooseOutput(const std::string& id);
+
+/// The id of the output in effect: ORDANO_MIDI_OUT when set, else the choice.
+QORTMIDI_EXPORT std::string outputInEffect();
+
+/// True when ORDANO_MIDI_OUT decides the output, whatever is chosen.
+QORTMIDI_EXPORT bool outputSetByEnvironment();
+
+/**
+ * Chooses the soundfont of the built-in synthesizer; empty for the default search (the
+ * first of Debian's General MIDI soundfonts that is installed). ORDANO_SOUNDFONT, when set,
+ * overrides it. A running synthesizer loads the new soundfont at the next open if the file
+ * is one, and keeps the one it has if not.
+ */
+QORTMIDI_EXPORT void chooseSoundfont(const std::string& path);
+
+/// Why @p path cannot serve as a soundfont ("not a soundfont: PATH"), or empty when it can.
+QORTMIDI_EXPORT std::string soundfontProblem(const std::string& path);
+
+/// The General MIDI soundfonts (.sf2, .sf3) in Debian's folders (/usr/share/sounds/sf2,
+/// /usr/share/sounds/sf3, /usr/share/soundfonts), each file once however it is linked.
+QORTMIDI_EXPORT std::vector<std::string> installedSoundfonts();
+
+/// What the latest OpenHandle() of any MidiControl found.
+struct OutputStatus {
+    bool open = false;
+    /// When open: the output in plain words ("Sound: built-in synthesizer (TimGM6mb)
+    /// through PulseAudio", "MIDI out: FLUID Synth:Synth input"). When not: the reason
+    /// ("no sound server answered and there is no sound card").
+    std::string text;
+};
+QORTMIDI_EXPORT OutputStatus outputStatus();
+
+} // namespace qortmidi

@@ -1,0 +1,238 @@
+#include "portdriver.h"
+
+#include "quiet.h"
+#include "shortmessage.h"
+
+#include <alsa/asoundlib.h>
+#include <jack/jack.h>
+#include <rtmidi/RtMidi.h>
+
+#include <regex>
+
+namespace qortmidi {
+
+namespace {
+
+constexpr const char* kClientName = "Ordano";
+constexpr const char* kOwnPortName = "Ordano";
+
+RtMidi::Api rtmidiApi(MidiSystem system)
+{
+    return system == MidiSystem::Alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK;
+}
+
+std::string systemName(MidiSystem system)
+{
+    return system == MidiSystem::Alsa ? "ALSA" : "JACK";
+}
+
+std::string missingSystemReason(MidiSystem system)
+{
+    return system == MidiSystem::Alsa ? "there is no ALSA MIDI sequencer on this system"
+                                      : "no JACK server is running";
+}
+
+void ignoreError(RtMidiError::Type, const std::string&, void*) {}
+
+bool ownPort(const std::string& name)
+{
+    // Our own client, also as JACK renames a second one ("Ordano-01").
+    return name.rfind(std::string(kClientName) + ":", 0) == 0 ||
+           name.rfind(std::string(kClientName) + "-", 0) == 0;
+}
+
+/// A new RtMidi output client, or null when the system is missing.
+std::unique_ptr<RtMidiOut> makeClient(MidiSystem system, RtMidiErrorCallback onError, void* data)
+{
+    if (!midiSystemPresent(system))
+        return nullptr;
+    try {
+        auto out = std::make_unique<RtMidiOut>(rtmidiApi(system), kClientName);
+        out->setErrorCallback(onError, data);
+        return out;
+    } catch (const RtMidiError&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<JackWatch> JackWatch::connect()
+{
+    silenceSoundLibraries();
+    jack_status_t status{};
+    jack_client_t* client = jack_client_open("Ordano watch", JackNoStartServer, &status);
+    if (!client)
+        return nullptr;
+    std::unique_ptr<JackWatch> watch(new JackWatch);
+    watch->m_client = client;
+    jack_on_shutdown(client, &JackWatch::onShutdown, watch.get());
+    if (jack_activate(client) != 0)
+        return nullptr;
+    return watch;
+}
+
+JackWatch::~JackWatch()
+{
+    if (m_client)
+        jack_client_close(static_cast<jack_client_t*>(m_client));
+}
+
+void JackWatch::onShutdown(void* self)
+{
+    static_cast<JackWatch*>(self)->m_gone = true;
+}
+
+bool midiSystemPresent(MidiSystem system)
+{
+    silenceSoundLibraries();
+    if (system == MidiSystem::Alsa) {
+        // Asked first, because RtMidi reports a missing sequencer on stderr as well.
+        snd_seq_t* seq = nullptr;
+        if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK) < 0)
+            return false;
+        snd_seq_close(seq);
+        return true;
+    }
+    jack_status_t status{};
+    jack_client_t* client = jack_client_open("Ordano probe", JackNoStartServer, &status);
+    if (!client)
+        return false;
+    jack_client_close(client);
+    return true;
+}
+
+std::string stablePortName(MidiSystem system, const std::string& rtmidiName)
+{
+    if (system == MidiSystem::Jack)
+        return rtmidiName;
+    static const std::regex numbers(R"( \d+:\d+$)");
+    return std::regex_replace(rtmidiName, numbers, "");
+}
+
+std::vector<std::string> listMidiOutputPorts(MidiSystem system)
+{
+    std::vector<std::string> names;
+    std::unique_ptr<RtMidiOut> out = makeClient(system, ignoreError, nullptr);
+    if (!out)
+        return names;
+    const unsigned count = out->getPortCount();
+    for (unsigned i = 0; i < count; ++i) {
+        const std::string name = stablePortName(system, out->getPortName(i));
+        if (!name.empty() && !ownPort(name))
+            names.push_back(name);
+    }
+    return names;
+}
+
+MidiPortDriver::MidiPortDriver(MidiSystem system, std::string target)
+    : m_system(system), m_target(std::move(target))
+{
+}
+
+MidiPortDriver::~MidiPortDriver() = default;
+
+void MidiPortDriver::onError(int, const std::string& text, void* self)
+{
+    static_cast<MidiPortDriver*>(self)->m_lastError = text;
+}
+
+int MidiPortDriver::open(std::int32_t& handle)
+{
+    m_reason.clear();
+    if (m_system == MidiSystem::Jack && m_watch && m_watch->serverGone()) {
+        // The server went away: its clients are dead, make new ones when it is back.
+        m_out.reset();
+        m_watch.reset();
+    }
+    if (!m_out) {
+        if (m_system == MidiSystem::Jack) {
+            m_watch = JackWatch::connect();
+            if (!m_watch) {
+                m_reason = missingSystemReason(m_system);
+                return result::NoDriver;
+            }
+        }
+        m_out = makeClient(
+            m_system,
+            [](RtMidiError::Type type, const std::string& text, void* self) {
+                onError(static_cast<int>(type), text, self);
+            },
+            this);
+        if (!m_out) {
+            m_watch.reset();
+            m_reason = missingSystemReason(m_system);
+            return result::NoDriver;
+        }
+    }
+    if (const int rc = connectPort(); rc != result::Ok)
+        return rc;
+    handle = m_handles.issue();
+    return result::Ok;
+}
+
+int MidiPortDriver::connectPort()
+{
+    m_lastError.clear();
+    if (m_target.empty()) {
+        if (!m_out->isPortOpen())
+            m_out->openVirtualPort(kOwnPortName);
+        if (!m_lastError.empty()) {
+            m_reason = "the MIDI port " + std::string(kOwnPortName) + " could not be made";
+            return result::NoDevice;
+        }
+        return result::Ok;
+    }
+    int index = -1;
+    const unsigned count = m_out->getPortCount();
+    for (unsigned i = 0; i < count; ++i)
+        if (stablePortName(m_system, m_out->getPortName(i)) == m_target)
+            index = static_cast<int>(i);
+    if (index < 0) {
+        m_targetMissed = true;
+        m_reason = "the MIDI port " + m_target + " is gone";
+        return result::NoDevice;
+    }
+    if (m_out->isPortOpen() && !m_targetMissed)
+        return result::Ok;
+    // First time, or the port went away and came back: connect again.
+    if (m_out->isPortOpen())
+        m_out->closePort();
+    m_out->openPort(static_cast<unsigned>(index), kOwnPortName);
+    if (!m_out->isPortOpen() || !m_lastError.empty()) {
+        m_reason = "the MIDI port " + m_target + " could not be connected";
+        return result::NoDevice;
+    }
+    m_targetMissed = false;
+    return result::Ok;
+}
+
+int MidiPortDriver::send(std::int32_t handle, std::int32_t message)
+{
+    if (!m_handles.valid(handle) || !m_out)
+        return result::InvalidHandle;
+    const std::optional<ShortMessage> m = decodeShortMessage(message);
+    if (!m)
+        return result::InvalidParam;
+    const unsigned char bytes[3] = {m->status, m->data1, m->data2};
+    // Program change and channel pressure have one data byte.
+    const std::size_t size = (m->kind() == 0xC0 || m->kind() == 0xD0) ? 2 : 3;
+    m_lastError.clear();
+    m_out->sendMessage(bytes, size);
+    return m_lastError.empty() ? result::Ok : result::Failed;
+}
+
+int MidiPortDriver::close(std::int32_t handle)
+{
+    return m_handles.release(handle) ? result::Ok : result::InvalidHandle;
+}
+
+std::string MidiPortDriver::description() const
+{
+    if (m_target.empty())
+        return "MIDI out: " + systemName(m_system) + " port " + kOwnPortName +
+               ", for a synthesizer to be connected";
+    return "MIDI out: " + m_target;
+}
+
+} // namespace qortmidi

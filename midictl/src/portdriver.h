@@ -1,0 +1,78 @@
+#pragma once
+
+#include "handlekeeper.h"
+
+#include <qortmidi/OutputDriver.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+class RtMidiOut;
+
+namespace qortmidi {
+
+enum class MidiSystem { Alsa, Jack };
+
+/// Keeps a small client on a JACK server to learn when the server goes away; null when
+/// no server is running. It never starts a server.
+class JackWatch {
+public:
+    static std::unique_ptr<JackWatch> connect();
+    ~JackWatch();
+    JackWatch(const JackWatch&) = delete;
+    JackWatch& operator=(const JackWatch&) = delete;
+    bool serverGone() const { return m_gone.load(); }
+
+private:
+    JackWatch() = default;
+    static void onShutdown(void* self);
+
+    void* m_client = nullptr; // jack_client_t
+    std::atomic<bool> m_gone{false};
+};
+
+/// True when the MIDI system can be used now: the ALSA sequencer exists, a JACK server
+/// runs. Prints nothing either way.
+bool midiSystemPresent(MidiSystem system);
+
+/// The ports RtMidi lists for output on @p system, by stable name (ALSA's changing client
+/// and port numbers left off), without Ordano's own ports. Empty when the system is absent.
+std::vector<std::string> listMidiOutputPorts(MidiSystem system);
+
+/// "FLUID Synth (123):Synth input port (123:0)" for RtMidi's ALSA name
+/// "FLUID Synth (123):Synth input port (123:0) 128:0": the numbers at the end change from
+/// one start of the synthesizer to the next.
+std::string stablePortName(MidiSystem system, const std::string& rtmidiName);
+
+/// A MIDI output port through RtMidi: on ALSA or JACK, sending to the port named
+/// @p target, or with an empty target (ALSA) a port "Ordano" of its own that a patchbay
+/// connects. A port that has gone or a MIDI system that is missing fails the open with a
+/// reason; the next open looks again.
+class MidiPortDriver final : public OutputDriver {
+public:
+    MidiPortDriver(MidiSystem system, std::string target);
+    ~MidiPortDriver() override;
+
+    int open(std::int32_t& handle) override;
+    int send(std::int32_t handle, std::int32_t message) override;
+    int close(std::int32_t handle) override;
+    std::string description() const override;
+    std::string failureReason() const override { return m_reason; }
+
+private:
+    int connectPort();
+    static void onError(int type, const std::string& text, void* self);
+
+    MidiSystem m_system;
+    std::string m_target;
+    std::unique_ptr<RtMidiOut> m_out;
+    std::unique_ptr<JackWatch> m_watch;
+    bool m_targetMissed = false; // the target was gone at an open since we connected
+    HandleKeeper m_handles;
+    std::string m_reason;
+    std::string m_lastError;
+};
+
+} // namespace qortmidi

@@ -1,0 +1,203 @@
+// MIDI ports through RtMidi: for real on the JACK dummy server that the test run starts
+// (tools/jack-dummy-server.sh), and the ALSA sequencer's absence where there is none.
+#include "portdriver.h"
+
+#include <qortmidi/MidiControl.h>
+#include <qortmidi/Outputs.h>
+
+#include <gtest/gtest.h>
+#include <rtmidi/RtMidi.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+using qortmidi::MidiControl;
+
+namespace {
+
+std::string stderrOf(const std::function<void()>& call)
+{
+    const std::string path = std::filesystem::path(::testing::TempDir()) / "qortmidi-ports.txt";
+    std::fflush(stderr);
+    const int saved = dup(2);
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, 2);
+    ::close(file);
+    call();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    ::close(saved);
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string hex(const std::vector<unsigned char>& bytes)
+{
+    std::string text;
+    for (unsigned char b : bytes) {
+        char part[4];
+        std::snprintf(part, sizeof part, text.empty() ? "%02X" : " %02X", b);
+        text += part;
+    }
+    return text;
+}
+
+bool listed(const std::string& id)
+{
+    const auto list = qortmidi::listOutputs();
+    return std::any_of(list.begin(), list.end(), [&](const auto& o) { return o.id == id; });
+}
+
+/// A JACK MIDI input port of the test's own, standing for an external synthesizer.
+class Receiver {
+public:
+    explicit Receiver(const std::string& client)
+        : m_in(std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, client))
+    {
+        m_in->openVirtualPort("in");
+    }
+    /// The messages that arrive within @p wait, each as hex bytes.
+    std::vector<std::string> receive(std::size_t count, std::chrono::milliseconds wait = 2000ms)
+    {
+        std::vector<std::string> got;
+        const auto until = std::chrono::steady_clock::now() + wait;
+        while (got.size() < count && std::chrono::steady_clock::now() < until) {
+            std::vector<unsigned char> message;
+            m_in->getMessage(&message);
+            if (message.empty())
+                std::this_thread::sleep_for(2ms);
+            else
+                got.push_back(hex(message));
+        }
+        return got;
+    }
+
+private:
+    std::unique_ptr<RtMidiIn> m_in;
+};
+
+class JackPorts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!qortmidi::midiSystemPresent(qortmidi::MidiSystem::Jack)) {
+            const char* required = std::getenv("ORDANO_REQUIRE_JACK");
+            if (required && std::string(required) == "1")
+                FAIL() << "no JACK server answers (JACK_DEFAULT_SERVER)";
+            GTEST_SKIP() << "no JACK server answers (JACK_DEFAULT_SERVER)";
+        }
+    }
+    void TearDown() override { qortmidi::chooseOutput("synth"); }
+};
+
+TEST_F(JackPorts, TheChosenPortReceivesTheExactBytes)
+{
+    Receiver synth("ordano-test-synth");
+    qortmidi::chooseOutput("jack:ordano-test-synth:in");
+    MidiControl midi;
+    midi.OpenHandle();
+    ASSERT_EQ(midi.MidiError(), " 0") << qortmidi::outputStatus().text;
+    EXPECT_EQ(qortmidi::outputStatus().text, "MIDI out: ordano-test-synth:in");
+    midi.ChangePatch(1, 24);
+    midi.ChangePan(1, 64);
+    midi.PlayNote(60, 100, 1);
+    midi.PlayNote(131, 90, 16); // the top octave, sent an octave lower
+    midi.StopNote(60, 1);
+    EXPECT_EQ(synth.receive(5),
+              (std::vector<std::string>{"C0 18", "B0 0A 40", "90 3C 64", "9F 77 5A", "80 3C 00"}));
+}
+
+TEST_F(JackPorts, TheListHoldsAPortWhileItExists)
+{
+    auto port = std::make_unique<Receiver>("ordano-test-list");
+    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(listed("jack:ordano-test-list:in"));
+    EXPECT_TRUE(listed("synth"));
+    EXPECT_TRUE(listed("none"));
+    port.reset();
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(listed("jack:ordano-test-list:in"));
+}
+
+TEST_F(JackPorts, APortThatWentFailsTheOpenUntilItIsBack)
+{
+    auto port = std::make_unique<Receiver>("ordano-test-gone");
+    qortmidi::chooseOutput("jack:ordano-test-gone:in");
+    MidiControl midi;
+    midi.OpenHandle();
+    ASSERT_EQ(midi.MidiError(), " 0");
+    port.reset();
+    std::this_thread::sleep_for(50ms);
+    midi.OpenHandle();
+    EXPECT_EQ(midi.MidiError(), " 68");
+    EXPECT_FALSE(qortmidi::outputStatus().open);
+    EXPECT_EQ(qortmidi::outputStatus().text, "the MIDI port ordano-test-gone:in is gone");
+
+    port = std::make_unique<Receiver>("ordano-test-gone");
+    midi.OpenHandle();
+    ASSERT_EQ(midi.MidiError(), " 0");
+    midi.PlayNote(64, 100, 1);
+    EXPECT_EQ(port->receive(1), (std::vector<std::string>{"90 40 64"}));
+}
+
+TEST(MissingMidiSystems, NoJackServerFailsTheOpenQuietlyAndStartsNone)
+{
+    const char* saved = std::getenv("JACK_DEFAULT_SERVER");
+    const std::string keep = saved ? saved : "";
+    setenv("JACK_DEFAULT_SERVER", "ordano-no-such-server", 1);
+    qortmidi::MidiPortDriver driver(qortmidi::MidiSystem::Jack, "synth:in");
+    std::int32_t handle = 5;
+    int rc = 0;
+    const std::string printed = stderrOf([&] { rc = driver.open(handle); });
+    EXPECT_EQ(rc, qortmidi::result::NoDriver);
+    EXPECT_EQ(handle, 5);
+    EXPECT_EQ(driver.failureReason(), "no JACK server is running");
+    EXPECT_EQ(printed, "");
+    EXPECT_FALSE(qortmidi::midiSystemPresent(qortmidi::MidiSystem::Jack)); // none was started
+    if (saved)
+        setenv("JACK_DEFAULT_SERVER", keep.c_str(), 1);
+    else
+        unsetenv("JACK_DEFAULT_SERVER");
+}
+
+TEST(MissingMidiSystems, NoAlsaSequencerFailsTheOpenQuietly)
+{
+    if (std::filesystem::exists("/dev/snd/seq"))
+        GTEST_SKIP() << "this machine has an ALSA sequencer";
+    for (const std::string target : {"", "FLUID Synth:Synth input"}) {
+        SCOPED_TRACE(target);
+        qortmidi::MidiPortDriver driver(qortmidi::MidiSystem::Alsa, target);
+        std::int32_t handle = 5;
+        int rc = 0;
+        const std::string printed = stderrOf([&] { rc = driver.open(handle); });
+        EXPECT_EQ(rc, qortmidi::result::NoDriver);
+        EXPECT_EQ(driver.failureReason(), "there is no ALSA MIDI sequencer on this system");
+        EXPECT_EQ(printed, "");
+        EXPECT_EQ(driver.send(handle, 0x00643C90), qortmidi::result::InvalidHandle);
+    }
+    EXPECT_FALSE(listed("alsa"));
+}
+
+TEST(PortNames, AlsaNumbersThatChangeAreLeftOff)
+{
+    using qortmidi::MidiSystem;
+    EXPECT_EQ(qortmidi::stablePortName(MidiSystem::Alsa,
+                                       "FLUID Synth (1234):Synth input port (1234:0) 128:0"),
+              "FLUID Synth (1234):Synth input port (1234:0)");
+    EXPECT_EQ(qortmidi::stablePortName(MidiSystem::Alsa, "Midi Through:Midi Through Port-0 14:0"),
+              "Midi Through:Midi Through Port-0");
+    EXPECT_EQ(qortmidi::stablePortName(MidiSystem::Jack, "a2j:Port 1:0"), "a2j:Port 1:0");
+}
+
+} // namespace
