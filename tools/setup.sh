@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Set-up on Debian 12: installs what is missing, builds, then starts Ordano or runs the tests.
 #   tools/setup.sh run     build and start ordano
-#   tools/setup.sh test    build and run every test (a private null-sink sound server is
-#                          started for the tests that listen, unless PULSE_SERVER is set)
+#   tools/setup.sh test    build and run every test (a private null-sink sound server and a
+#                          JACK dummy server are started for the tests that need them,
+#                          unless PULSE_SERVER and JACK_DEFAULT_SERVER name running ones)
 # ORDANO_BUILD_DIR (default build) and ORDANO_SANITIZE=1 (address and undefined) pick the build.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,13 +23,15 @@ run)
     exec "$build/app/ordano"
     ;;
 test)
-    server_dir=
+    server_dir=$(mktemp -d)
+    trap 'tools/null-sound-server.sh stop "$server_dir"; tools/jack-dummy-server.sh stop "$server_dir"; rm -rf "$server_dir"' EXIT
     if [ -z "${PULSE_SERVER:-}" ]; then
-        server_dir=$(mktemp -d)
         eval "$(tools/null-sound-server.sh start "$server_dir")"
-        trap 'tools/null-sound-server.sh stop "$server_dir"; rm -rf "$server_dir"' EXIT
     fi
-    export ORDANO_REQUIRE_SOUND=1
+    if [ -z "${JACK_DEFAULT_SERVER:-}" ]; then
+        eval "$(tools/jack-dummy-server.sh start "$server_dir")"
+    fi
+    export ORDANO_REQUIRE_SOUND=1 ORDANO_REQUIRE_JACK=1
     (cd "$build" && ctest --output-on-failure --timeout 300)
     ;;
 *)

@@ -10,6 +10,12 @@
 #include "exercise/waiter.h"
 
 #include <qortmidi/MidiControl.h>
+#include <qortmidi/Outputs.h>
+
+#include <QAccessible>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,6 +38,7 @@ constexpr int kStopNoisePasses = 50;
 constexpr int kHighestNote = 127;
 const QColor kRightColour(0, 255, 0);
 const QColor kWrongColour(255, 0, 0);
+const QColor kWarningColour(0xA0, 0x00, 0x00); // dark red: 7:1 on the window's grey
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
 {
@@ -144,6 +151,16 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
 
     buildNavigationRow();
 
+    // What sounds, or why nothing can: updated at every open of the output.
+    m_outputIcon = new QLabel(this);
+    m_outputIcon->setObjectName(QStringLiteral("outputicon"));
+    m_outputStatus = new QLabel(this);
+    m_outputStatus->setObjectName(QStringLiteral("outputstatus"));
+    m_outputStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(m_outputIcon);
+    statusBar()->addWidget(m_outputStatus, 1);
+
     connect(m_newButton, &QPushButton::clicked, this, [this] { playNewQuestion(); });
     connect(m_repeatButton, &QPushButton::clicked, this, [this] { repeatQuestion(); });
     connect(m_revealButton, &QPushButton::clicked, this, [this] { revealAnswer(); });
@@ -253,6 +270,45 @@ void ExerciseWindow::placeSharedControls(const Layout& l)
 void ExerciseWindow::openOutput()
 {
     m_midi->OpenHandle();
+    showOutputStatus();
+}
+
+void ExerciseWindow::showOutputStatus()
+{
+    const qortmidi::OutputStatus status = qortmidi::outputStatus();
+    const QString text = status.open ? QString::fromStdString(status.text)
+                                     : tr("No sound: %1. Choose another output in Options.")
+                                           .arg(QString::fromStdString(status.text));
+    if (text == m_outputStatus->text())
+        return;
+    m_outputStatus->setText(text);
+    m_outputStatus->setAccessibleName(text);
+    QPalette p = m_outputStatus->palette();
+    p.setColor(QPalette::WindowText,
+               status.open ? palette().color(QPalette::WindowText) : kWarningColour);
+    m_outputStatus->setPalette(p);
+    const int size = m_outputStatus->fontMetrics().height();
+    m_outputIcon->setPixmap(
+        status.open ? QPixmap()
+                    : style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
+    m_outputIcon->setVisible(!status.open);
+    QAccessibleEvent changed(m_outputStatus, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void ExerciseWindow::playTestChord()
+{
+    if (!m_midi)
+        return;
+    static constexpr int kChord[] = {60, 64, 67}; // C E G
+    for (int note : kChord)
+        playNote(note);
+    // The chord is let go after a second, unless the window went away meanwhile.
+    QTimer::singleShot(1000, this, [this] {
+        if (m_midi)
+            for (int note : kChord)
+                m_midi->StopNote(note, SharedSettings::channel);
+    });
 }
 
 void ExerciseWindow::sendPatchThenPan()
@@ -288,6 +344,7 @@ void ExerciseWindow::onActivated()
     if (!m_midi)
         return; // closed, waiting to be deleted
     m_midi->OpenHandle();
+    showOutputStatus();
     sendPatchThenPan();
 }
 

@@ -108,6 +108,10 @@ public:
     /// A close asked while music played is carried out now, once the handler that played
     /// has returned.
     void closeIfAsked();
+    /// Shows in the status line what the latest open of the output found.
+    void showOutputStatus();
+    /// Plays a short C major chord on the output, for the settings window's "Test sound".
+    void playTestChord();
 
     // The shared handlers.
     void enterFreeMode();
@@ -151,6 +155,8 @@ public:
     std::array<QToolButton*, 5> m_navigationButtons{};
     QAction* m_optionsAction;
     QAction* m_aboutAction;
+    QLabel* m_outputIcon;
+    QLabel* m_outputStatus;
 
 protected:
     /// The client area, where every control is placed.

@@ -1,6 +1,7 @@
 #include "shell/app.h"
 
 #include "common/fonts.h"
+#include "shell/outputchoice.h"
 #include "shell/shell.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ void setUpApplication()
 {
     initResources();
     QApplication::setApplicationName(QStringLiteral("Ordano"));
+    QApplication::setOrganizationName(QStringLiteral("Ordano")); // ~/.config/Ordano/
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setDesktopFileName(QStringLiteral("org.tonveld.Ordano"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/ordano.svg")));
@@ -29,6 +31,7 @@ int runOrdano(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
+    applySavedOutputChoice();
     Shell shell;
     shell.start();
     return app.exec();

@@ -4,8 +4,13 @@
 #include "common/slider.h"
 #include "common/twips.h"
 #include "shell/instruments.h"
+#include "shell/outputchoice.h"
+
+#include <qortmidi/Outputs.h>
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,7 +36,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     setWindowTitle(tr("Settings"));
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(true);
-    resize(twipsSize(4335, 3675));
+    resize(twipsSize(4335, 5715));
 
     m_channelCaption = placed(new QLabel(tr("MIDI Channel"), this), "Label1", 360, 360, 975, 255);
     m_channelBox = placed(new QComboBox(this), "Combochannel", 1920, 360, 855, 315);
@@ -58,15 +63,120 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_instrumentBox->addItems(generalMidiInstrumentEntries());
     m_instrumentBox->setAccessibleName(m_instrumentCaption->text());
 
+    // Where the sound goes: below the musical settings, which keep their places.
+    m_outputCaption = placed(new QLabel(tr("Output"), this), "outputlabel", 360, 3600, 1215, 255);
+    m_outputBox = placed(new QComboBox(this), "outputcombo", 1440, 3540, 2535, 315);
+    m_outputBox->setAccessibleName(m_outputCaption->text());
+    m_outputCaption->setBuddy(m_outputBox);
+    m_soundfontCaption =
+        placed(new QLabel(tr("Sound font"), this), "soundfontlabel", 360, 4080, 1215, 255);
+    m_soundfontBox = placed(new QComboBox(this), "soundfontcombo", 1440, 4020, 2535, 315);
+    m_soundfontBox->setAccessibleName(m_soundfontCaption->text());
+    m_soundfontCaption->setBuddy(m_soundfontBox);
+    m_choiceProblem = placed(new QLabel(this), "choiceproblem", 360, 4500, 3615, 495);
+    m_choiceProblem->setWordWrap(true);
+    QPalette warning = m_choiceProblem->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xA0, 0x00, 0x00));
+    m_choiceProblem->setPalette(warning);
+    m_testSoundButton =
+        placed(new QPushButton(tr("Test sound"), this), "testsound", 2760, 5100, 1215, 375);
+
+    askSoundfontFile = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, tr("Sound font"),
+                                            QStringLiteral("/usr/share/sounds"),
+                                            tr("Sound fonts (*.sf2 *.sf3)"));
+    };
+    connect(m_outputBox, &QComboBox::activated, this, &SettingsWindow::chooseOutput);
+    connect(m_soundfontBox, &QComboBox::activated, this, &SettingsWindow::chooseSoundfont);
+    connect(m_testSoundButton, &QPushButton::clicked, this, &SettingsWindow::testSoundRequested);
+
     connect(m_centreButton, &QPushButton::clicked, this, &SettingsWindow::centrePan);
 }
 
 void SettingsWindow::onLoad()
 {
+    listOutputs();
+    listSoundfonts();
     m_channelBox->setCurrentIndex(SharedSettings::channel - 1);
     m_velocitySlider->setValue(SharedSettings::velocity);
     m_instrumentBox->setCurrentIndex(SharedSettings::instrument);
     m_panSlider->setValue(SharedSettings::pan);
+}
+
+void SettingsWindow::listOutputs()
+{
+    const QString current = QString::fromStdString(qortmidi::outputInEffect());
+    m_outputBox->clear();
+    for (const qortmidi::OutputInfo& output : qortmidi::listOutputs())
+        m_outputBox->addItem(QString::fromStdString(output.label),
+                             QString::fromStdString(output.id));
+    int index = m_outputBox->findData(current);
+    if (index < 0) {
+        // Chosen earlier and gone now (a synthesizer that is not running): still shown.
+        m_outputBox->addItem(tr("%1 (not available)").arg(current), current);
+        index = m_outputBox->count() - 1;
+    }
+    m_outputBox->setCurrentIndex(index);
+    // ORDANO_MIDI_OUT decides while it is set.
+    m_outputBox->setEnabled(!qortmidi::outputSetByEnvironment());
+}
+
+void SettingsWindow::listSoundfonts()
+{
+    const QString saved = loadOutputChoice().soundfont;
+    m_soundfontBox->clear();
+    m_soundfontBox->addItem(tr("Default"), QString());
+    for (const std::string& file : qortmidi::installedSoundfonts()) {
+        const QString path = QString::fromStdString(file);
+        m_soundfontBox->addItem(QFileInfo(path).completeBaseName(), path);
+    }
+    int index = m_soundfontBox->findData(saved);
+    if (index < 0) {
+        m_soundfontBox->addItem(QFileInfo(saved).fileName(), saved);
+        index = m_soundfontBox->count() - 1;
+    }
+    m_soundfontBox->addItem(tr("Other..."), QStringLiteral("<other>"));
+    m_soundfontBox->setCurrentIndex(index);
+    m_soundfontIndex = index;
+}
+
+void SettingsWindow::chooseOutput()
+{
+    const QString id = m_outputBox->currentData().toString();
+    SavedOutputChoice choice = loadOutputChoice();
+    choice.output = id;
+    saveOutputChoice(choice);
+    qortmidi::chooseOutput(id.toStdString());
+    m_choiceProblem->clear();
+    emit outputChosen();
+}
+
+void SettingsWindow::chooseSoundfont()
+{
+    QString path = m_soundfontBox->currentData().toString();
+    if (path == QLatin1String("<other>")) {
+        path = askSoundfontFile(this);
+        if (path.isEmpty()) {
+            m_soundfontBox->setCurrentIndex(m_soundfontIndex);
+            return;
+        }
+    }
+    // A file that is no soundfont never replaces the one that sounds.
+    if (!path.isEmpty()) {
+        const std::string problem = qortmidi::soundfontProblem(path.toStdString());
+        if (!problem.empty()) {
+            m_choiceProblem->setText(QString::fromStdString(problem));
+            m_soundfontBox->setCurrentIndex(m_soundfontIndex);
+            return;
+        }
+    }
+    m_choiceProblem->clear();
+    SavedOutputChoice choice = loadOutputChoice();
+    choice.soundfont = path;
+    saveOutputChoice(choice);
+    qortmidi::chooseSoundfont(path.toStdString());
+    listSoundfonts();
+    emit outputChosen();
 }
 
 void SettingsWindow::centrePan()

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -11,7 +13,9 @@ namespace ordano {
 class Slider;
 
 /// The settings window: shows the four shared settings when it loads and writes them
-/// back when it closes, however it is closed. It sends nothing itself.
+/// back when it closes, however it is closed. Below them it chooses the output and the
+/// soundfont: such a choice takes effect at once and is kept for the next start. It sends
+/// nothing itself; "Test sound" asks the shell to play on the output.
 class SettingsWindow : public QDialog {
     Q_OBJECT
 public:
@@ -32,13 +36,30 @@ public:
     QPushButton* m_centreButton;
     QLabel* m_instrumentCaption;
     QComboBox* m_instrumentBox;
+    QLabel* m_outputCaption;
+    QComboBox* m_outputBox;
+    QLabel* m_soundfontCaption;
+    QComboBox* m_soundfontBox;
+    QLabel* m_choiceProblem;
+    QPushButton* m_testSoundButton;
+
+    /// Asks for a soundfont file ("Other..."); empty when none was chosen. Replaced in tests.
+    std::function<QString(QWidget* parent)> askSoundfontFile;
 
 signals:
     void unloaded();
+    /// The output or the soundfont changed: the shell reopens the output.
+    void outputChosen();
+    void testSoundRequested();
 
 private:
     void applySettings();
+    void listOutputs();
+    void listSoundfonts();
+    void chooseOutput();
+    void chooseSoundfont();
     bool m_unloaded = false;
+    int m_soundfontIndex = 0; // the entry chosen before "Other..."
 };
 
 } // namespace ordano

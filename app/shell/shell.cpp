@@ -208,6 +208,11 @@ void Shell::showOptions(QWidget* caller, bool modal)
     m_options = new SettingsWindow(modal ? caller : nullptr);
     m_optionsCaller = caller;
     m_options->onLoad();
+    connect(m_options, &SettingsWindow::outputChosen, this, &Shell::reopenOutputAfterChoice);
+    connect(m_options, &SettingsWindow::testSoundRequested, this, [this] {
+        if (ExerciseWindow* w = optionsCallerWindow())
+            w->playTestChord();
+    });
     if (modal) {
         m_options->setWindowModality(Qt::ApplicationModal);
         m_options->show();
@@ -228,6 +233,23 @@ void Shell::showOptions(QWidget* caller, bool modal)
     });
     m_options->show();
     activate(m_options);
+}
+
+ExerciseWindow* Shell::optionsCallerWindow() const
+{
+    if (auto* caller = qobject_cast<ExerciseWindow*>(m_optionsCaller.data()))
+        return caller;
+    return window(ExerciseKind::Melody);
+}
+
+void Shell::reopenOutputAfterChoice()
+{
+    // The window behind the settings reopens at once, so the choice is heard and shown.
+    if (ExerciseWindow* w = optionsCallerWindow())
+        w->onActivated();
+    for (const QPointer<ExerciseWindow>& w : m_windows)
+        if (w)
+            w->showOutputStatus();
 }
 
 void Shell::showAbout(QWidget* caller)

@@ -60,6 +60,8 @@ private:
     void endIfNoWindowLeft();
     void activate(QWidget* w);
     void onWindowActivated(QWidget* w);
+    ExerciseWindow* optionsCallerWindow() const;
+    void reopenOutputAfterChoice();
 
     QPointer<Splash> m_splash;
     std::array<QPointer<ExerciseWindow>, 4> m_windows{};

@@ -5,8 +5,9 @@
 #include <qortmidi/MidiControl.h>
 #include <qortmidi/Outputs.h>
 
+#include "support/midireceiver.h"
+
 #include <gtest/gtest.h>
-#include <rtmidi/RtMidi.h>
 
 #include <algorithm>
 #include <chrono>
@@ -42,50 +43,13 @@ std::string stderrOf(const std::function<void()>& call)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string hex(const std::vector<unsigned char>& bytes)
-{
-    std::string text;
-    for (unsigned char b : bytes) {
-        char part[4];
-        std::snprintf(part, sizeof part, text.empty() ? "%02X" : " %02X", b);
-        text += part;
-    }
-    return text;
-}
-
 bool listed(const std::string& id)
 {
     const auto list = qortmidi::listOutputs();
     return std::any_of(list.begin(), list.end(), [&](const auto& o) { return o.id == id; });
 }
 
-/// A JACK MIDI input port of the test's own, standing for an external synthesizer.
-class Receiver {
-public:
-    explicit Receiver(const std::string& client)
-        : m_in(std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, client))
-    {
-        m_in->openVirtualPort("in");
-    }
-    /// The messages that arrive within @p wait, each as hex bytes.
-    std::vector<std::string> receive(std::size_t count, std::chrono::milliseconds wait = 2000ms)
-    {
-        std::vector<std::string> got;
-        const auto until = std::chrono::steady_clock::now() + wait;
-        while (got.size() < count && std::chrono::steady_clock::now() < until) {
-            std::vector<unsigned char> message;
-            m_in->getMessage(&message);
-            if (message.empty())
-                std::this_thread::sleep_for(2ms);
-            else
-                got.push_back(hex(message));
-        }
-        return got;
-    }
-
-private:
-    std::unique_ptr<RtMidiIn> m_in;
-};
+using Receiver = ordano::testing::MidiReceiver;
 
 class JackPorts : public ::testing::Test {
 protected:

@@ -44,6 +44,11 @@ public:
         note(bytesOf(message));
         return rc;
     }
+    std::string description() const override { return "MIDI out: recorder"; }
+    std::string failureReason() const override
+    {
+        return openResult == qortmidi::result::Ok ? std::string() : "the recorder refused";
+    }
     int close(std::int32_t handle) override
     {
         const bool ok = handle != 0 && handle == m_current;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace ordano {
+
+/// The output and the soundfont the user chose, kept in the user's configuration
+/// (QSettings), so that the next start uses them. The four musical settings are not kept.
+struct SavedOutputChoice {
+    QString output;    // an output id: "synth", "jack:NAME", ...; empty: never chosen
+    QString soundfont; // a file; empty: the default search
+};
+
+SavedOutputChoice loadOutputChoice();
+void saveOutputChoice(const SavedOutputChoice& choice);
+
+/// Hands the saved choice to the library; called once at start, before any output opens.
+void applySavedOutputChoice();
+
+} // namespace ordano

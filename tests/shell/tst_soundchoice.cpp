@@ -1,0 +1,288 @@
+// What the user sees of the output and how it is chosen: the status line of the exercise
+// windows, the output and soundfont choice in Settings, kept for the next start.
+#include "support/apprecorder.h"
+#include "support/midireceiver.h"
+
+#include "exercise/exercisewindow.h"
+#include "shell/app.h"
+#include "shell/outputchoice.h"
+#include "shell/settingswindow.h"
+#include "shell/shell.h"
+#include "shell/splash.h"
+
+#include <qortmidi/MidiControl.h>
+#include <qortmidi/Outputs.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fstream>
+#include <memory>
+
+using namespace ordano;
+using ordano::testing::MidiReceiver;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+bool jackRunning()
+{
+    for (const qortmidi::OutputInfo& o : qortmidi::listOutputs())
+        if (o.id.rfind("jack:", 0) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+#define NEED_JACK()                                                                                \
+    do {                                                                                           \
+        if (!qEnvironmentVariableIsSet("JACK_DEFAULT_SERVER")) {                                   \
+            if (qgetenv("ORDANO_REQUIRE_JACK") == "1")                                             \
+                QFAIL("no JACK server (JACK_DEFAULT_SERVER)");                                     \
+            QSKIP("no JACK server (JACK_DEFAULT_SERVER)");                                         \
+        }                                                                                          \
+    } while (false)
+
+class TestSoundChoice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Never the user's own configuration.
+        QStandardPaths::setTestModeEnabled(true);
+        setUpApplication();
+    }
+    void init();
+    void cleanup();
+
+    void statusLineSaysWhatSoundsOrWhy_data();
+    void statusLineSaysWhatSoundsOrWhy();
+    void statusLineNamesTheJackPort();
+    void choosingAnOutputTakesEffectAtOnceAndIsKept();
+    void testSoundPlaysACMajorChord();
+    void aFileThatIsNoSoundfontIsRefusedWithItsReason_data();
+    void aFileThatIsNoSoundfontIsRefusedWithItsReason();
+    void aSoundfontFileIsKept();
+
+private:
+    ExerciseWindow* startTo(ExerciseKind kind);
+    SettingsWindow* openSettingsFromIntervals();
+
+    std::unique_ptr<Shell> m_shell;
+    QTemporaryDir m_dir;
+};
+
+void TestSoundChoice::init()
+{
+    QSettings().clear();
+    qortmidi::chooseSoundfont("");
+    qortmidi::chooseOutput("synth");
+    m_shell = std::make_unique<Shell>();
+    m_shell->askExitQuestion = [](QWidget*) { return true; };
+}
+
+void TestSoundChoice::cleanup()
+{
+    m_shell.reset();
+    settle();
+    qortmidi::setOutputDriver(nullptr);
+    qortmidi::chooseSoundfont("");
+    qortmidi::chooseOutput("synth");
+}
+
+ExerciseWindow* TestSoundChoice::startTo(ExerciseKind kind)
+{
+    m_shell->start();
+    emit m_shell->splash()->dismissed();
+    settle();
+    if (kind != ExerciseKind::Melody)
+        m_shell->showExercise(kind);
+    settle();
+    return m_shell->window(kind);
+}
+
+SettingsWindow* TestSoundChoice::openSettingsFromIntervals()
+{
+    ExerciseWindow* intervals = startTo(ExerciseKind::Intervals);
+    intervals->m_optionsAction->trigger(); // modeless from the intervals window
+    settle();
+    return m_shell->settingsWindow();
+}
+
+void TestSoundChoice::statusLineSaysWhatSoundsOrWhy_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("warning");
+    const QString log = m_dir.filePath(QStringLiteral("status.log"));
+    QTest::newRow("log") << QStringLiteral("log:") + log << QStringLiteral("MIDI log: ") + log
+                         << false;
+    QTest::newRow("none") << "none"
+                          << "No sound: the output is switched off. Choose another output in "
+                             "Options."
+                          << true;
+    QTest::newRow("unknown") << "bogus"
+                             << "No sound: there is no output called bogus. Choose another "
+                                "output in Options."
+                             << true;
+    QTest::newRow("log that cannot be written")
+        << "log:/dev/full"
+        << "No sound: the MIDI log cannot be written: /dev/full. Choose another output in "
+           "Options."
+        << true;
+    QTest::newRow("no ALSA sequencer")
+        << "alsa"
+        << "No sound: there is no ALSA MIDI sequencer on this system. Choose another output in "
+           "Options."
+        << true;
+}
+
+void TestSoundChoice::statusLineSaysWhatSoundsOrWhy()
+{
+    QFETCH(QString, spec);
+    QFETCH(QString, text);
+    QFETCH(bool, warning);
+    if (spec == QLatin1String("alsa") && QFile::exists(QStringLiteral("/dev/snd/seq")))
+        QSKIP("this machine has an ALSA sequencer");
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver(spec.toStdString()));
+    ExerciseWindow* melody = startTo(ExerciseKind::Melody);
+    QVERIFY(melody);
+    QCOMPARE(melody->m_outputStatus->text(), text);
+    QCOMPARE(melody->m_outputStatus->accessibleName(), text);
+    QCOMPARE(melody->m_outputIcon->isVisibleTo(melody), warning);
+    // Every exercise window says it, each at its own open.
+    ExerciseWindow* chords = startTo(ExerciseKind::Chords);
+    QCOMPARE(chords->m_outputStatus->text(), text);
+}
+
+void TestSoundChoice::statusLineNamesTheJackPort()
+{
+    NEED_JACK();
+    MidiReceiver synth("ordano-status");
+    qortmidi::chooseOutput("jack:ordano-status:in");
+    ExerciseWindow* scales = startTo(ExerciseKind::Scales);
+    QCOMPARE(scales->m_outputStatus->text(), QStringLiteral("MIDI out: ordano-status:in"));
+    QVERIFY(!scales->m_outputIcon->isVisibleTo(scales));
+}
+
+void TestSoundChoice::choosingAnOutputTakesEffectAtOnceAndIsKept()
+{
+    NEED_JACK();
+    MidiReceiver synth("ordano-choice");
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("none"));
+    SettingsWindow* settings = openSettingsFromIntervals();
+    QVERIFY(settings);
+    ExerciseWindow* intervals = m_shell->window(ExerciseKind::Intervals);
+    QVERIFY(intervals->m_outputStatus->text().startsWith(QStringLiteral("No sound:")));
+
+    QCOMPARE(settings->m_outputCaption->buddy(), settings->m_outputBox);
+    const int index = settings->m_outputBox->findData(QStringLiteral("jack:ordano-choice:in"));
+    QVERIFY2(index >= 0, "the receiver's port is not listed");
+    QCOMPARE(settings->m_outputBox->itemText(index), QStringLiteral("ordano-choice:in (JACK)"));
+    settings->m_outputBox->setCurrentIndex(index);
+    emit settings->m_outputBox->activated(index);
+    settle();
+    // The window behind reopened on the new output and sent its instrument and pan there.
+    QCOMPARE(synth.receive(2), (std::vector<std::string>{"C0 18", "B0 0A 40"}));
+    QCOMPARE(intervals->m_outputStatus->text(), QStringLiteral("MIDI out: ordano-choice:in"));
+    QCOMPARE(QSettings().value("sound/output").toString(), QStringLiteral("jack:ordano-choice:in"));
+
+    // The next start.
+    qortmidi::chooseOutput("synth");
+    applySavedOutputChoice();
+    QCOMPARE(QString::fromStdString(qortmidi::outputInEffect()),
+             QStringLiteral("jack:ordano-choice:in"));
+    settings->close();
+    settle();
+}
+
+void TestSoundChoice::testSoundPlaysACMajorChord()
+{
+    NEED_JACK();
+    MidiReceiver synth("ordano-test-sound");
+    qortmidi::chooseOutput("jack:ordano-test-sound:in");
+    SettingsWindow* settings = openSettingsFromIntervals();
+    QVERIFY(settings);
+    synth.receive(100, std::chrono::milliseconds(300)); // what the windows sent at their opens
+    settings->m_testSoundButton->click();
+    QCOMPARE(synth.receive(3), (std::vector<std::string>{"90 3C 64", "90 40 64", "90 43 64"}));
+    settings->close();
+    settle();
+}
+
+void TestSoundChoice::aFileThatIsNoSoundfontIsRefusedWithItsReason_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reasonStart");
+    QTest::newRow("empty") << QByteArray() << "not a soundfont";
+    QTest::newRow("text") << QByteArray("just some text, not RIFF at all") << "not a soundfont";
+    QTest::newRow("cut short") << QByteArray("RIFF\xFF\xFF\x00\x00sfbk0123", 16)
+                               << "soundfont is cut short";
+}
+
+void TestSoundChoice::aFileThatIsNoSoundfontIsRefusedWithItsReason()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reasonStart);
+    const QString path = m_dir.filePath(QStringLiteral("bad.sf2"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("none"));
+    SettingsWindow* settings = openSettingsFromIntervals();
+    QVERIFY(settings);
+    settings->askSoundfontFile = [path](QWidget*) { return path; };
+    const int before = settings->m_soundfontBox->currentIndex();
+    const int other = settings->m_soundfontBox->count() - 1;
+    QCOMPARE(settings->m_soundfontBox->itemText(other), QStringLiteral("Other..."));
+    settings->m_soundfontBox->setCurrentIndex(other);
+    emit settings->m_soundfontBox->activated(other);
+    QVERIFY2(settings->m_choiceProblem->text().startsWith(reasonStart),
+             qPrintable(settings->m_choiceProblem->text()));
+    QVERIFY(settings->m_choiceProblem->text().endsWith(path));
+    QCOMPARE(settings->m_soundfontBox->currentIndex(), before);
+    QVERIFY(QSettings().value("sound/soundfont").toString().isEmpty());
+    settings->close();
+    settle();
+}
+
+void TestSoundChoice::aSoundfontFileIsKept()
+{
+    QStringList installed;
+    for (const std::string& f : qortmidi::installedSoundfonts())
+        installed << QString::fromStdString(f);
+    if (installed.isEmpty())
+        QSKIP("no General MIDI soundfont is installed");
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("none"));
+    SettingsWindow* settings = openSettingsFromIntervals();
+    QVERIFY(settings);
+    const QString chosen = installed.first();
+    settings->askSoundfontFile = [chosen](QWidget*) { return chosen; };
+    const int other = settings->m_soundfontBox->count() - 1;
+    settings->m_soundfontBox->setCurrentIndex(other);
+    emit settings->m_soundfontBox->activated(other);
+    QVERIFY(settings->m_choiceProblem->text().isEmpty());
+    QCOMPARE(QSettings().value("sound/soundfont").toString(), chosen);
+    QCOMPARE(settings->m_soundfontBox->currentData().toString(), chosen);
+    settings->close();
+    settle();
+}
+
+QTEST_MAIN(TestSoundChoice)
+#include "tst_soundchoice.moc"
