@@ -160,6 +160,10 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_outputIcon);
     statusBar()->addWidget(m_outputStatus, 1);
+    m_inputStatus = new QLabel(this);
+    m_inputStatus->setObjectName(QStringLiteral("inputstatus"));
+    statusBar()->addPermanentWidget(m_inputStatus);
+    m_inputStatus->hide();
 
     connect(m_newButton, &QPushButton::clicked, this, [this] { playNewQuestion(); });
     connect(m_repeatButton, &QPushButton::clicked, this, [this] { repeatQuestion(); });
@@ -294,6 +298,13 @@ void ExerciseWindow::showOutputStatus()
     m_outputIcon->setVisible(!status.open);
     QAccessibleEvent changed(m_outputStatus, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
+}
+
+void ExerciseWindow::showInputStatus(const QString& text)
+{
+    m_inputStatus->setText(text);
+    m_inputStatus->setAccessibleName(text);
+    m_inputStatus->setVisible(!text.isEmpty());
 }
 
 void ExerciseWindow::playTestChord()

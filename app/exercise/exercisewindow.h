@@ -112,6 +112,11 @@ public:
     void showOutputStatus();
     /// Plays a short C major chord on the output, for the settings window's "Test sound".
     void playTestChord();
+    /// A note-on from a MIDI keyboard: sounds at its pitch, with the current channel and
+    /// velocity. The melody window also takes it as an answer.
+    virtual void playIncomingNote(int note) { playNote(note); }
+    /// What the status line says of MIDI in: "MIDI in: NAME", or empty.
+    void showInputStatus(const QString& text);
 
     // The shared handlers.
     void enterFreeMode();
@@ -157,6 +162,7 @@ public:
     QAction* m_aboutAction;
     QLabel* m_outputIcon;
     QLabel* m_outputStatus;
+    QLabel* m_inputStatus;
 
 protected:
     /// The client area, where every control is placed.

@@ -6,9 +6,11 @@
 #include "common/twips.h"
 #include "melody/pianokey.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -66,6 +68,34 @@ constexpr std::array<const char*, 12> kKeyNames{"C",  "C#", "D",  "D#", "E",  "F
                                                 "F#", "G",  "G#", "A",  "A#", "B"};
 constexpr std::array<int, 12> kKeyLefts{1800, 2040, 2280, 2520, 2760, 3240,
                                         3480, 3720, 3960, 4200, 4440, 4680};
+// A piano's proportions: black keys 0.6 of a white key's 480-twip pitch and 975-twip
+// height, centred on the gap, so that the middle of every white key is white.
+constexpr int kWhiteKeyWidth = 495; // 480 apart: neighbours share their border
+constexpr int kWhiteKeyHeight = 975;
+constexpr int kBlackKeyWidth = 288;
+constexpr int kBlackKeyHeight = 585;
+
+// The row of letters plays the octave as a piano's keys lie, read by the key's position
+// (X11 and Wayland scan codes: evdev + 8), so AZERTY and QWERTZ keyboards play alike.
+struct ComputerKey {
+    const char* letter; // on a QWERTY layout
+    quint32 scanCode;
+    Qt::Key qwertyKey; // where the platform gives no scan code
+};
+constexpr std::array<ComputerKey, 12> kComputerKeys{{
+    {"A", 38, Qt::Key_A},
+    {"W", 25, Qt::Key_W},
+    {"S", 39, Qt::Key_S},
+    {"E", 26, Qt::Key_E},
+    {"D", 40, Qt::Key_D},
+    {"F", 41, Qt::Key_F},
+    {"T", 28, Qt::Key_T},
+    {"G", 42, Qt::Key_G},
+    {"Y", 29, Qt::Key_Y},
+    {"H", 43, Qt::Key_H},
+    {"U", 30, Qt::Key_U},
+    {"J", 44, Qt::Key_J},
+}};
 constexpr std::array<const char*, 10> kOctaveNames{"1st", "2nd", "3rd", "4th", "5th",
                                                    "6th", "7th", "8th", "9th", "10th"};
 constexpr int kSliderFirstTop = 360;
@@ -130,14 +160,24 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
         auto* key = new PianoKey(black, name, m_keyboard);
         key->setObjectName(QStringLiteral("tasto(%1)").arg(i));
         key->setAccessibleName(name);
-        key->setGeometry(
-            twipsRect(kKeyLefts[static_cast<std::size_t>(i)] - 1800, 0, 495, black ? 615 : 975));
+        const auto slot = static_cast<std::size_t>(i);
+        if (black)
+            key->setGeometry(twipsRect(kKeyLefts[slot + 1] - kBlackKeyWidth / 2 - 1800, 0,
+                                       kBlackKeyWidth, kBlackKeyHeight));
+        else
+            key->setGeometry(twipsRect(kKeyLefts[slot] - 1800, 0, kWhiteKeyWidth, kWhiteKeyHeight));
+        key->setKeyHint(QString::fromLatin1(kComputerKeys[slot].letter));
         m_keys[static_cast<std::size_t>(i)] = key;
         connect(key, &QPushButton::clicked, this, [this, i] { pressKey(i); });
     }
     for (PianoKey* key : m_keys)
         if (key->isBlack())
             key->raise(); // over the gaps, on top of the white keys
+
+    // The answer as it grows, in test mode.
+    m_answerProgress = new QLabel(c);
+    m_answerProgress->setObjectName(QStringLiteral("answerprogress"));
+    m_answerProgress->setGeometry(twipsRect(1560, 2190, 3855, 210));
 
     m_noteCountLabel = new QLabel(QStringLiteral("N\u00B0 of notes"), c);
     m_noteCountLabel->setObjectName(QStringLiteral("nnoteslabel"));
@@ -246,6 +286,8 @@ void MelodyWindow::playNewQuestion()
             m_state.melodyLength = length;
             // A partly entered answer belongs to the old melody: start afresh.
             m_state.answerCount = 0;
+            m_answerNames.clear();
+            showAnswerProgress();
         }
         playNote(note);
         m_repeatButton->setEnabled(true);
@@ -277,6 +319,10 @@ void MelodyWindow::pressKey(int index)
         playNote(kKeyboardC + index);
         return;
     }
+    if (!m_fields.answered && m_state.melodyLength > 0) {
+        m_answerNames << melodyNoteName(index).simplified();
+        showAnswerProgress();
+    }
     m_state.answerCount += 1;
     m_state.answerKeys[static_cast<std::size_t>(m_state.answerCount)] = index;
     if (m_state.answerCount < m_state.melodyLength)
@@ -291,6 +337,57 @@ void MelodyWindow::pressKey(int index)
         keys.push_back(m_state.answerKeys[static_cast<std::size_t>(p)]);
     }
     giveFeedback(melodyAnswerRight(notes, keys), m_state.melodyLength);
+}
+
+void MelodyWindow::showAnswerProgress()
+{
+    QString text;
+    if (!m_answerNames.isEmpty())
+        text = tr("Your answer: %1 (%2 of %3)")
+                   .arg(m_answerNames.join(QStringLiteral(", ")))
+                   .arg(m_answerNames.size())
+                   .arg(m_state.melodyLength);
+    m_answerProgress->setText(text);
+    m_answerProgress->setAccessibleName(text);
+    QAccessibleEvent changed(m_answerProgress, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void MelodyWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int index = computerKeyIndex(*event);
+    if (index < 0) {
+        ExerciseWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat())
+        return; // a held key plays once
+    m_keys[static_cast<std::size_t>(index)]->flash();
+    pressKey(index);
+}
+
+int MelodyWindow::computerKeyIndex(const QKeyEvent& event)
+{
+    if (event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
+        return -1; // shortcuts and mnemonics
+    for (std::size_t i = 0; i < kComputerKeys.size(); ++i) {
+        const ComputerKey& k = kComputerKeys[i];
+        if (event.nativeScanCode() != 0 ? event.nativeScanCode() == k.scanCode
+                                        : event.key() == k.qwertyKey)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void MelodyWindow::playIncomingNote(int note)
+{
+    const int index = note % 12;
+    m_keys[static_cast<std::size_t>(index)]->flash();
+    if (inTestMode())
+        pressKey(index); // an answer, octave ignored, as on the on-screen keys
+    else
+        playNote(note); // at the pitch played
 }
 
 void MelodyWindow::revealAnswer()

@@ -3,9 +3,12 @@
 #include "exercise/exercisewindow.h"
 #include "melody/melodylogic.h"
 
+#include <QStringList>
+
 #include <array>
 
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -55,11 +58,17 @@ public:
     QPushButton* m_pianoButton;
     QWidget* m_keyboard;
     std::array<PianoKey*, 12> m_keys{};
+    QLabel* m_answerProgress;
     QLabel* m_noteCountLabel;
     QComboBox* m_noteCount;
 
+    void playIncomingNote(int note) override;
+    /// The key (0-11) that a computer key plays, or -1.
+    static int computerKeyIndex(const QKeyEvent& event);
+
 protected:
     bool onUnload() override;
+    void keyPressEvent(QKeyEvent* event) override;
     void afterUnload() override;
 
 private:
@@ -67,7 +76,10 @@ private:
     void applyOctaves(OctavePreset preset);
     void playMelodyNote(int note);
 
+    void showAnswerProgress();
+
     MelodyFields& m_state;
+    QStringList m_answerNames; // of the answer being entered, or of the one judged
 };
 
 } // namespace ordano

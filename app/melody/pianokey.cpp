@@ -2,13 +2,39 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 
 namespace ordano {
+
+namespace {
+
+constexpr int kFlashMilliseconds = 150;
+
+} // namespace
 
 PianoKey::PianoKey(bool black, const QString& caption, QWidget* parent)
     : QPushButton(black ? caption : QString(), parent), m_black(black)
 {
     setFocusPolicy(Qt::TabFocus);
+}
+
+void PianoKey::setKeyHint(const QString& letter)
+{
+    m_hint = letter;
+    update();
+}
+
+void PianoKey::flash()
+{
+    m_lit = true;
+    ++m_flashes;
+    update();
+    QTimer::singleShot(kFlashMilliseconds, this, [this] {
+        if (--m_flashes == 0) {
+            m_lit = false;
+            update();
+        }
+    });
 }
 
 void PianoKey::paintEvent(QPaintEvent*)
@@ -17,8 +43,8 @@ void PianoKey::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QColor fill = m_black ? QColor(20, 20, 20) : QColor(252, 252, 248);
-    if (isDown())
-        fill = m_black ? QColor(70, 70, 70) : QColor(210, 210, 205);
+    if (isDown() || m_lit)
+        fill = m_black ? QColor(85, 85, 85) : QColor(200, 200, 195);
     if (!isEnabled())
         fill = m_black ? QColor(90, 90, 90) : QColor(230, 230, 230);
     QPainterPath path;
@@ -30,17 +56,22 @@ void PianoKey::paintEvent(QPaintEvent*)
     p.setBrush(fill);
     p.drawPath(path);
     if (hasFocus()) {
-        p.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2.0));
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(2, 2, -2, -2));
     }
-    if (m_black) {
-        p.setPen(Qt::white);
-        QFont f = font();
-        f.setPointSizeF(7);
-        p.setFont(f);
-        p.drawText(rect().adjusted(0, 0, 0, -4), Qt::AlignHCenter | Qt::AlignBottom, text());
+    QFont small = font();
+    small.setPointSizeF(6.5);
+    p.setFont(small);
+    const int line = QFontMetrics(small).height();
+    QRect textArea = rect().adjusted(0, 0, 0, -3);
+    p.setPen(m_black ? Qt::white : QColor(70, 70, 70));
+    if (!m_hint.isEmpty()) {
+        p.drawText(textArea, Qt::AlignHCenter | Qt::AlignBottom, m_hint);
+        textArea.adjust(0, 0, 0, -line);
     }
+    if (m_black)
+        p.drawText(textArea, Qt::AlignHCenter | Qt::AlignBottom, text());
 }
 
 } // namespace ordano

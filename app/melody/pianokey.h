@@ -5,18 +5,29 @@
 namespace ordano {
 
 /// One key of the on-screen keyboard, drawn as a piano key: white keys tall, black keys
-/// shorter with their caption.
+/// shorter with their caption, each with the letter of the computer key that plays it.
 class PianoKey : public QPushButton {
     Q_OBJECT
 public:
     PianoKey(bool black, const QString& caption, QWidget* parent);
     bool isBlack() const { return m_black; }
 
+    /// The computer key's letter, drawn small at the bottom of the key.
+    void setKeyHint(const QString& letter);
+    QString keyHint() const { return m_hint; }
+    /// Shows the key pressed for a moment, when it was played from the computer keyboard
+    /// or a MIDI keyboard.
+    void flash();
+    bool isLit() const { return m_lit; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_black;
+    bool m_lit = false;
+    int m_flashes = 0;
+    QString m_hint;
 };
 
 } // namespace ordano

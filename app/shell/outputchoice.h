@@ -9,6 +9,7 @@ namespace ordano {
 struct SavedOutputChoice {
     QString output;    // an output id: "synth", "jack:NAME", ...; empty: never chosen
     QString soundfont; // a file; empty: the default search
+    QString midiInput; // a source id: "jack:NAME", ...; empty: none
 };
 
 SavedOutputChoice loadOutputChoice();

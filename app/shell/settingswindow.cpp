@@ -4,15 +4,18 @@
 #include "common/slider.h"
 #include "common/twips.h"
 #include "shell/instruments.h"
+#include "shell/midikeyboard.h"
 #include "shell/outputchoice.h"
 
 #include <qortmidi/Outputs.h>
 
 #include <QComboBox>
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace ordano {
 
@@ -36,7 +39,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     setWindowTitle(tr("Settings"));
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(true);
-    resize(twipsSize(4335, 5715));
+    resize(twipsSize(4335, 6195));
 
     m_channelCaption = placed(new QLabel(tr("MIDI Channel"), this), "Label1", 360, 360, 975, 255);
     m_channelBox = placed(new QComboBox(this), "Combochannel", 1920, 360, 855, 315);
@@ -73,13 +76,18 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_soundfontBox = placed(new QComboBox(this), "soundfontcombo", 1440, 4020, 2535, 315);
     m_soundfontBox->setAccessibleName(m_soundfontCaption->text());
     m_soundfontCaption->setBuddy(m_soundfontBox);
-    m_choiceProblem = placed(new QLabel(this), "choiceproblem", 360, 4500, 3615, 495);
+    m_inputCaption =
+        placed(new QLabel(tr("MIDI input"), this), "midiinputlabel", 360, 4560, 1215, 255);
+    m_inputBox = placed(new QComboBox(this), "midiinputcombo", 1440, 4500, 2535, 315);
+    m_inputBox->setAccessibleName(m_inputCaption->text());
+    m_inputCaption->setBuddy(m_inputBox);
+    m_choiceProblem = placed(new QLabel(this), "choiceproblem", 360, 4980, 3615, 495);
     m_choiceProblem->setWordWrap(true);
     QPalette warning = m_choiceProblem->palette();
     warning.setColor(QPalette::WindowText, QColor(0xA0, 0x00, 0x00));
     m_choiceProblem->setPalette(warning);
     m_testSoundButton =
-        placed(new QPushButton(tr("Test sound"), this), "testsound", 2760, 5100, 1215, 375);
+        placed(new QPushButton(tr("Test sound"), this), "testsound", 2760, 5580, 1215, 375);
 
     askSoundfontFile = [](QWidget* parent) {
         return QFileDialog::getOpenFileName(parent, tr("Sound font"),
@@ -89,6 +97,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     connect(m_outputBox, &QComboBox::activated, this, &SettingsWindow::chooseOutput);
     connect(m_soundfontBox, &QComboBox::activated, this, &SettingsWindow::chooseSoundfont);
     connect(m_testSoundButton, &QPushButton::clicked, this, &SettingsWindow::testSoundRequested);
+    connect(m_inputBox, &QComboBox::activated, this, &SettingsWindow::chooseInput);
 
     connect(m_centreButton, &QPushButton::clicked, this, &SettingsWindow::centrePan);
 }
@@ -97,6 +106,7 @@ void SettingsWindow::onLoad()
 {
     listOutputs();
     listSoundfonts();
+    listInputs();
     m_channelBox->setCurrentIndex(SharedSettings::channel - 1);
     m_velocitySlider->setValue(SharedSettings::velocity);
     m_instrumentBox->setCurrentIndex(SharedSettings::instrument);
@@ -177,6 +187,40 @@ void SettingsWindow::chooseSoundfont()
     qortmidi::chooseSoundfont(path.toStdString());
     listSoundfonts();
     emit outputChosen();
+}
+
+void SettingsWindow::listInputs()
+{
+    m_inputBox->clear();
+    m_inputBox->addItem(tr("None"), QString());
+    if (!m_keyboard || !m_keyboard->present()) {
+        m_inputBox->setEnabled(false); // no MIDI system: no input
+        return;
+    }
+    m_inputBox->setEnabled(true);
+    for (const MidiKeyboard::Source& source : m_keyboard->sources())
+        m_inputBox->addItem(source.label, source.id);
+    const QString current = m_keyboard->connected();
+    int index = m_inputBox->findData(current);
+    if (index < 0 && !current.isEmpty()) {
+        m_inputBox->addItem(tr("%1 (not available)").arg(current), current);
+        index = m_inputBox->count() - 1;
+    }
+    m_inputBox->setCurrentIndex(std::max(index, 0));
+}
+
+void SettingsWindow::chooseInput()
+{
+    if (!m_keyboard)
+        return;
+    const QString id = m_inputBox->currentData().toString();
+    if (m_keyboard->connectTo(id))
+        m_choiceProblem->clear();
+    else
+        m_choiceProblem->setText(m_keyboard->failureReason());
+    SavedOutputChoice choice = loadOutputChoice();
+    choice.midiInput = id;
+    saveOutputChoice(choice);
 }
 
 void SettingsWindow::centrePan()

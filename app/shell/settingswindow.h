@@ -10,6 +10,7 @@ class QPushButton;
 
 namespace ordano {
 
+class MidiKeyboard;
 class Slider;
 
 /// The settings window: shows the four shared settings when it loads and writes them
@@ -40,6 +41,8 @@ public:
     QComboBox* m_outputBox;
     QLabel* m_soundfontCaption;
     QComboBox* m_soundfontBox;
+    QLabel* m_inputCaption;
+    QComboBox* m_inputBox;
     QLabel* m_choiceProblem;
     QPushButton* m_testSoundButton;
 
@@ -52,12 +55,19 @@ signals:
     void outputChosen();
     void testSoundRequested();
 
+public:
+    /// The MIDI input whose keyboard the window chooses; without one the choice is off.
+    void setMidiKeyboard(MidiKeyboard* keyboard) { m_keyboard = keyboard; }
+
 private:
     void applySettings();
     void listOutputs();
     void listSoundfonts();
     void chooseOutput();
     void chooseSoundfont();
+    void listInputs();
+    void chooseInput();
+    MidiKeyboard* m_keyboard = nullptr;
     bool m_unloaded = false;
     int m_soundfontIndex = 0; // the entry chosen before "Other..."
 };

@@ -7,6 +7,8 @@
 #include "scales/scaleswindow.h"
 #include "shell/aboutbox.h"
 #include "shell/exitquestion.h"
+#include "shell/midikeyboard.h"
+#include "shell/outputchoice.h"
 #include "shell/settingswindow.h"
 #include "shell/splash.h"
 
@@ -78,8 +80,20 @@ Shell::~Shell()
     delete m_splash.data();
 }
 
+void Shell::startMidiInput()
+{
+    if (m_keyboard)
+        return;
+    m_keyboard = new MidiKeyboard(this);
+    m_keyboard->connectTo(loadOutputChoice().midiInput); // a keyboard that is gone: none
+    connect(m_keyboard, &MidiKeyboard::noteOn, this, &Shell::playIncomingNote);
+    connect(m_keyboard, &MidiKeyboard::connectionChanged, this, &Shell::showInputStatus);
+    showInputStatus();
+}
+
 void Shell::start()
 {
+    startMidiInput();
     m_splash = new Splash;
     connect(m_splash, &Splash::dismissed, this, [this] {
         m_splash->close();
@@ -136,6 +150,8 @@ ExerciseWindow* Shell::load(ExerciseKind kind)
             onWindowActivated(pending);
         }
     });
+    if (m_keyboard)
+        w->showInputStatus(m_keyboard->statusText());
     w->adjustSize();
     if (kind != ExerciseKind::Melody)
         centreOnScreen(w);
@@ -192,8 +208,10 @@ void Shell::onWindowActivated(QWidget* w)
         return;
     }
     m_lastActive = w;
-    if (auto* exercise = qobject_cast<ExerciseWindow*>(w))
+    if (auto* exercise = qobject_cast<ExerciseWindow*>(w)) {
+        m_lastExercise = exercise;
         exercise->onActivated();
+    }
 }
 
 void Shell::showOptions(QWidget* caller, bool modal)
@@ -207,6 +225,7 @@ void Shell::showOptions(QWidget* caller, bool modal)
     }
     m_options = new SettingsWindow(modal ? caller : nullptr);
     m_optionsCaller = caller;
+    m_options->setMidiKeyboard(m_keyboard);
     m_options->onLoad();
     connect(m_options, &SettingsWindow::outputChosen, this, &Shell::reopenOutputAfterChoice);
     connect(m_options, &SettingsWindow::testSoundRequested, this, [this] {
@@ -250,6 +269,23 @@ void Shell::reopenOutputAfterChoice()
     for (const QPointer<ExerciseWindow>& w : m_windows)
         if (w)
             w->showOutputStatus();
+}
+
+void Shell::playIncomingNote(int note)
+{
+    // Playing along with a question must not answer it.
+    if (playbackRunning())
+        return;
+    ExerciseWindow* w = m_lastExercise ? m_lastExercise.data() : window(ExerciseKind::Melody);
+    if (w)
+        w->playIncomingNote(note);
+}
+
+void Shell::showInputStatus()
+{
+    for (const QPointer<ExerciseWindow>& w : m_windows)
+        if (w)
+            w->showInputStatus(m_keyboard ? m_keyboard->statusText() : QString());
 }
 
 void Shell::showAbout(QWidget* caller)

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace ordano {
 
+class MidiKeyboard;
 struct MelodyFields;
 struct IntervalsFields;
 struct ChordsFields;
@@ -44,6 +45,10 @@ public:
     /// The open window of @p kind, or null.
     ExerciseWindow* window(ExerciseKind kind) const;
     SettingsWindow* settingsWindow() const { return m_options; }
+    /// Opens Ordano's MIDI input port and ties it to the saved keyboard; start() does it.
+    void startMidiInput();
+    /// MIDI in, made at start(); null before.
+    MidiKeyboard* midiKeyboard() const { return m_keyboard; }
 
     /// Asks the exit question; replaced in tests. The default shows the message box.
     std::function<bool(QWidget* parent)> askExitQuestion;
@@ -62,12 +67,16 @@ private:
     void onWindowActivated(QWidget* w);
     ExerciseWindow* optionsCallerWindow() const;
     void reopenOutputAfterChoice();
+    void playIncomingNote(int note);
+    void showInputStatus();
 
     QPointer<Splash> m_splash;
     std::array<QPointer<ExerciseWindow>, 4> m_windows{};
     QPointer<SettingsWindow> m_options;
     QPointer<QWidget> m_optionsCaller;
     QPointer<QWidget> m_lastActive;
+    QPointer<ExerciseWindow> m_lastExercise; // the exercise window active last
+    MidiKeyboard* m_keyboard = nullptr;
     QPointer<QWidget> m_pendingActivation;
     std::unique_ptr<MelodyFields> m_melodyFields;
     std::unique_ptr<IntervalsFields> m_intervalsFields;

@@ -5,6 +5,7 @@
 
 #include "exercise/exercisewindow.h"
 #include "shell/app.h"
+#include "shell/midikeyboard.h"
 #include "shell/outputchoice.h"
 #include "shell/settingswindow.h"
 #include "shell/shell.h"
@@ -74,6 +75,7 @@ private slots:
     void statusLineNamesTheJackPort();
     void choosingAnOutputTakesEffectAtOnceAndIsKept();
     void testSoundPlaysACMajorChord();
+    void aMidiKeyboardIsChosenAndKept();
     void aFileThatIsNoSoundfontIsRefusedWithItsReason_data();
     void aFileThatIsNoSoundfontIsRefusedWithItsReason();
     void aSoundfontFileIsKept();
@@ -222,6 +224,35 @@ void TestSoundChoice::testSoundPlaysACMajorChord()
     QCOMPARE(synth.receive(3), (std::vector<std::string>{"90 3C 64", "90 40 64", "90 43 64"}));
     settings->close();
     settle();
+}
+
+void TestSoundChoice::aMidiKeyboardIsChosenAndKept()
+{
+    NEED_JACK();
+    RtMidiOut keyboard(RtMidi::UNIX_JACK, "ordano-choice-keys");
+    keyboard.openVirtualPort("out");
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("none"));
+    SettingsWindow* settings = openSettingsFromIntervals();
+    QVERIFY(settings);
+    QCOMPARE(settings->m_inputCaption->buddy(), settings->m_inputBox);
+    QCOMPARE(settings->m_inputBox->itemText(0), QStringLiteral("None"));
+    const int index = settings->m_inputBox->findData(QStringLiteral("jack:ordano-choice-keys:out"));
+    QVERIFY2(index > 0, "the test keyboard is not listed");
+    settings->m_inputBox->setCurrentIndex(index);
+    emit settings->m_inputBox->activated(index);
+    QCOMPARE(QSettings().value("sound/midiinput").toString(),
+             QStringLiteral("jack:ordano-choice-keys:out"));
+    ExerciseWindow* intervals = m_shell->window(ExerciseKind::Intervals);
+    QCOMPARE(intervals->m_inputStatus->text(), QStringLiteral("MIDI in: ordano-choice-keys:out"));
+    settings->close();
+    settle();
+    // The next start ties the input to it again.
+    m_shell.reset();
+    settle();
+    m_shell = std::make_unique<Shell>();
+    m_shell->askExitQuestion = [](QWidget*) { return true; };
+    ExerciseWindow* melody = startTo(ExerciseKind::Melody);
+    QCOMPARE(melody->m_inputStatus->text(), QStringLiteral("MIDI in: ordano-choice-keys:out"));
 }
 
 void TestSoundChoice::aFileThatIsNoSoundfontIsRefusedWithItsReason_data()

@@ -1,0 +1,63 @@
+#include "shell/midikeyboard.h"
+
+#include <qortmidi/MidiInput.h>
+
+#include <QMetaObject>
+
+namespace ordano {
+
+MidiKeyboard::MidiKeyboard(QObject* parent) : QObject(parent)
+{
+    m_input = std::make_unique<qortmidi::MidiInput>([this](int status, int data1, int data2) {
+        // The MIDI system's thread: the windows only ever hear of it on the GUI thread.
+        if ((status & 0xF0) != 0x90 || data2 == 0)
+            return;
+        QMetaObject::invokeMethod(
+            this, [this, data1] { emit noteOn(data1); }, Qt::QueuedConnection);
+    });
+}
+
+MidiKeyboard::~MidiKeyboard()
+{
+    m_input.reset(); // no more messages from here on
+}
+
+bool MidiKeyboard::present() const
+{
+    return m_input->present();
+}
+
+QVector<MidiKeyboard::Source> MidiKeyboard::sources() const
+{
+    QVector<Source> list;
+    for (const qortmidi::OutputInfo& s : m_input->sources())
+        list.push_back({QString::fromStdString(s.id), QString::fromStdString(s.label)});
+    return list;
+}
+
+bool MidiKeyboard::connectTo(const QString& id)
+{
+    const bool ok = m_input->connect(id.toStdString());
+    emit connectionChanged();
+    return ok;
+}
+
+QString MidiKeyboard::connected() const
+{
+    return QString::fromStdString(m_input->connected());
+}
+
+QString MidiKeyboard::failureReason() const
+{
+    return QString::fromStdString(m_input->failureReason());
+}
+
+QString MidiKeyboard::statusText() const
+{
+    const QString id = connected();
+    if (id.isEmpty())
+        return {};
+    return tr("MIDI in: %1").arg(id.section(QLatin1Char(':'), 1));
+}
+
+} // namespace ordano

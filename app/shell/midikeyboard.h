@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+namespace qortmidi {
+class MidiInput;
+}
+
+namespace ordano {
+
+/// MIDI in for the program: Ordano's input port, tied to the keyboard chosen in Settings.
+/// Note-ons arrive on the GUI thread as noteOn(); everything else is dropped.
+class MidiKeyboard : public QObject {
+    Q_OBJECT
+public:
+    struct Source {
+        QString id;
+        QString label;
+    };
+
+    explicit MidiKeyboard(QObject* parent = nullptr);
+    ~MidiKeyboard() override;
+
+    /// False where no MIDI system is present: there is no input then.
+    bool present() const;
+    QVector<Source> sources() const;
+    /// Ties the input to @p id (empty: none); false with the reason when it is not there.
+    bool connectTo(const QString& id);
+    QString connected() const;
+    QString failureReason() const;
+    /// "MIDI in: NAME" while a keyboard is tied, else empty.
+    QString statusText() const;
+
+signals:
+    void noteOn(int note);
+    /// After every connectTo(), whether it succeeded or not.
+    void connectionChanged();
+
+private:
+    std::unique_ptr<qortmidi::MidiInput> m_input;
+};
+
+} // namespace ordano

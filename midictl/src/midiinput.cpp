@@ -1,0 +1,172 @@
+#include <qortmidi/MidiInput.h>
+
+#include "portdriver.h"
+#include "quiet.h"
+
+#include <rtmidi/RtMidi.h>
+
+#include <array>
+#include <mutex>
+
+namespace qortmidi {
+
+namespace {
+
+constexpr const char* kClientName = "Ordano";
+constexpr const char* kPortName = "Ordano";
+
+struct System {
+    MidiSystem kind;
+    const char* prefix; // of the ids: "alsa:", "jack:"
+    const char* label;  // of the list: " (ALSA)"
+};
+constexpr std::array<System, 2> kSystems{{
+    {MidiSystem::Alsa, "alsa:", " (ALSA)"},
+    {MidiSystem::Jack, "jack:", " (JACK)"},
+}};
+
+bool ownPort(const std::string& name)
+{
+    return name.rfind(std::string(kClientName) + ":", 0) == 0 ||
+           name.rfind(std::string(kClientName) + "-", 0) == 0;
+}
+
+void ignoreError(RtMidiError::Type, const std::string&, void*) {}
+
+} // namespace
+
+struct MidiInput::Impl {
+    Handler handler;
+    std::array<std::unique_ptr<RtMidiIn>, kSystems.size()> ports;
+    std::string connected;
+    std::string reason;
+    mutable std::mutex mutex;
+
+    static void onMessage(double, std::vector<unsigned char>* message, void* self)
+    {
+        if (!message || message->empty() || (*message)[0] < 0x80 || (*message)[0] >= 0xF0)
+            return; // channel messages only
+        const int data1 = message->size() > 1 ? (*message)[1] : 0;
+        const int data2 = message->size() > 2 ? (*message)[2] : 0;
+        static_cast<Impl*>(self)->handler((*message)[0], data1, data2);
+    }
+
+    void openVirtual(std::size_t i)
+    {
+        RtMidiIn& in = *ports[i];
+        if (in.isPortOpen())
+            in.closePort();
+        in.openVirtualPort(kPortName);
+    }
+};
+
+MidiInput::MidiInput(Handler handler) : m_impl(std::make_unique<Impl>())
+{
+    silenceSoundLibraries();
+    m_impl->handler = std::move(handler);
+    for (std::size_t i = 0; i < kSystems.size(); ++i) {
+        if (!midiSystemPresent(kSystems[i].kind))
+            continue;
+        try {
+            auto in = std::make_unique<RtMidiIn>(
+                kSystems[i].kind == MidiSystem::Alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK,
+                kClientName);
+            in->setErrorCallback(ignoreError, nullptr);
+            in->setCallback(&Impl::onMessage, m_impl.get());
+            m_impl->ports[i] = std::move(in);
+            m_impl->openVirtual(i);
+        } catch (const RtMidiError&) {
+            m_impl->ports[i].reset();
+        }
+    }
+}
+
+MidiInput::~MidiInput()
+{
+    // Stops the MIDI threads before the handler goes.
+    for (auto& port : m_impl->ports)
+        port.reset();
+}
+
+bool MidiInput::present() const
+{
+    for (const auto& port : m_impl->ports)
+        if (port)
+            return true;
+    return false;
+}
+
+std::vector<OutputInfo> MidiInput::sources() const
+{
+    std::lock_guard lock(m_impl->mutex);
+    std::vector<OutputInfo> list;
+    for (std::size_t i = 0; i < kSystems.size(); ++i) {
+        RtMidiIn* in = m_impl->ports[i].get();
+        if (!in)
+            continue;
+        const unsigned count = in->getPortCount();
+        for (unsigned p = 0; p < count; ++p) {
+            const std::string name = stablePortName(kSystems[i].kind, in->getPortName(p));
+            if (!name.empty() && !ownPort(name))
+                list.push_back({kSystems[i].prefix + name, name + kSystems[i].label});
+        }
+    }
+    return list;
+}
+
+bool MidiInput::connect(const std::string& id)
+{
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->reason.clear();
+    // Untie first: the port stays for patchbays whatever happens next.
+    for (std::size_t i = 0; i < kSystems.size(); ++i)
+        if (m_impl->ports[i] && !m_impl->connected.empty() &&
+            m_impl->connected.rfind(kSystems[i].prefix, 0) == 0)
+            m_impl->openVirtual(i);
+    m_impl->connected.clear();
+    if (id.empty() || id == "none")
+        return true;
+    for (std::size_t i = 0; i < kSystems.size(); ++i) {
+        if (id.rfind(kSystems[i].prefix, 0) != 0)
+            continue;
+        RtMidiIn* in = m_impl->ports[i].get();
+        if (!in) {
+            m_impl->reason = std::string(kSystems[i].kind == MidiSystem::Alsa
+                                             ? "there is no ALSA MIDI sequencer on this system"
+                                             : "no JACK server is running");
+            return false;
+        }
+        const std::string name = id.substr(std::string(kSystems[i].prefix).size());
+        const unsigned count = in->getPortCount();
+        for (unsigned p = 0; p < count; ++p) {
+            if (stablePortName(kSystems[i].kind, in->getPortName(p)) != name)
+                continue;
+            in->closePort();
+            in->openPort(p, kPortName);
+            if (!in->isPortOpen()) {
+                m_impl->openVirtual(i);
+                break;
+            }
+            m_impl->connected = id;
+            return true;
+        }
+        m_impl->reason = "the MIDI port " + name + " is gone";
+        return false;
+    }
+    m_impl->reason = "there is no MIDI input called " + id;
+    return false;
+}
+
+std::string MidiInput::connected() const
+{
+    std::lock_guard lock(m_impl->mutex);
+    return m_impl->connected;
+}
+
+std::string MidiInput::failureReason() const
+{
+    std::lock_guard lock(m_impl->mutex);
+    return m_impl->reason;
+}
+
+} // namespace qortmidi
