@@ -1,6 +1,7 @@
 #include "shell/app.h"
 
 #include "common/fonts.h"
+#include "shell/commandline.h"
 #include "shell/outputchoice.h"
 #include "shell/shell.h"
 
@@ -19,8 +20,8 @@ void setUpApplication()
     initResources();
     QApplication::setApplicationName(QStringLiteral("Ordano"));
     QApplication::setOrganizationName(QStringLiteral("Ordano")); // ~/.config/Ordano/
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QApplication::setDesktopFileName(QStringLiteral("org.tonveld.Ordano"));
+    QApplication::setApplicationVersion(QStringLiteral(ORDANO_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("org.tonveld.ordano"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/ordano.svg")));
     installFontSubstitutes();
     QFont base = designFont(QStringLiteral("MS Sans Serif"), 8);
@@ -29,6 +30,12 @@ void setUpApplication()
 
 int runOrdano(int argc, char* argv[])
 {
+    // Answered before anything needs a display or a sound server.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<int> status = answerCommandLine(arguments))
+        return *status;
     QApplication app(argc, argv);
     setUpApplication();
     applySavedOutputChoice();

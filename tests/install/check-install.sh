@@ -16,9 +16,11 @@ expect=(
     include/qortmidi/qortmidi_export.h
     share/ordano/right.wav
     share/ordano/wrong.wav
-    share/applications/org.tonveld.Ordano.desktop
-    share/metainfo/org.tonveld.Ordano.metainfo.xml
-    share/icons/hicolor/scalable/apps/org.tonveld.Ordano.svg
+    share/applications/org.tonveld.ordano.desktop
+    share/metainfo/org.tonveld.ordano.metainfo.xml
+    share/icons/hicolor/scalable/apps/org.tonveld.ordano.svg
+    share/man/man1/ordano.1.gz
+    "$lib/cmake/qortmidi/qortmidiConfig.cmake"
 )
 for f in "${expect[@]}"; do
     [ -e "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
@@ -27,11 +29,80 @@ done
 loaded=$(ldd "$prefix/bin/ordano" | awk '/libqortmidi/ {print $3}')
 [ -n "$loaded" ] && [ "$(realpath "$loaded")" = "$(realpath "$prefix/$lib/libqortmidi.so.1")" ] ||
     { echo "bin/ordano does not load the installed libqortmidi"; ldd "$prefix/bin/ordano"; exit 1; }
-grep -q '^Exec=ordano$' "$prefix/share/applications/org.tonveld.Ordano.desktop"
+grep -q '^Exec=ordano$' "$prefix/share/applications/org.tonveld.ordano.desktop"
 # It starts and waits at its splash; two seconds of that is enough.
 set +e
 QT_QPA_PLATFORM=offscreen ORDANO_MIDI_OUT=none timeout 2 "$prefix/bin/ordano"
 rc=$?
 set -e
 [ "$rc" -eq 124 ] || { echo "the installed ordano ended with $rc instead of waiting"; exit 1; }
+# Other programs find the library with find_package(qortmidi).
+consumer=$(mktemp -d)
+cat >"$consumer/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(consumer LANGUAGES CXX)
+find_package(qortmidi 1 REQUIRED)
+add_executable(consumer main.cpp)
+target_link_libraries(consumer PRIVATE qortmidi::qortmidi)
+target_compile_features(consumer PRIVATE cxx_std_17)
+CMAKE
+cat >"$consumer/main.cpp" <<'CPP'
+#include <qortmidi/MidiControl.h>
+#include <qortmidi/OutputDriver.h>
+int main()
+{
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("none"));
+    qortmidi::MidiControl midi;
+    midi.OpenHandle();
+    return midi.MidiError() == " 68" ? 0 : 1;
+}
+CPP
+cmake -S "$consumer" -B "$consumer/build" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null &&
+    cmake --build "$consumer/build" >/dev/null && "$consumer/build/consumer" ||
+    { echo "find_package(qortmidi) does not give a working library"; rm -rf "$consumer"; exit 1; }
+rm -rf "$consumer"
+
+desktop-file-validate "$prefix/share/applications/org.tonveld.ordano.desktop"
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/org.tonveld.ordano.metainfo.xml" |
+    grep -q '^✔ Validation was successful.$' ||
+    { appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/org.tonveld.ordano.metainfo.xml"; exit 1; }
+
+# The command line answers without a display, before any window or output is made.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/ordano" --version)
+[ "$out" = "ordano $(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")" ] ||
+    { echo "--version said: $out"; exit 1; }
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/ordano" --help)
+for want in "Usage: ordano" "--version" "ORDANO_MIDI_OUT" "ORDANO_SOUNDFONT"; do
+    grep -qF -- "$want" <<<"$out" || { echo "--help does not say $want"; exit 1; }
+done
+set +e
+err=$(env -u DISPLAY "$prefix/bin/ordano" --no-such-option 2>&1 >/dev/null)
+rc=$?
+set -e
+[ "$rc" -eq 2 ] || { echo "an unknown option ended with $rc, not 2"; exit 1; }
+grep -q "Unknown option 'no-such-option'" <<<"$err" && grep -q "Usage: ordano" <<<"$err" ||
+    { echo "an unknown option said: $err"; exit 1; }
+
+# The Debian packages: what they hold and what they depend on.
+debs=$(mktemp -d)
+trap 'rm -rf "$prefix" "$debs"' EXIT
+(cd "$build" && cpack -G DEB -B "$debs" >/dev/null)
+deb=$(ls "$debs"/ordano_*.deb)
+dev=$(ls "$debs"/libqortmidi-dev_*.deb)
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for f in ./usr/bin/ordano ./usr/lib/libqortmidi.so.1 ./usr/share/ordano/right.wav \
+    ./usr/share/ordano/wrong.wav ./usr/share/applications/org.tonveld.ordano.desktop \
+    ./usr/share/metainfo/org.tonveld.ordano.metainfo.xml \
+    ./usr/share/icons/hicolor/scalable/apps/org.tonveld.ordano.svg ./usr/share/man/man1/ordano.1.gz; do
+    grep -qxF "$f" <<<"$contents" || { echo "the package lacks $f"; exit 1; }
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for want in "timgm6mb-soundfont | fluid-soundfont-gm" libfluidsynth3 librtmidi6 libqt6widgets6; do
+    grep -qF "$want" <<<"$depends" || { echo "Depends lacks $want: $depends"; exit 1; }
+done
+dpkg-deb -c "$dev" | grep -q './usr/lib/cmake/qortmidi/qortmidiConfig.cmake' ||
+    { echo "libqortmidi-dev lacks the CMake package"; exit 1; }
+# Unpacked, the packaged program finds its library and answers.
+dpkg-deb -x "$deb" "$debs/root"
+"$debs/root/usr/bin/ordano" --version | grep -q '^ordano ' || { echo "the packaged ordano does not run"; exit 1; }
 echo "install ok"
