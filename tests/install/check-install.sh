@@ -57,7 +57,10 @@ int main()
     return midi.MidiError() == " 68" ? 0 : 1;
 }
 CPP
-cmake -S "$consumer" -B "$consumer/build" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null &&
+flags=
+grep -q '^ORDANO_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" && flags=-fsanitize=address,undefined
+cmake -S "$consumer" -B "$consumer/build" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_CXX_FLAGS="$flags" >/dev/null &&
     cmake --build "$consumer/build" >/dev/null && "$consumer/build/consumer" ||
     { echo "find_package(qortmidi) does not give a working library"; rm -rf "$consumer"; exit 1; }
 rm -rf "$consumer"
