@@ -1,5 +1,6 @@
 #include "exercise/choicewindow.h"
 
+#include "common/playbutton.h"
 #include "common/twips.h"
 #include "exercise/rootchoice.h"
 
@@ -29,10 +30,8 @@ void ChoiceWindow::buildChoices(const QString& frameCaption, const QRect& f,
             auto* box = new QCheckBox(caption, m_choiceFrame);
             box->setObjectName(QStringLiteral("%1(%2)").arg(layout.boxName).arg(i));
             box->setGeometry(twipsRect(column.boxLeft, top, layout.boxWidth(i), 255));
-            auto* button = new QPushButton(m_choiceFrame);
+            auto* button = new PlayButton(caption, m_choiceFrame);
             button->setObjectName(QStringLiteral("%1(%2)").arg(layout.buttonName).arg(i));
-            button->setAccessibleName(QStringLiteral("Play ") + caption);
-            button->setToolTip(QStringLiteral("Play ") + caption);
             button->setGeometry(twipsRect(column.buttonLeft, top, 255, 195));
             connect(button, &QPushButton::clicked, this, [this, i] { playOrAnswer(i); });
             m_choiceBoxes[static_cast<std::size_t>(i)] = box;

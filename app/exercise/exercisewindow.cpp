@@ -1,6 +1,9 @@
 #include "exercise/exercisewindow.h"
 
 #include "common/feedbackplayer.h"
+#include "common/livelabel.h"
+#include "common/mnemonics.h"
+#include "common/playbutton.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
 #include "common/twips.h"
@@ -28,6 +31,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace ordano {
@@ -36,8 +40,10 @@ namespace {
 
 constexpr int kStopNoisePasses = 50;
 constexpr int kHighestNote = 127;
-const QColor kRightColour(0, 255, 0);
-const QColor kWrongColour(255, 0, 0);
+// Dark enough to read on the window's grey (6:1 and more), in the hues of green and red.
+const QColor kRightColour(0x00, 0x64, 0x00);
+const QColor kWrongColour(0xB0, 0x00, 0x00);
+const QColor kAnswerColour(0x00, 0x00, 0xA0);  // on the light yellow: 13:1
 const QColor kWarningColour(0xA0, 0x00, 0x00); // dark red: 7:1 on the window's grey
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
@@ -84,9 +90,9 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
         twipsSize(m_traits.clientTwips.width(), m_traits.clientTwips.height()));
     setCentralWidget(m_client);
 
-    m_optionsAction = menuBar()->addAction(tr("Options"));
+    m_optionsAction = menuBar()->addAction(tr("&Options"));
     m_optionsAction->setObjectName(m_traits.optionsMenuName);
-    m_aboutAction = menuBar()->addAction(tr("About"));
+    m_aboutAction = menuBar()->addAction(tr("&About"));
     m_aboutAction->setObjectName(QStringLiteral("aboutmnu"));
     connect(m_optionsAction, &QAction::triggered, this,
             [this] { m_navigator.showOptions(this, m_traits.optionsModal); });
@@ -100,15 +106,18 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     m_newButton = makeButton(c, QStringLiteral("New"), tr("New"));
     m_repeatButton = makeButton(c, QStringLiteral("Repeat"), tr("Repeat"));
     m_revealButton = makeButton(c, QStringLiteral("Reveal"), tr("Reveal"));
-    m_feedbackLabel = makeLabel(c, QStringLiteral("rightwronglabel"), QString());
+    m_feedbackLabel = new LiveLabel(c);
+    m_feedbackLabel->setObjectName(QStringLiteral("rightwronglabel"));
     m_feedbackLabel->setAlignment(Qt::AlignCenter);
     setPointSize(m_feedbackLabel, m_traits.feedbackPoints);
-    m_answerLabel = makeLabel(c, QStringLiteral("Label1"), QString());
+    m_answerLabel = new LiveLabel(c);
+    m_answerLabel->setObjectName(QStringLiteral("Label1"));
     m_answerLabel->setAlignment(Qt::AlignCenter);
+    m_answerLabel->setWordWrap(true); // a revealed 10-note melody takes two lines
     m_answerLabel->setAutoFillBackground(true);
     QPalette answerPalette = m_answerLabel->palette();
     answerPalette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0)); // light yellow
-    answerPalette.setColor(QPalette::WindowText, answerPalette.color(QPalette::Highlight));
+    answerPalette.setColor(QPalette::WindowText, kAnswerColour);
     m_answerLabel->setPalette(answerPalette);
     setPointSize(m_answerLabel, m_traits.answerPoints);
     m_stopButton = new WrapButton(m_traits.stopCaption, c);
@@ -150,6 +159,14 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     }
 
     buildNavigationRow();
+
+    // Escape silences, as "Stop noise!" does, wherever the focus is.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, m_stopButton, &QPushButton::click);
+    // Each count is read with its caption.
+    m_questionsCaption->setBuddy(m_questionsCount);
+    m_rightCaption->setBuddy(m_rightCount);
+    m_percentSign->setBuddy(m_percentLabel);
 
     // What sounds, or why nothing can: updated at every open of the output.
     m_outputIcon = new QLabel(this);
@@ -275,6 +292,32 @@ void ExerciseWindow::openOutput()
 {
     m_midi->OpenHandle();
     showOutputStatus();
+}
+
+void ExerciseWindow::prepareForKeyboard()
+{
+    std::vector<MnemonicTarget> targets{{m_newButton, QLatin1Char('N')},
+                                        {m_repeatButton, QLatin1Char('R')},
+                                        {m_optionsAction, QLatin1Char('O')},
+                                        {m_aboutAction, QLatin1Char('A')}};
+    for (QAction* action : menuBar()->actions())
+        if (action != m_optionsAction && action != m_aboutAction)
+            targets.push_back({action});
+    targets.push_back({m_revealButton});
+    targets.push_back({m_resetButton});
+    // "Stop noise!" has Escape for its key (and keeps a designed mnemonic where it has one):
+    // the melody window could not give every other caption a letter of its own otherwise.
+    for (QAbstractButton* b : m_client->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<PlayButton*>(b) || qobject_cast<QCheckBox*>(b) || b->text().isEmpty())
+            continue; // play buttons have no caption, check boxes are the items
+        if (b == m_newButton || b == m_repeatButton || b == m_revealButton || b == m_resetButton ||
+            b == m_stopButton || b->inherits("ordano::PianoKey"))
+            continue;
+        targets.push_back({b});
+    }
+    assignMnemonics(targets);
+    setReadingTabOrder(m_client);
+    m_newButton->setFocus(Qt::OtherFocusReason);
 }
 
 void ExerciseWindow::showOutputStatus()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/livelabel.h"
 #include "exercise/navigator.h"
 
 #include <QMainWindow>
@@ -82,8 +83,9 @@ public:
         QRect questionsCount{1320, 360, 495, 255};
         QRect rightCaption{240, 840, 975, 255};
         QRect rightCount{1320, 840, 495, 255};
-        QRect percent{1800, 360, 855, 495};
-        QRect percentSign{2880, 360, 495, 495};
+        // Tall enough for the 24-point figures.
+        QRect percent{1800, 360, 855, 570};
+        QRect percentSign{2880, 360, 495, 570};
         QRect reset;
         QRect sliderFrame, slider, sliderLabel;
         int navigationTop = 0;
@@ -108,6 +110,8 @@ public:
     /// A close asked while music played is carried out now, once the handler that played
     /// has returned.
     void closeIfAsked();
+    /// Once every control exists: mnemonics, Tab order in reading order, New focused.
+    void prepareForKeyboard();
     /// Shows in the status line what the latest open of the output found.
     void showOutputStatus();
     /// Plays a short C major chord on the output, for the settings window's "Test sound".
@@ -140,8 +144,8 @@ public:
     QPushButton* m_newButton;
     QPushButton* m_repeatButton;
     QPushButton* m_revealButton;
-    QLabel* m_feedbackLabel;
-    QLabel* m_answerLabel;
+    LiveLabel* m_feedbackLabel;
+    LiveLabel* m_answerLabel;
     QPushButton* m_stopButton;
     QGroupBox* m_modeFrame;
     QRadioButton* m_testOption;

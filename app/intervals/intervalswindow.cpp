@@ -52,7 +52,7 @@ ExerciseWindow::Layout intervalsLayout()
     l.freeOption = {120, 360, 1095, 255};
     l.testOption = {120, 840, 1095, 255};
     l.scoreFrame = {1680, 6480, 4575, 1215};
-    l.percent = {1920, 360, 855, 495};
+    l.percent = {1920, 360, 855, 570};
     l.reset = {3480, 480, 855, 375};
     return l;
 }

@@ -47,7 +47,7 @@ ExerciseWindow::Layout melodyLayout()
     l.repeatButton = {3000, 1080, 975, 495};
     l.revealButton = {4080, 1080, 1335, 495};
     l.feedback = {1560, 1680, 1095, 495};
-    l.answer = {2760, 1680, 1935, 495};
+    l.answer = {2700, 1680, 2070, 495}; // room for an 18-point reveal of five sharps
     l.stop = {4800, 1680, 615, 495};
     l.modeFrame = {1560, 2400, 1455, 1335};
     l.testOption = {120, 360, 1215, 255};
@@ -57,7 +57,7 @@ ExerciseWindow::Layout melodyLayout()
     l.scoreFrame = {1560, 3720, 3855, 1455};
     l.rightCaption = {240, 720, 975, 255};
     l.rightCount = {1320, 720, 495, 255};
-    l.percentSign = {2760, 360, 495, 495};
+    l.percentSign = {2760, 360, 495, 570};
     l.reset = {1440, 1080, 975, 255};
     l.navigationTop = 5280;
     l.navigationLefts = {1560, 2280, 3120, 3960, 4680};
@@ -396,9 +396,21 @@ void MelodyWindow::revealAnswer()
     for (int p = 1; p <= m_state.melodyLength; ++p)
         notes.push_back(m_state.melodyNotes[static_cast<std::size_t>(p)]);
     QFont f = m_answerLabel->font();
-    f.setPointSizeF(m_state.melodyLength > 5 ? 10 : 18);
+    const QString text = melodyRevealText(notes);
+    // Up to five notes stand on one line at 18 points, more wrap onto two at 10; a line
+    // too long for the display (five sharps) gets a smaller size rather than being cut.
+    const bool wraps = m_state.melodyLength > 5;
+    double points = wraps ? 10 : 18;
+    f.setPointSizeF(points);
+    while (!wraps && points > 9 &&
+           QFontMetrics(f).horizontalAdvance(text.trimmed()) >
+               m_answerLabel->contentsRect().width()) {
+        points -= 1;
+        f.setPointSizeF(points);
+    }
     m_answerLabel->setFont(f);
-    m_answerLabel->setText(melodyRevealText(notes));
+    m_answerLabel->setWordWrap(wraps);
+    m_answerLabel->setText(text);
 }
 
 } // namespace ordano

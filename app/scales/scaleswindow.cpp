@@ -51,6 +51,7 @@ ExerciseWindow::Layout scalesLayout()
     l.freeOption = {240, 360, 1095, 255};
     l.testOption = {240, 1080, 1095, 255};
     l.scoreFrame = {5040, 5160, 4095, 1215};
+    l.percentSign = {2760, 360, 495, 570}; // clear of Reset
     l.reset = {3360, 240, 615, 855};
     return l;
 }

@@ -1,5 +1,6 @@
 #include "shell/settingswindow.h"
 
+#include "common/mnemonics.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
 #include "common/twips.h"
@@ -41,17 +42,19 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     setSizeGripEnabled(true);
     resize(twipsSize(4335, 6195));
 
-    m_channelCaption = placed(new QLabel(tr("MIDI Channel"), this), "Label1", 360, 360, 975, 255);
+    m_channelCaption = placed(new QLabel(tr("MIDI Channel"), this), "Label1", 360, 360, 1455, 255);
     m_channelBox = placed(new QComboBox(this), "Combochannel", 1920, 360, 855, 315);
     for (int channel = 1; channel <= 16; ++channel)
         m_channelBox->addItem(QString::number(channel));
     m_channelBox->setAccessibleName(m_channelCaption->text());
+    m_channelCaption->setBuddy(m_channelBox);
 
     m_velocityCaption =
         placed(new QLabel(tr("Volume (0-127)"), this), "Label2", 360, 1200, 1215, 255);
     m_velocitySlider =
         placed(new Slider({0, 127, 1, 5, 5}, this), "volumeslider", 1920, 1080, 1215, 375);
     m_velocitySlider->setAccessibleName(m_velocityCaption->text());
+    m_velocityCaption->setBuddy(m_velocitySlider);
 
     m_panCaption = placed(new QLabel(tr("Panning"), this), "Label4", 360, 2040, 1215, 255);
     m_leftLabel = placed(new QLabel(QStringLiteral("L"), this), "Label5", 1920, 1800, 495, 255);
@@ -59,12 +62,14 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_panSlider = placed(new Slider({0, 127, 1, 5, 5}, this), "panslider", 1800, 2160, 1335, 375);
     m_panSlider->setValue(kCentre);
     m_panSlider->setAccessibleName(m_panCaption->text());
+    m_panCaption->setBuddy(m_panSlider);
     m_centreButton = placed(new QPushButton(tr("Center"), this), "Command1", 3360, 2040, 855, 255);
 
     m_instrumentCaption = placed(new QLabel(tr("Instrument"), this), "Label3", 360, 2640, 855, 255);
     m_instrumentBox = placed(new QComboBox(this), "comboinstr", 360, 3120, 3615, 315);
     m_instrumentBox->addItems(generalMidiInstrumentEntries());
     m_instrumentBox->setAccessibleName(m_instrumentCaption->text());
+    m_instrumentCaption->setBuddy(m_instrumentBox);
 
     // Where the sound goes: below the musical settings, which keep their places.
     m_outputCaption = placed(new QLabel(tr("Output"), this), "outputlabel", 360, 3600, 1215, 255);
@@ -98,6 +103,8 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     connect(m_soundfontBox, &QComboBox::activated, this, &SettingsWindow::chooseSoundfont);
     connect(m_testSoundButton, &QPushButton::clicked, this, &SettingsWindow::testSoundRequested);
     connect(m_inputBox, &QComboBox::activated, this, &SettingsWindow::chooseInput);
+    assignMnemonics({{m_centreButton}, {m_testSoundButton}});
+    setReadingTabOrder(this);
 
     connect(m_centreButton, &QPushButton::clicked, this, &SettingsWindow::centrePan);
 }

@@ -152,6 +152,7 @@ ExerciseWindow* Shell::load(ExerciseKind kind)
     });
     if (m_keyboard)
         w->showInputStatus(m_keyboard->statusText());
+    w->prepareForKeyboard();
     w->adjustSize();
     if (kind != ExerciseKind::Melody)
         centreOnScreen(w);

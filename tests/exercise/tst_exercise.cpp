@@ -1,5 +1,7 @@
 #include "support/windowfixture.h"
 
+#include "common/mnemonics.h"
+
 #include "common/sharedsettings.h"
 #include "common/slider.h"
 #include "exercise/exercisewindow.h"
@@ -145,7 +147,7 @@ void TestExercise::designedStateAfterLoad()
     QFETCH(double, answerPoints);
     ExerciseWindow* w = open(kind);
     QVERIFY(w->m_freeOption->isChecked());
-    QCOMPARE(w->m_freeOption->text(), freeCaption);
+    QCOMPARE(shownText(w->m_freeOption->text()), freeCaption);
     QCOMPARE(w->m_testOption->y() < w->m_freeOption->y(), testAbove);
     QVERIFY(!w->m_scoreFrame->isEnabled());
     for (QLabel* l : {w->m_questionsCount, w->m_rightCount, w->m_percentLabel, w->m_percentSign})
@@ -162,7 +164,7 @@ void TestExercise::designedStateAfterLoad()
     QVERIFY(w->m_answerLabel->text().isEmpty());
     QPushButton* stop = w->findChild<QPushButton*>(stopName);
     QVERIFY(stop);
-    QCOMPARE(stop->text(), stopCaption);
+    QCOMPARE(shownText(stop->text()), shownText(stopCaption));
     QCOMPARE(w->m_sliderFrame->title(), sliderFrame);
     QCOMPARE(w->m_timingSlider->maximum(), sliderMax);
     QCOMPARE(w->m_timingSlider->tickInterval(), ticks);
@@ -212,12 +214,12 @@ void TestExercise::feedbackRightAndWrong()
     w->m_questionsCount->setText(QStringLiteral("2"));
     w->giveFeedback(true);
     QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Right!"));
-    QCOMPARE(w->m_feedbackLabel->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    QCOMPARE(w->m_feedbackLabel->palette().color(QPalette::WindowText), QColor(0x00, 0x64, 0x00));
     QCOMPARE(w->m_rightCount->text(), QStringLiteral("1"));
     QCOMPARE(w->m_percentLabel->text(), QStringLiteral("50"));
     w->giveFeedback(false);
     QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
-    QCOMPARE(w->m_feedbackLabel->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(w->m_feedbackLabel->palette().color(QPalette::WindowText), QColor(0xB0, 0x00, 0x00));
     QCOMPARE(w->m_rightCount->text(), QStringLiteral("1"));
     QCOMPARE(f->recorder->entries(),
              QStringList({player + " play right.wav", player + " play wrong.wav"}));

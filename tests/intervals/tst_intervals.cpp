@@ -3,6 +3,8 @@
 #include "support/soundcheck.h"
 #include "support/windowfixture.h"
 
+#include "common/mnemonics.h"
+
 #include "common/sharedsettings.h"
 #include "common/slider.h"
 #include "exercise/waiter.h"
@@ -78,11 +80,11 @@ void TestIntervals::loadState()
     QCOMPARE(ticked, QStringLiteral("1010110101011"));
     QCOMPARE(w->m_choiceBoxes[5]->text(), QStringLiteral("4th perfect"));
     QCOMPARE(w->m_choiceBoxes[7]->text(), QStringLiteral("5th perfect"));
-    QCOMPARE(w->m_descendingOption->text(), QStringLiteral("Discending"));
+    QCOMPARE(shownText(w->m_descendingOption->text()), QStringLiteral("Discending"));
     QCOMPARE(w->m_playButtons[0]->accessibleName(), QStringLiteral("Play Unison"));
     QCOMPARE(w->m_choiceBoxes[6]->width(),
              w->m_choiceBoxes[5]->width() + 8); // 1455 against 1335 twips
-    QCOMPARE(w->m_freeOption->text(), QStringLiteral("No test"));
+    QCOMPARE(shownText(w->m_freeOption->text()), QStringLiteral("No test"));
 }
 
 void TestIntervals::newSoundsTheIntervalThenCounts_data()

@@ -3,6 +3,8 @@
 #include "support/soundcheck.h"
 #include "support/windowfixture.h"
 
+#include "common/mnemonics.h"
+
 #include "common/sharedsettings.h"
 #include "common/slider.h"
 #include "melody/melodywindow.h"
@@ -344,7 +346,7 @@ void TestMelody::keyBeforeTheFirstNewIsJudgedRight()
     m->m_testOption->click();
     m->m_keys[5]->click();
     QCOMPARE(m->m_feedbackLabel->text(), QStringLiteral("Right!"));
-    QCOMPARE(m->m_feedbackLabel->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    QCOMPARE(m->m_feedbackLabel->palette().color(QPalette::WindowText), QColor(0x00, 0x64, 0x00));
     QCOMPARE(m->m_rightCount->text(), QStringLiteral("0"));
     QCOMPARE(m->m_percentLabel->text(), QStringLiteral("0"));
     QCOMPARE(m->m_answerLabel->text(), QString());
@@ -404,21 +406,27 @@ void TestMelody::newStartsAPartlyEnteredAnswerAfresh()
 void TestMelody::revealNamesAndFontSize_data()
 {
     QTest::addColumn<int>("count");
+    QTest::addColumn<int>("firstClass");
+    QTest::addColumn<int>("secondClass");
     QTest::addColumn<double>("points");
     QTest::addColumn<QString>("text");
-    QTest::newRow("five notes") << 5 << 18.0 << "D # A# D # A# D # ";
-    QTest::newRow("six notes") << 6 << 10.0 << "D # A# D # A# D # A# ";
+    QTest::newRow("five notes") << 5 << 2 << 9 << 18.0 << "D A D A D ";
+    // Too long for the display at 18 points: smaller, never cut off.
+    QTest::newRow("five sharps") << 5 << 3 << 10 << 13.0 << "D # A# D # A# D # ";
+    QTest::newRow("six notes") << 6 << 3 << 10 << 10.0 << "D # A# D # A# D # A# ";
 }
 
 void TestMelody::revealNamesAndFontSize()
 {
     QFETCH(int, count);
+    QFETCH(int, firstClass);
+    QFETCH(int, secondClass);
     QFETCH(double, points);
     QFETCH(QString, text);
     m->m_allNotesButton->click(); // all twelve notes
     m->m_noteCount->setCurrentIndex(count - 1);
     for (int p = 0; p < count; ++p)
-        drawNotes({{p % 4, p % 2 ? 10 : 3}}, 4, 12);
+        drawNotes({{p % 4, p % 2 ? secondClass : firstClass}}, 4, 12);
     m->m_newButton->click();
     QVERIFY(m->m_revealButton->isEnabled());
     m->m_revealButton->click();

@@ -1,5 +1,7 @@
 #include "support/windowfixture.h"
 
+#include "common/mnemonics.h"
+
 #include "common/slider.h"
 #include "scales/scaleswindow.h"
 #include "shell/app.h"
@@ -72,7 +74,7 @@ void TestScales::loadState()
     QCOMPARE(w->m_choiceBoxes[13]->text(), QStringLiteral("Doric"));
     QCOMPARE(w->m_playButtons[0]->accessibleName(), QStringLiteral("Play Major"));
     QCOMPARE(w->m_playButtons[17]->objectName(), QStringLiteral("playscale(17)"));
-    QCOMPARE(w->m_allScalesButton->text(), QStringLiteral("All  Scales"));
+    QCOMPARE(shownText(w->m_allScalesButton->text()), QStringLiteral("All  Scales"));
     QCOMPARE(w->m_choiceFrame->title(), QStringLiteral("Scales and Modes"));
 }
 

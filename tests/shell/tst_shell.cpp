@@ -1,5 +1,6 @@
 #include "support/apprecorder.h"
 
+#include "common/mnemonics.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
 #include "exercise/exercisewindow.h"
@@ -308,7 +309,7 @@ void TestShell::ownNavigationButtonDisabled()
     // The row, left to right, with its captions.
     QStringList captions;
     for (QToolButton* b : w->m_navigationButtons)
-        captions << b->text();
+        captions << shownText(b->text());
     QCOMPARE(captions, QStringList({"Melody", "Intervals", "Chords", "Scales", "Exit"}));
 }
 

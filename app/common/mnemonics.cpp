@@ -1,0 +1,219 @@
+#include "common/mnemonics.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QSet>
+#include <QWidget>
+
+#include <QHash>
+
+#include <algorithm>
+#include <functional>
+
+namespace ordano {
+
+namespace {
+
+QString textOf(QObject* control)
+{
+    return control->property("text").toString();
+}
+
+/// The position of the mnemonic marker in @p text, or -1.
+int markerAt(const QString& text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return -1;
+}
+
+/// Where @p letter stands in the shown caption, a word's first letter first; -1 if nowhere.
+int positionOf(const QString& shown, QChar letter)
+{
+    int any = -1;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown[i].toUpper() != letter)
+            continue;
+        if (i == 0 || !shown[i - 1].isLetterOrNumber())
+            return i;
+        if (any < 0)
+            any = i;
+    }
+    return any;
+}
+
+QList<QChar> candidates(const QString& shown)
+{
+    QList<QChar> initials;
+    QList<QChar> others;
+    for (int i = 0; i < shown.size(); ++i) {
+        const QChar c = shown[i].toUpper();
+        if (!c.isLetterOrNumber() || initials.contains(c) || others.contains(c))
+            continue;
+        (i == 0 || !shown[i - 1].isLetterOrNumber() ? initials : others).append(c);
+    }
+    return initials + others;
+}
+
+void setMarker(QObject* control, const QString& shown, QChar letter)
+{
+    const int at = positionOf(shown, letter);
+    if (at < 0)
+        return;
+    QString escaped;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (i == at)
+            escaped += QLatin1Char('&');
+        escaped += shown[i] == QLatin1Char('&') ? QStringLiteral("&&") : QString(shown[i]);
+    }
+    control->setProperty("text", escaped);
+}
+
+} // namespace
+
+QString shownText(const QString& caption)
+{
+    QString shown;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&'))
+                shown += QLatin1Char('&');
+            ++i;
+            if (i < caption.size() && caption[i] != QLatin1Char('&'))
+                shown += caption[i];
+            continue;
+        }
+        shown += caption[i];
+    }
+    return shown;
+}
+
+void assignMnemonics(const std::vector<MnemonicTarget>& targets)
+{
+    QHash<QChar, QString> owner; // letter -> the shown caption that has it
+    struct Open {
+        QObject* control;
+        QString shown;
+        QList<QChar> letters;
+    };
+    std::vector<Open> open;
+    for (const MnemonicTarget& t : targets) {
+        const QString text = textOf(t.control);
+        const int marker = markerAt(text);
+        if (marker >= 0) {
+            owner.insert(text[marker + 1].toUpper(), shownText(text));
+        } else if (!t.fixed.isNull()) {
+            owner.insert(t.fixed.toUpper(), shownText(text));
+            setMarker(t.control, shownText(text), t.fixed.toUpper());
+        } else {
+            const QString shown = shownText(text);
+            open.push_back({t.control, shown, candidates(shown)});
+        }
+    }
+    // The captions with the fewest letters choose first; then a letter taken by an earlier
+    // caption is handed on when that one can take another (a maximum matching), so that
+    // as many captions as possible get a letter of their own.
+    std::stable_sort(open.begin(), open.end(), [](const Open& a, const Open& b) {
+        return a.letters.size() < b.letters.size();
+    });
+    QHash<QChar, int> holder; // letter -> index into open
+    std::function<bool(int, QSet<QChar>&)> place = [&](int i, QSet<QChar>& seen) {
+        for (QChar c : open[static_cast<std::size_t>(i)].letters) {
+            if (owner.contains(c) || seen.contains(c))
+                continue;
+            seen.insert(c);
+            if (!holder.contains(c) || place(holder[c], seen)) {
+                holder[c] = i;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int i = 0; i < static_cast<int>(open.size()); ++i) {
+        QSet<QChar> seen;
+        place(i, seen);
+    }
+    QHash<int, QChar> letterOf;
+    for (auto it = holder.cbegin(); it != holder.cend(); ++it) {
+        letterOf.insert(it.value(), it.key());
+        owner.insert(it.key(), open[static_cast<std::size_t>(it.value())].shown);
+    }
+    for (int i = 0; i < static_cast<int>(open.size()); ++i) {
+        const Open& o = open[static_cast<std::size_t>(i)];
+        QChar letter = letterOf.value(i);
+        if (letter.isNull()) {
+            // Every letter is taken: share with the same caption elsewhere (a second "ALL").
+            for (QChar c : o.letters)
+                if (owner.value(c) == o.shown) {
+                    letter = c;
+                    break;
+                }
+            if (letter.isNull() && !o.letters.isEmpty())
+                letter = o.letters.first();
+        }
+        if (!letter.isNull())
+            setMarker(o.control, o.shown, letter);
+    }
+}
+
+namespace {
+
+bool takesFocus(const QWidget* w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && !w->isWindow();
+}
+
+bool holdsFocusable(const QWidget* w)
+{
+    for (const QWidget* child : w->findChildren<QWidget*>())
+        if (takesFocus(child))
+            return true;
+    return false;
+}
+
+/// The focusable controls below @p parent, in reading order.
+void collect(QWidget* parent, QList<QWidget*>& order)
+{
+    QList<QWidget*> items;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w->isHidden())
+            continue;
+        // A control that holds its own parts (a combo box's line edit) is one stop.
+        if (takesFocus(w) || holdsFocusable(w))
+            items.append(w);
+    }
+    // Top to bottom; controls whose tops lie within half a line are one row, left to right.
+    std::stable_sort(items.begin(), items.end(), [](const QWidget* a, const QWidget* b) {
+        const int rowTolerance = std::min(a->height(), b->height()) / 2;
+        if (std::abs(a->y() - b->y()) > rowTolerance)
+            return a->y() < b->y();
+        return a->x() < b->x();
+    });
+    for (QWidget* w : items) {
+        if (takesFocus(w))
+            order.append(w);
+        else
+            collect(w, order);
+    }
+}
+
+} // namespace
+
+void setReadingTabOrder(QWidget* root)
+{
+    QList<QWidget*> order;
+    collect(root, order);
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+} // namespace ordano

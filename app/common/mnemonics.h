@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QChar>
+#include <QObject>
+
+#include <vector>
+
+class QWidget;
+
+namespace ordano {
+
+/// A control that gets a mnemonic (Alt+letter): a button or an action, with the letter it
+/// must have, if any.
+struct MnemonicTarget {
+    QObject* control;
+    QChar fixed = {};
+};
+
+/// Gives every target a mnemonic in its caption, different from the others where the
+/// captions allow: fixed letters first, then the targets with the fewest letters to choose
+/// from, a word's first letter preferred. A caption whose every letter is taken (the second
+/// "ALL" of a window) shares a letter; Qt then moves between the two. Captions that already
+/// hold a mnemonic keep it. The visible texts and accessible names do not change.
+void assignMnemonics(const std::vector<MnemonicTarget>& targets);
+
+/// The caption as shown: "&New" is "New", "&&" a single "&".
+QString shownText(const QString& caption);
+
+/// Sets the Tab order of the focusable controls below @p root in reading order: the
+/// frames and loose controls as the eye meets them, top to bottom and left to right, and
+/// inside each frame the same way.
+void setReadingTabOrder(QWidget* root);
+
+} // namespace ordano

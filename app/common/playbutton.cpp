@@ -1,0 +1,27 @@
+#include "common/playbutton.h"
+
+#include <QIcon>
+#include <QKeyEvent>
+
+namespace ordano {
+
+PlayButton::PlayButton(const QString& item, QWidget* parent) : QPushButton(parent)
+{
+    setIcon(QIcon(QStringLiteral(":/pictures/play.svg")));
+    setIconSize(QSize(9, 9));
+    setAccessibleName(QStringLiteral("Play ") + item);
+    setToolTip(QStringLiteral("Play ") + item);
+}
+
+void PlayButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        animateClick();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+} // namespace ordano

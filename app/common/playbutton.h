@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace ordano {
+
+/// The small play button beside an item: a play symbol, named "Play " and the item for
+/// screen readers, pressed with Space, Enter or Return.
+class PlayButton : public QPushButton {
+    Q_OBJECT
+public:
+    PlayButton(const QString& item, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace ordano

@@ -1,0 +1,465 @@
+// Every window from the keyboard, legible, and clear to a screen reader: mnemonics, Tab
+// order, accessible relations, contrast, texts that fit, play buttons.
+#include "support/windowfixture.h"
+
+#include "common/mnemonics.h"
+#include "common/playbutton.h"
+#include "common/slider.h"
+#include "exercise/choicewindow.h"
+#include "melody/melodylogic.h"
+#include "melody/melodywindow.h"
+#include "melody/pianokey.h"
+#include "shell/aboutbox.h"
+#include "shell/app.h"
+#include "shell/settingswindow.h"
+#include "shell/splash.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+#include <memory>
+
+using namespace ordano;
+using ordano::testing::WindowFixture;
+
+Q_DECLARE_METATYPE(ordano::ExerciseKind)
+
+namespace {
+
+double luminance(const QColor& c)
+{
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+/// What is behind a widget's text: its own fill, or the first ancestor's that paints one.
+QColor background(const QWidget* w)
+{
+    for (const QWidget* at = w; at; at = at->parentWidget())
+        if (at->autoFillBackground() || at->isWindow())
+            return at->palette().color(QPalette::Window);
+    return w->palette().color(QPalette::Window);
+}
+
+/// The controls whose captions the user reads, with the room each gives its text.
+struct Caption {
+    QWidget* widget;
+    QString text;
+    QRect room;
+};
+
+QList<Caption> captionsOf(QWidget* window)
+{
+    QList<Caption> list;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->inherits("QLineEdit") || w->inherits("QMenuBar"))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (!label->text().isEmpty() && label->pixmap().isNull())
+                list.append({label, label->text(), label->contentsRect()});
+        } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            list.append({box, shownText(box->text()),
+                         box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box)});
+        } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
+            QStyleOptionButton o;
+            o.initFrom(option);
+            list.append(
+                {option, shownText(option->text()),
+                 option->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, option)});
+        } else if (auto* tool = qobject_cast<QToolButton*>(w)) {
+            list.append({tool, shownText(tool->text()), tool->rect().adjusted(2, 0, -2, 0)});
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            if (button->text().isEmpty() || qobject_cast<PianoKey*>(button))
+                continue;
+            QStyleOptionButton o;
+            o.initFrom(button);
+            list.append(
+                {button, shownText(button->text()),
+                 button->style()->subElementRect(QStyle::SE_PushButtonContents, &o, button)});
+        }
+    }
+    return list;
+}
+
+/// Why @p c does not fit, or empty.
+QString cutOff(const Caption& c)
+{
+    const QFontMetrics fm(c.widget->font());
+    auto* label = qobject_cast<QLabel*>(c.widget);
+    const bool wraps = (label && label->wordWrap()) || c.widget->inherits("ordano::WrapButton");
+    if (label && label->wordWrap()) {
+        // The label's own line breaking: the height its text takes at its width.
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height())
+            return QStringLiteral("%1 \"%2\" needs %3 high, has %4")
+                .arg(label->objectName(), c.text)
+                .arg(needed)
+                .arg(label->height());
+        return {};
+    }
+    if (wraps) {
+        const QRect needed = fm.boundingRect(c.room, Qt::TextWordWrap | Qt::AlignCenter, c.text);
+        if (needed.height() > c.room.height() || needed.width() > c.room.width())
+            return QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+                .arg(c.widget->objectName(), c.text)
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(c.room.width())
+                .arg(c.room.height());
+        return {};
+    }
+    const int width = fm.horizontalAdvance(c.text.trimmed()); // a trailing blank shows nothing
+    if (width > c.room.width() || fm.height() > c.room.height() + 2)
+        return QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+            .arg(c.widget->objectName(), c.text)
+            .arg(width)
+            .arg(fm.height())
+            .arg(c.room.width())
+            .arg(c.room.height());
+    return {};
+}
+
+QStringList cutOffIn(QWidget* window)
+{
+    QStringList problems;
+    for (const Caption& c : captionsOf(window))
+        if (const QString p = cutOff(c); !p.isEmpty())
+            problems << p;
+    return problems;
+}
+
+QStringList tooFaintIn(QWidget* window)
+{
+    QStringList problems;
+    for (const Caption& c : captionsOf(window)) {
+        if (!c.widget->isEnabled())
+            continue; // greyed out on purpose
+        const bool button = qobject_cast<QAbstractButton*>(c.widget) &&
+                            !qobject_cast<QCheckBox*>(c.widget) &&
+                            !qobject_cast<QRadioButton*>(c.widget);
+        const QColor text = c.widget->palette().color(c.widget->foregroundRole());
+        const QColor behind =
+            button ? c.widget->palette().color(QPalette::Button) : background(c.widget);
+        const double ratio = contrast(text, behind);
+        if (ratio < 4.5)
+            problems << QStringLiteral("%1 \"%2\": %3:1 (%4 on %5)")
+                            .arg(c.widget->objectName(), c.text)
+                            .arg(ratio, 0, 'f', 2)
+                            .arg(text.name(), behind.name());
+    }
+    return problems;
+}
+
+QChar mnemonicOf(const QString& caption)
+{
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (caption[i + 1] != QLatin1Char('&'))
+                return caption[i + 1].toUpper();
+            ++i;
+        }
+    }
+    return {};
+}
+
+const QList<ExerciseKind> kKinds{ExerciseKind::Melody, ExerciseKind::Intervals,
+                                 ExerciseKind::Chords, ExerciseKind::Scales};
+
+} // namespace
+
+class TestAccess : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void init() { f = std::make_unique<WindowFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void everyWindow_data();
+    void mnemonicsOnEveryButtonAndMenuEntry_data() { everyWindow_data(); }
+    void mnemonicsOnEveryButtonAndMenuEntry();
+    void keysReachTheButtons_data() { everyWindow_data(); }
+    void keysReachTheButtons();
+    void tabGoesInReadingOrderFromNew_data() { everyWindow_data(); }
+    void tabGoesInReadingOrderFromNew();
+    void countsAreLabelledByTheirCaptions_data() { everyWindow_data(); }
+    void countsAreLabelledByTheirCaptions();
+    void everyTextIsReadable_data() { everyWindow_data(); }
+    void everyTextIsReadable();
+    void nothingIsCutOff_data() { everyWindow_data(); }
+    void nothingIsCutOff();
+    void theLongestRevealFits();
+    void settingsAboutAndSplash();
+    void playButtonsShowASymbolAndTakeSpaceAndEnter_data();
+    void playButtonsShowASymbolAndTakeSpaceAndEnter();
+
+private:
+    ExerciseWindow* open(ExerciseKind kind)
+    {
+        return kind == ExerciseKind::Melody ? f->shell->window(kind)
+                                            : f->open<ExerciseWindow>(kind);
+    }
+
+    std::unique_ptr<WindowFixture> f;
+};
+
+void TestAccess::everyWindow_data()
+{
+    QTest::addColumn<ExerciseKind>("kind");
+    QTest::newRow("melody") << ExerciseKind::Melody;
+    QTest::newRow("intervals") << ExerciseKind::Intervals;
+    QTest::newRow("chords") << ExerciseKind::Chords;
+    QTest::newRow("scales") << ExerciseKind::Scales;
+}
+
+void TestAccess::mnemonicsOnEveryButtonAndMenuEntry()
+{
+    QFETCH(ExerciseKind, kind);
+    ExerciseWindow* w = open(kind);
+    QMap<QChar, QString> taken;
+    QList<QPair<QString, QString>> shared;
+    QStringList problems;
+    auto check = [&](const QString& name, const QString& caption) {
+        const QChar letter = mnemonicOf(caption);
+        if (letter.isNull()) {
+            problems << name + " has no mnemonic";
+            return;
+        }
+        if (taken.contains(letter))
+            shared << qMakePair(name, caption);
+        taken.insert(letter, shownText(caption));
+    };
+    for (QAction* a : w->menuBar()->actions())
+        check(a->objectName(), a->text());
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (b == w->m_stopButton)
+            continue; // Escape
+        if (qobject_cast<QCheckBox*>(b) || qobject_cast<PianoKey*>(b) ||
+            qobject_cast<PlayButton*>(b) || b->objectName().startsWith(QLatin1String("qt_")))
+            continue; // the items, the keys, the play buttons, Qt's own parts
+        check(b->objectName(), b->text());
+    }
+    // A caption shares a letter only when each of its letters is another's already (the
+    // second "ALL"); a free letter it could have had would be a fault.
+    for (const auto& [name, caption] : shared)
+        for (const QChar c : shownText(caption).toUpper())
+            if (c.isLetterOrNumber() && !taken.contains(c))
+                problems << QStringLiteral("%1 shares a letter but could have Alt+%2").arg(name, c);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QCOMPARE(mnemonicOf(w->m_newButton->text()), QChar('N'));
+    QCOMPARE(mnemonicOf(w->m_repeatButton->text()), QChar('R'));
+    QCOMPARE(mnemonicOf(w->m_optionsAction->text()), QChar('O'));
+    QCOMPARE(mnemonicOf(w->m_aboutAction->text()), QChar('A'));
+    // What the user sees and what a screen reader says stay as they were.
+    QCOMPARE(shownText(w->m_newButton->text()), QStringLiteral("New"));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w->m_newButton);
+    QVERIFY(button);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("New"));
+}
+
+void TestAccess::keysReachTheButtons()
+{
+    QFETCH(ExerciseKind, kind);
+    ExerciseWindow* w = open(kind);
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCOMPARE(f->recorder->sent().size(), 6400); // "Stop noise!"
+    QCOMPARE(f->recorder->sent().first(), QStringLiteral("80 00 00"));
+    f->recorder->clear();
+    QVERIFY(!w->m_repeatButton->isEnabled());
+    QTest::keyClick(w, Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY2(!f->recorder->sent().isEmpty(), "Alt+N played nothing"); // an animated click
+    QVERIFY(w->m_repeatButton->isEnabled());
+}
+
+void TestAccess::tabGoesInReadingOrderFromNew()
+{
+    QFETCH(ExerciseKind, kind);
+    ExerciseWindow* w = open(kind);
+    QCOMPARE(w->focusWidget(), w->m_newButton);
+    // New, Repeat and Reveal stand in one row, read left to right.
+    QCOMPARE(w->m_newButton->nextInFocusChain(), w->m_repeatButton);
+    QCOMPARE(w->m_repeatButton->nextInFocusChain(), w->m_revealButton);
+    // Within every frame the controls follow one another top to bottom, left to right.
+    for (QGroupBox* frame : w->findChildren<QGroupBox*>()) {
+        QList<QWidget*> inFrame;
+        QWidget* at = w->m_newButton;
+        for (int i = 0; i < 400; ++i, at = at->nextInFocusChain())
+            if (at->parentWidget() == frame && (at->focusPolicy() & Qt::TabFocus) &&
+                !inFrame.contains(at))
+                inFrame << at;
+        for (int i = 1; i < inFrame.size(); ++i) {
+            const QWidget* a = inFrame[i - 1];
+            const QWidget* b = inFrame[i];
+            const bool sameRow =
+                std::abs(a->y() - b->y()) <= std::min(a->height(), b->height()) / 2;
+            QVERIFY2(sameRow ? a->x() < b->x() : a->y() < b->y() || a->x() != b->x(),
+                     qPrintable(QStringLiteral("%1 before %2 in %3")
+                                    .arg(a->objectName(), b->objectName(), frame->objectName())));
+        }
+    }
+}
+
+void TestAccess::countsAreLabelledByTheirCaptions()
+{
+    QFETCH(ExerciseKind, kind);
+    ExerciseWindow* w = open(kind);
+    const QList<QPair<QLabel*, QLabel*>> pairs{{w->m_questionsCaption, w->m_questionsCount},
+                                               {w->m_rightCaption, w->m_rightCount},
+                                               {w->m_percentSign, w->m_percentLabel}};
+    for (const auto& [caption, value] : pairs) {
+        QAccessibleInterface* valueFace = QAccessible::queryAccessibleInterface(value);
+        QVERIFY(valueFace);
+        bool labelled = false;
+        for (const auto& [other, relation] : valueFace->relations(QAccessible::Label))
+            labelled = labelled || other->object() == caption;
+        QVERIFY2(labelled,
+                 qPrintable(value->objectName() + " is not labelled by " + caption->text()));
+    }
+}
+
+void TestAccess::everyTextIsReadable()
+{
+    QFETCH(ExerciseKind, kind);
+    ExerciseWindow* w = open(kind);
+    w->m_testOption->click();
+    w->m_answerLabel->setText(QStringLiteral("C major"));
+    QStringList problems = tooFaintIn(w);
+    w->giveFeedback(true);
+    problems << tooFaintIn(w);
+    w->giveFeedback(false);
+    problems << tooFaintIn(w);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+void TestAccess::nothingIsCutOff()
+{
+    QFETCH(ExerciseKind, kind);
+    ExerciseWindow* w = open(kind);
+    w->m_testOption->click();
+    w->giveFeedback(false);
+    QStringList problems = cutOffIn(w);
+    // Siblings never lie on one another ("%" on Reset).
+    for (QWidget* parent : w->findChildren<QGroupBox*>()) {
+        const QList<QWidget*> kids = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (int i = 0; i < kids.size(); ++i)
+            for (int j = i + 1; j < kids.size(); ++j)
+                // A row or column in common is the twips' rounding (check boxes 375
+                // high every 360); texts that touch are not.
+                if (kids[i]->isVisibleTo(w) && kids[j]->isVisibleTo(w) &&
+                    kids[i]->geometry().intersected(kids[j]->geometry()).width() > 1 &&
+                    kids[i]->geometry().intersected(kids[j]->geometry()).height() > 1)
+                    problems << kids[i]->objectName() + " overlaps " + kids[j]->objectName();
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+void TestAccess::theLongestRevealFits()
+{
+    // The window's own reveal of the longest melodies: ten sharps, and five at 18 points.
+    auto* m = static_cast<MelodyWindow*>(f->shell->window(ExerciseKind::Melody));
+    for (int count : {10, 5}) {
+        m->m_noteCount->setCurrentIndex(count - 1);
+        m->m_allNotesButton->click();
+        for (int i = 0; i < count; ++i) {
+            f->recorder->draws.push_back(0.0);                        // the lowest octave ticked
+            f->recorder->draws.push_back((i % 2 ? 3.5 : 1.5) / 12.0); // C# or D#
+        }
+        m->m_newButton->click();
+        m->m_revealButton->click();
+        QCOMPARE(m->m_answerLabel->text().count(QLatin1Char('#')), count);
+        const QString problem =
+            cutOff({m->m_answerLabel, m->m_answerLabel->text(), m->m_answerLabel->contentsRect()});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+}
+
+void TestAccess::settingsAboutAndSplash()
+{
+    SettingsWindow settings(nullptr);
+    settings.onLoad();
+    settings.show();
+    QStringList problems = cutOffIn(&settings) + tooFaintIn(&settings);
+    const QList<QPair<QLabel*, QWidget*>> pairs{
+        {settings.m_channelCaption, static_cast<QWidget*>(settings.m_channelBox)},
+        {settings.m_velocityCaption, settings.m_velocitySlider},
+        {settings.m_panCaption, settings.m_panSlider},
+        {settings.m_instrumentCaption, settings.m_instrumentBox},
+        {settings.m_outputCaption, settings.m_outputBox},
+        {settings.m_soundfontCaption, settings.m_soundfontBox},
+        {settings.m_inputCaption, settings.m_inputBox}};
+    for (const auto& [caption, control] : pairs) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        bool labelled = false;
+        for (const auto& [other, relation] : face->relations(QAccessible::Label))
+            labelled = labelled || other->object() == caption;
+        if (!labelled)
+            problems << control->objectName() + " is not labelled by " + caption->text();
+    }
+    for (QPushButton* b : settings.findChildren<QPushButton*>())
+        if (mnemonicOf(b->text()).isNull())
+            problems << b->objectName() + " has no mnemonic";
+    AboutBox about(nullptr);
+    about.show();
+    problems << cutOffIn(&about) << tooFaintIn(&about);
+    Splash splash;
+    splash.show();
+    problems << cutOffIn(&splash) << tooFaintIn(&splash);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&splash);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Ordano 1.0"));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+void TestAccess::playButtonsShowASymbolAndTakeSpaceAndEnter_data()
+{
+    QTest::addColumn<ExerciseKind>("kind");
+    QTest::addColumn<QString>("firstName");
+    QTest::newRow("scales") << ExerciseKind::Scales << "Play Major";
+    QTest::newRow("chords") << ExerciseKind::Chords << "Play maj";
+    QTest::newRow("intervals") << ExerciseKind::Intervals << "Play Unison";
+}
+
+void TestAccess::playButtonsShowASymbolAndTakeSpaceAndEnter()
+{
+    QFETCH(ExerciseKind, kind);
+    QFETCH(QString, firstName);
+    auto* w = f->open<ChoiceWindow>(kind);
+    QPushButton* play = w->m_playButtons.front();
+    QCOMPARE(play->accessibleName(), firstName);
+    QVERIFY(!play->icon().isNull());
+    QVERIFY(!play->icon().pixmap(9, 9).isNull());
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        f->recorder->clear();
+        QTest::keyClick(play, key);
+        QTRY_VERIFY2(!f->recorder->sent().isEmpty(), qPrintable(QKeySequence(key).toString()));
+    }
+}
+
+QTEST_MAIN(TestAccess)
+#include "tst_access.moc"
