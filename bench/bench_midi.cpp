@@ -123,6 +123,31 @@ void BM_OnsetLatency(benchmark::State& state)
 }
 BENCHMARK(BM_OnsetLatency)->Iterations(20);
 
+// The first note after a silence: the audio output, stopped when nothing sounded for two
+// seconds, starts again at this note-on.
+void BM_FirstNoteAfterSilence(benchmark::State& state)
+{
+    qortmidi::SynthDriver driver;
+    std::int32_t handle = 0;
+    if (driver.open(handle) != 0) {
+        state.SkipWithError("the synthesizer did not open: is a sound server running?");
+        return;
+    }
+    qortmidi::SharedSynth& shared = qortmidi::SharedSynth::instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            std::lock_guard lock(shared.mutex());
+            fluid_synth_all_sounds_off(shared.current()->synth(), -1);
+            shared.current()->pauseAudio();
+        }
+        state.ResumeTiming();
+        driver.send(handle, 0x00014590); // A4 at velocity 1
+    }
+    state.counters["period_ms"] = 1000.0 * qortmidi::SynthConfig{}.periodSize / 44100.0;
+}
+BENCHMARK(BM_FirstNoteAfterSilence)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 } // namespace
 
 BENCHMARK_MAIN();

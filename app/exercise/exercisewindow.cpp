@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
@@ -214,6 +215,21 @@ QString ExerciseWindow::objectNameFor(ExerciseKind kind)
     return {};
 }
 
+namespace {
+
+/// One icon per picture for the whole run: each window that opens shares its rendered
+/// pixmaps instead of rendering the SVG again.
+const QIcon& navigationIcon(const QString& picture)
+{
+    static QHash<QString, QIcon> icons;
+    auto it = icons.find(picture);
+    if (it == icons.end())
+        it = icons.insert(picture, QIcon(picture));
+    return *it;
+}
+
+} // namespace
+
 void ExerciseWindow::buildNavigationRow()
 {
     struct Entry {
@@ -240,7 +256,7 @@ void ExerciseWindow::buildNavigationRow()
         auto* button = new QToolButton(m_client);
         button->setObjectName(e.name);
         button->setText(e.caption);
-        button->setIcon(QIcon(e.picture));
+        button->setIcon(navigationIcon(e.picture));
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(false);

@@ -5,6 +5,8 @@
 #include "shell/outputchoice.h"
 #include "shell/shell.h"
 
+#include <qortmidi/Outputs.h>
+
 #include <QApplication>
 #include <QIcon>
 
@@ -39,6 +41,7 @@ int runOrdano(int argc, char* argv[])
     QApplication app(argc, argv);
     setUpApplication();
     applySavedOutputChoice();
+    qortmidi::prepareOutput(); // while the splash waits for its key
     Shell shell;
     shell.start();
     return app.exec();

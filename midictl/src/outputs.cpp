@@ -103,6 +103,13 @@ std::vector<std::string> installedSoundfonts()
     return found;
 }
 
+void prepareOutput()
+{
+    const std::string spec = outputInEffect();
+    if (spec == "synth")
+        SharedSynth::instance().prepare(SynthConfig{});
+}
+
 OutputStatus outputStatus()
 {
     LibraryState& s = state();

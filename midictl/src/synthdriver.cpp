@@ -4,7 +4,9 @@
 #include "soundfont.h"
 #include "synthengine.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +21,11 @@ using Clock = std::chrono::steady_clock;
 
 // Without a period rendered for this long, the audio driver is taken for dead.
 constexpr auto kSilentForDead = std::chrono::seconds(1);
+// After this long without a sounding voice the audio output stops, so an idle program
+// costs neither it nor the sound server anything.
+constexpr auto kSilenceBeforePause = std::chrono::seconds(2);
+constexpr float kAudibleLevel = 1e-4f; // -80 dBFS
+constexpr auto kSilenceCheck = std::chrono::milliseconds(250);
 // A failed engine or audio driver is tried again at most this often.
 constexpr auto kEngineRetry = std::chrono::seconds(3);
 constexpr auto kAudioRetry = std::chrono::seconds(1);
@@ -143,6 +150,9 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
     fluid_settings_setint(s, "audio.periods", config.periods);
     fluid_settings_setstr(s, "audio.pulseaudio.media-role", "music");
     fluid_settings_setint(s, "synth.lock-memory", 0);
+    // Samples are read when a program needs them: a large soundfont costs its size in
+    // memory and loading time only for the instruments used.
+    fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
 
     engine->m_synth = new_fluid_synth(s);
     if (!engine->m_synth)
@@ -171,7 +181,17 @@ int SynthEngine::render(void* data, int len, int nfx, float* fx[], int nout, flo
         std::memset(out[i], 0, sizeof(float) * static_cast<std::size_t>(len));
     for (int i = 0; i < nfx; ++i)
         std::memset(fx[i], 0, sizeof(float) * static_cast<std::size_t>(len));
-    return fluid_synth_process(engine->m_synth, len, nfx, fx, nout, out);
+    const int rc = fluid_synth_process(engine->m_synth, len, nfx, fx, nout, out);
+    // Notes are never let go, and a voice that has faded to nothing still counts as
+    // sounding: what is heard decides when the output may rest.
+    float peak = 0;
+    for (int i = 0; i < nout; ++i)
+        for (int k = 0; k < len; ++k)
+            peak = std::max(peak, std::fabs(out[i][k]));
+    if (peak > kAudibleLevel)
+        engine->m_lastHeard.store(Clock::now().time_since_epoch().count(),
+                                  std::memory_order_relaxed);
+    return rc;
 }
 
 int SynthEngine::startAudio(std::string& reason)
@@ -181,6 +201,7 @@ int SynthEngine::startAudio(std::string& reason)
     for (const std::string& name : m_config.audioDrivers) {
         fluid_settings_setstr(m_settings, "audio.driver", name.c_str());
         m_lastRender.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+        m_lastHeard.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
         // Rendered through our callback, so that a driver that stopped is noticed.
         m_audio = new_fluid_audio_driver2(m_settings, &SynthEngine::render, this);
         if (m_audio) {
@@ -229,6 +250,30 @@ void SynthEngine::followSoundfontChoice()
     m_soundfont = wanted;
 }
 
+void SynthEngine::pauseAudio()
+{
+    if (!m_audio)
+        return;
+    delete_fluid_audio_driver(m_audio);
+    m_audio = nullptr;
+    m_paused = true;
+}
+
+int SynthEngine::resumeAudio(std::string& reason)
+{
+    // Paused no longer either way: a failure shows as a dead output, which the next open
+    // reports and repairs.
+    m_paused = false;
+    m_lastRender.store(0, std::memory_order_relaxed);
+    return startAudio(reason);
+}
+
+bool SynthEngine::silentFor(std::chrono::steady_clock::duration span) const
+{
+    const Clock::time_point last{Clock::duration{m_lastHeard.load(std::memory_order_relaxed)}};
+    return Clock::now() - last >= span;
+}
+
 std::string SynthEngine::audioName() const
 {
     return audioDisplayName(m_audioDriver);
@@ -266,8 +311,38 @@ bool SynthEngine::dispatch(const ShortMessage& m)
 
 SharedSynth& SharedSynth::instance()
 {
-    static SharedSynth shared;
-    return shared;
+    // Lives as long as the process, like the audio thread that renders it: nothing is torn
+    // down under a thread that still runs at exit.
+    static SharedSynth* shared = new SharedSynth;
+    return *shared;
+}
+
+SharedSynth::SharedSynth() : m_watcher([this] { watchSilence(); })
+{
+    m_watcher.detach();
+}
+
+void SharedSynth::watchSilence()
+{
+    for (;;) {
+        std::this_thread::sleep_for(kSilenceCheck);
+        std::lock_guard lock(m_mutex);
+        SynthEngine* engine = m_engine.get();
+        if (!engine || engine->audioPaused() || !engine->audioAlive())
+            continue;
+        if (engine->silentFor(kSilenceBeforePause))
+            engine->pauseAudio();
+    }
+}
+
+void SharedSynth::prepare(const SynthConfig& config)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_engine || m_attempted || m_preparing.joinable())
+        return;
+    m_preparing = std::thread([this, config] {
+        m_prepared = SynthEngine::create(config, true, m_preparedRc, &m_preparedReason);
+    });
 }
 
 SynthEngine* SharedSynth::current()
@@ -282,6 +357,20 @@ void SharedSynth::retryNow()
 
 SynthEngine* SharedSynth::acquire(const SynthConfig& config, int& rc, std::string& reason)
 {
+    if (m_preparing.joinable()) {
+        // Made while the splash waited: the first open joins it, whatever it came to.
+        m_preparing.join();
+        m_attempted = true;
+        m_lastAttempt = Clock::now();
+        m_engine = std::move(m_prepared);
+        m_lastRc = m_preparedRc;
+        m_lastReason = m_preparedReason;
+        if (!m_engine) {
+            rc = m_lastRc;
+            reason = m_lastReason;
+            return nullptr;
+        }
+    }
     const Clock::time_point now = Clock::now();
     if (!m_engine) {
         if (m_attempted && now - m_lastAttempt < kEngineRetry) {
@@ -296,7 +385,7 @@ SynthEngine* SharedSynth::acquire(const SynthConfig& config, int& rc, std::strin
         reason = m_lastReason;
         return m_engine.get();
     }
-    if (!m_engine->audioAlive()) {
+    if (!m_engine->audioPaused() && !m_engine->audioAlive()) {
         if (m_attempted && now - m_lastAttempt < kAudioRetry) {
             rc = result::NoDriver;
             reason = m_lastReason;
@@ -344,7 +433,11 @@ int SynthDriver::send(std::int32_t handle, std::int32_t message)
     SharedSynth& shared = SharedSynth::instance();
     std::lock_guard lock(shared.mutex());
     const bool noteOn = m->kind() == 0x90 && m->data2 != 0;
-    if (noteOn && !m_engine->audioAlive()) {
+    if (noteOn && m_engine->audioPaused()) {
+        // The first note after a silence starts the audio output again.
+        if (m_engine->resumeAudio(m_reason) != result::Ok)
+            return result::NoDriver;
+    } else if (noteOn && !m_engine->audioAlive()) {
         // Reconnect now if the server is back; a note that cannot be heard is not sent,
         // or it would sound late, frozen in the stopped synth.
         int rc = result::Ok;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace qortmidi {
 
@@ -33,6 +34,13 @@ public:
     /// True while the audio driver renders: it asked for a period within the last second.
     /// A driver whose sound server went away stops asking.
     bool audioAlive() const;
+    /// Stops rendering after a silence: the audio driver goes, the synth stays.
+    void pauseAudio();
+    /// True while paused for silence; the next note-on resumes.
+    bool audioPaused() const { return m_paused; }
+    int resumeAudio(std::string& reason);
+    /// True when nothing audible was rendered for @p span.
+    bool silentFor(std::chrono::steady_clock::duration span) const;
     /// Replaces the audio driver, keeping the synth and its soundfont.
     int restartAudio(std::string& reason);
     /// "PulseAudio" or "ALSA": the audio driver in use.
@@ -56,6 +64,8 @@ private:
     fluid_synth_t* m_synth = nullptr;
     fluid_audio_driver_t* m_audio = nullptr;
     std::atomic<std::chrono::steady_clock::rep> m_lastRender{0};
+    std::atomic<std::chrono::steady_clock::rep> m_lastHeard{0};
+    bool m_paused = false;
 };
 
 /// The process-wide engine with audio. It is made at the first open that succeeds and
@@ -72,10 +82,21 @@ public:
     SynthEngine* current();
     /// Forgets the pause after a failure: the next acquire tries again at once.
     void retryNow();
+    /// Starts making the engine on a thread of its own, so that the first acquire only
+    /// joins it (called at program start, while the splash waits).
+    void prepare(const SynthConfig& config);
     std::mutex& mutex() { return m_mutex; }
 
 private:
+    SharedSynth();
+    void watchSilence();
+
     std::mutex m_mutex;
+    std::thread m_preparing;
+    std::unique_ptr<SynthEngine> m_prepared;
+    int m_preparedRc = 0;
+    std::string m_preparedReason;
+    std::thread m_watcher; // detached: it checks for silence until the process ends
     std::unique_ptr<SynthEngine> m_engine;
     std::chrono::steady_clock::time_point m_lastAttempt{};
     bool m_attempted = false;

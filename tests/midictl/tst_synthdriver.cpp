@@ -217,6 +217,42 @@ TEST_F(RealSynth, SoundsTheRightPitchesAndNothingBeforeTheNoteOn)
                 20.0 * std::log10(ordano::testing::peak(heard)));
 }
 
+TEST_F(RealSynth, SilenceStopsTheAudioAndTheNextNoteStartsItAgain)
+{
+    qortmidi::SynthDriver driver;
+    std::int32_t handle = 0;
+    ASSERT_EQ(driver.open(handle), 0);
+    qortmidi::SharedSynth& shared = qortmidi::SharedSynth::instance();
+    // Nothing sounds (earlier notes are let go): within three seconds the output pauses.
+    for (int note = 0; note < 128; ++note)
+        driver.send(handle, 0x80 | (note << 8));
+    bool paused = false;
+    for (int i = 0; i < 40 && !paused; ++i) {
+        std::this_thread::sleep_for(100ms);
+        std::lock_guard lock(shared.mutex());
+        paused = shared.current()->audioPaused();
+    }
+    ASSERT_TRUE(paused) << "the audio output still runs after 4 s of silence";
+    ASSERT_EQ(driver.open(handle), 0); // an open does not wake it
+    {
+        std::lock_guard lock(shared.mutex());
+        EXPECT_TRUE(shared.current()->audioPaused());
+    }
+
+    AudioCapture capture;
+    ASSERT_TRUE(capture.start()) << capture.error();
+    std::this_thread::sleep_for(300ms);
+    ASSERT_EQ(driver.send(handle, 0x00644590), 0); // A4
+    std::this_thread::sleep_for(1200ms);
+    const std::vector<float> heard = capture.stop();
+    const std::size_t onset = ordano::testing::onsetAt(heard, 0, 0.01, kRate);
+    ASSERT_LT(onset, heard.size()) << "the first note after the silence was not heard";
+    EXPECT_NEAR(ordano::testing::fundamentalHz(heard, onset + kRate / 20, 16384, kRate), 440.0,
+                4.4);
+    EXPECT_LT(ordano::testing::longestSilentRun(heard, onset + kRate / 100, kRate / 2), 16u);
+    driver.send(handle, 0x00004580);
+}
+
 TEST_F(RealSynth, LaterOpensReuseTheEngine)
 {
     qortmidi::SynthDriver driver;

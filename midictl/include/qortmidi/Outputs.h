@@ -50,6 +50,13 @@ QORTMIDI_EXPORT std::string soundfontProblem(const std::string& path);
 /// /usr/share/sounds/sf3, /usr/share/soundfonts), each file once however it is linked.
 QORTMIDI_EXPORT std::vector<std::string> installedSoundfonts();
 
+/**
+ * Starts making the output in effect on a thread of its own (the built-in synthesizer
+ * loads its soundfont and connects to the sound server), so that the first OpenHandle()
+ * only joins it. Its result is that open's result, as if it had done the work itself.
+ */
+QORTMIDI_EXPORT void prepareOutput();
+
 /// What the latest OpenHandle() of any MidiControl found.
 struct OutputStatus {
     bool open = false;
