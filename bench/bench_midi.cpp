@@ -81,7 +81,7 @@ void BM_ReopenHandle(benchmark::State& state)
 BENCHMARK(BM_ReopenHandle)->Unit(benchmark::kMicrosecond);
 
 // Frames from a note-on to the first audible output, rendering period by period as the
-// audio driver does, plus the configured output latency (period size x periods / rate).
+// audio driver does; the period is what a note waits at most before it is rendered.
 void BM_OnsetLatency(benchmark::State& state)
 {
     const qortmidi::SynthConfig config;
@@ -118,8 +118,7 @@ void BM_OnsetLatency(benchmark::State& state)
     }
     state.counters["onset_frames"] = onsetFrames;
     state.counters["period_frames"] = config.periodSize;
-    state.counters["output_latency_ms"] =
-        1000.0 * config.periodSize * config.periods / config.sampleRate;
+    state.counters["period_ms"] = 1000.0 * config.periodSize / config.sampleRate;
 }
 BENCHMARK(BM_OnsetLatency)->Iterations(20);
 

@@ -17,8 +17,11 @@ struct SynthConfig {
     /// Tried in order; the first that starts is kept.
     std::vector<std::string> audioDrivers{"pulseaudio", "alsa"};
     int sampleRate = 44100;
-    int periodSize = 512; // frames; smaller periods drop out on a PulseAudio null sink
-    int periods = 3;      // 512 x 3 at 44.1 kHz: 35 ms, clean also under a full build's load
+    // 384 x 2 at 44.1 kHz: PulseAudio then holds 6.5 ms and a note waits 4.4 ms on average
+    // for its period, about 12 ms in all; clean also with every core busy, where 256
+    // dropped out (README, "Latency and loudness").
+    int periodSize = 384;
+    int periods = 2;
     double gain = 0.8;    // one note peaks near -15 dBFS, like the feedback sounds
     /// Empty: the library-wide choice (chooseSoundfont), else ORDANO_SOUNDFONT, else the
     /// first existing file of defaultSoundfonts().
