@@ -27,6 +27,7 @@ public:
     void repeatQuestion() override;
     void revealAnswer() override;
     void playOrAnswer(int index) override;
+    int questionRootNote() const override { return m_state.chordNotes[1]; }
     void tickAll();
     void untickAll();
     void tickTriads();

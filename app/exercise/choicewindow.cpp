@@ -1,5 +1,6 @@
 #include "exercise/choicewindow.h"
 
+#include "common/mnemonics.h"
 #include "common/playbutton.h"
 #include "common/twips.h"
 #include "exercise/rootchoice.h"
@@ -89,7 +90,10 @@ void ChoiceWindow::answer(int index, int question)
 {
     if (m_fields.answered)
         return;
-    giveFeedback(index == question);
+    const QString root = questionRootNote() > 0 ? rootName(questionRootNote()) : QString();
+    giveFeedback(index == question, 1,
+                 shownText(m_choiceBoxes[static_cast<std::size_t>(question)]->text()), root,
+                 shownText(m_choiceBoxes[static_cast<std::size_t>(index)]->text()));
 }
 
 } // namespace ordano

@@ -29,6 +29,8 @@ public:
 
     /// The play button handler: free play or the answer.
     virtual void playOrAnswer(int index) = 0;
+    /// The root of the current question (a note number), or 0 while there is none.
+    virtual int questionRootNote() const = 0;
 
 protected:
     struct ChoiceLayout {

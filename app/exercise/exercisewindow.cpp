@@ -4,6 +4,7 @@
 #include "common/livelabel.h"
 #include "common/mnemonics.h"
 #include "common/playbutton.h"
+#include "common/progressstore.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
 #include "common/twips.h"
@@ -93,6 +94,9 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
 
     m_optionsAction = menuBar()->addAction(tr("&Options"));
     m_optionsAction->setObjectName(m_traits.optionsMenuName);
+    m_progressAction = menuBar()->addAction(tr("&Progress"));
+    m_progressAction->setObjectName(QStringLiteral("progressmnu"));
+    connect(m_progressAction, &QAction::triggered, this, [this] { m_navigator.showProgress(); });
     m_aboutAction = menuBar()->addAction(tr("&About"));
     m_aboutAction->setObjectName(QStringLiteral("aboutmnu"));
     connect(m_optionsAction, &QAction::triggered, this,
@@ -182,6 +186,15 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     m_inputStatus->setObjectName(QStringLiteral("inputstatus"));
     statusBar()->addPermanentWidget(m_inputStatus);
     m_inputStatus->hide();
+    m_progressStatus = new QLabel(this);
+    m_progressStatus->setObjectName(QStringLiteral("progressstatus"));
+    QPalette warn = m_progressStatus->palette();
+    warn.setColor(QPalette::WindowText, kWarningColour);
+    m_progressStatus->setPalette(warn);
+    statusBar()->addPermanentWidget(m_progressStatus);
+    showProgressProblem(ProgressStore::instance().problem());
+    connect(&ProgressStore::instance(), &ProgressStore::problemChanged, this,
+            &ExerciseWindow::showProgressProblem);
 
     connect(m_newButton, &QPushButton::clicked, this, [this] { playNewQuestion(); });
     connect(m_repeatButton, &QPushButton::clicked, this, [this] { repeatQuestion(); });
@@ -315,9 +328,10 @@ void ExerciseWindow::prepareForKeyboard()
     std::vector<MnemonicTarget> targets{{m_newButton, QLatin1Char('N')},
                                         {m_repeatButton, QLatin1Char('R')},
                                         {m_optionsAction, QLatin1Char('O')},
+                                        {m_progressAction, QLatin1Char('P')},
                                         {m_aboutAction, QLatin1Char('A')}};
     for (QAction* action : menuBar()->actions())
-        if (action != m_optionsAction && action != m_aboutAction)
+        if (action != m_optionsAction && action != m_aboutAction && action != m_progressAction)
             targets.push_back({action});
     targets.push_back({m_revealButton});
     targets.push_back({m_resetButton});
@@ -494,8 +508,43 @@ void ExerciseWindow::updatePercentage()
         m_percentLabel->setText(QString::number(*percent));
 }
 
-void ExerciseWindow::giveFeedback(bool right, int rightAdded)
+QString ExerciseWindow::exerciseName(ExerciseKind kind)
 {
+    switch (kind) {
+    case ExerciseKind::Melody:
+        return QStringLiteral("Melody");
+    case ExerciseKind::Intervals:
+        return QStringLiteral("Intervals");
+    case ExerciseKind::Chords:
+        return QStringLiteral("Chords");
+    case ExerciseKind::Scales:
+        return QStringLiteral("Scales");
+    }
+    return {};
+}
+
+void ExerciseWindow::showProgressProblem(const QString& problem)
+{
+    const QString text =
+        problem.isEmpty() ? QString() : tr("Progress is not being saved: %1").arg(problem);
+    m_progressStatus->setText(text);
+    m_progressStatus->setAccessibleName(text);
+    m_progressStatus->setVisible(!text.isEmpty());
+}
+
+void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& asked,
+                                  const QString& root, const QString& answered)
+{
+    if (!asked.isEmpty()) {
+        // Kept before anything else happens; a failure only shows in the status line.
+        JudgedAnswer judged;
+        judged.exercise = exerciseName(m_traits.kind);
+        judged.asked = asked;
+        judged.root = root;
+        judged.answered = answered;
+        judged.right = right;
+        ProgressStore::instance().record(judged);
+    }
     QPalette p = m_feedbackLabel->palette();
     if (right) {
         m_rightCount->setText(QString::number(rights() + rightAdded));

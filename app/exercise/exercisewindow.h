@@ -129,7 +129,14 @@ public:
     void stopAllNotes();
     void showSliderValue();
     void updatePercentage();
-    void giveFeedback(bool right, int rightAdded = 1);
+    /// Judges an answer: counters, feedback, reveal; and keeps it in the progress history
+    /// when @p asked names what was asked.
+    void giveFeedback(bool right, int rightAdded = 1, const QString& asked = {},
+                      const QString& root = {}, const QString& answered = {});
+    /// "Melody", "Intervals", "Chords", "Scales": the exercise in the progress history.
+    static QString exerciseName(ExerciseKind kind);
+    /// What the status line says of the progress history: empty, or why it is not saved.
+    void showProgressProblem(const QString& problem);
     virtual void playNewQuestion() = 0;
     virtual void repeatQuestion() = 0;
     virtual void revealAnswer() = 0;
@@ -167,6 +174,8 @@ public:
     QLabel* m_outputIcon;
     QLabel* m_outputStatus;
     QLabel* m_inputStatus;
+    QLabel* m_progressStatus;
+    QAction* m_progressAction;
 
 protected:
     /// The client area, where every control is placed.

@@ -24,6 +24,7 @@ public:
     void repeatQuestion() override;
     void revealAnswer() override;
     void playOrAnswer(int index) override;
+    int questionRootNote() const override { return m_state.questionRoot; }
     void tickAll();
     void untickAll();
     void tickMainIntervals();

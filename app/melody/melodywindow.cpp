@@ -336,7 +336,14 @@ void MelodyWindow::pressKey(int index)
         notes.push_back(m_state.melodyNotes[static_cast<std::size_t>(p)]);
         keys.push_back(m_state.answerKeys[static_cast<std::size_t>(p)]);
     }
-    giveFeedback(melodyAnswerRight(notes, keys), m_state.melodyLength);
+    QStringList asked;
+    QStringList answered;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        asked << melodyNoteName(notes[i] % 12).simplified();
+        answered << melodyNoteName(keys[i]).simplified();
+    }
+    giveFeedback(melodyAnswerRight(notes, keys), m_state.melodyLength, asked.join(QLatin1Char(' ')),
+                 QString(), answered.join(QLatin1Char(' ')));
 }
 
 void MelodyWindow::showAnswerProgress()

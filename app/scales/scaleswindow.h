@@ -25,6 +25,7 @@ public:
     void repeatQuestion() override;
     void revealAnswer() override;
     void playOrAnswer(int index) override;
+    int questionRootNote() const override { return m_state.scaleNotes[0]; }
     void tickAllScales();
     void untickAllScales();
     void tickMainScales();

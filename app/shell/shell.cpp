@@ -9,6 +9,7 @@
 #include "shell/exitquestion.h"
 #include "shell/midikeyboard.h"
 #include "shell/outputchoice.h"
+#include "shell/progresswindow.h"
 #include "shell/settingswindow.h"
 #include "shell/splash.h"
 
@@ -63,6 +64,8 @@ void Shell::endIfNoWindowLeft()
         return;
     if (m_options && m_options->isVisible())
         return;
+    if (m_progress && m_progress->isVisible())
+        return;
     for (const QPointer<ExerciseWindow>& w : m_windows)
         if (w)
             return;
@@ -77,6 +80,7 @@ Shell::~Shell()
     for (const QPointer<ExerciseWindow>& w : m_windows)
         delete w.data();
     delete m_options.data();
+    delete m_progress.data();
     delete m_splash.data();
 }
 
@@ -287,6 +291,21 @@ void Shell::showInputStatus()
     for (const QPointer<ExerciseWindow>& w : m_windows)
         if (w)
             w->showInputStatus(m_keyboard ? m_keyboard->statusText() : QString());
+}
+
+void Shell::showProgress()
+{
+    if (!m_progress) {
+        m_progress = new ProgressWindow;
+        // A window of the run like the others: the run ends when it is the last.
+        connect(m_progress, &QObject::destroyed, this, [this] {
+            if (!window(ExerciseKind::Melody))
+                endIfNoWindowLeft();
+        });
+    }
+    m_progress->show();
+    m_progress->raise();
+    m_progress->activateWindow();
 }
 
 void Shell::showAbout(QWidget* caller)

@@ -2,6 +2,7 @@
 
 #include "exercise/exercisewindow.h"
 #include "exercise/navigator.h"
+#include "shell/progresswindow.h"
 #include "shell/settingswindow.h"
 #include "shell/splash.h"
 
@@ -36,6 +37,7 @@ public:
 
     void showExercise(ExerciseKind kind) override;
     void showOptions(QWidget* caller, bool modal) override;
+    void showProgress() override;
     void showAbout(QWidget* caller) override;
     void requestExit() override;
     bool confirmExit() override;
@@ -45,6 +47,7 @@ public:
     /// The open window of @p kind, or null.
     ExerciseWindow* window(ExerciseKind kind) const;
     SettingsWindow* settingsWindow() const { return m_options; }
+    ProgressWindow* progressWindow() const { return m_progress; }
     /// Opens Ordano's MIDI input port and ties it to the saved keyboard; start() does it.
     void startMidiInput();
     /// MIDI in, made at start(); null before.
@@ -73,6 +76,7 @@ private:
     QPointer<Splash> m_splash;
     std::array<QPointer<ExerciseWindow>, 4> m_windows{};
     QPointer<SettingsWindow> m_options;
+    QPointer<ProgressWindow> m_progress;
     QPointer<QWidget> m_optionsCaller;
     QPointer<QWidget> m_lastActive;
     QPointer<ExerciseWindow> m_lastExercise; // the exercise window active last

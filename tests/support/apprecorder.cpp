@@ -1,5 +1,7 @@
 #include "support/apprecorder.h"
 
+#include <QStandardPaths>
+
 #include <qortmidi/OutputDriver.h>
 
 #include <QRegularExpression>
@@ -31,6 +33,8 @@ private:
 
 AppRecorder::AppRecorder() : driver(std::make_shared<RecordingDriver>())
 {
+    // Answers judged in window tests go to a test folder, never the user's history.
+    QStandardPaths::setTestModeEnabled(true);
     driver->journal = &journal;
     qortmidi::setOutputDriver(driver);
     FeedbackPlayer::setBackendFactory([this](FeedbackPlayer& player) {

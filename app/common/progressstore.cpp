@@ -1,0 +1,323 @@
+#include "common/progressstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <cmath>
+#include <map>
+
+namespace ordano {
+
+namespace {
+
+const QStringList kExercises{QStringLiteral("Melody"), QStringLiteral("Intervals"),
+                             QStringLiteral("Chords"), QStringLiteral("Scales")};
+
+// Each step brings the schema from the version before it to its own.
+const char* const kVersion1[] = {
+    "CREATE TABLE answers (id INTEGER PRIMARY KEY, at TEXT NOT NULL, exercise TEXT NOT NULL,"
+    " asked TEXT NOT NULL, answered TEXT NOT NULL, right INTEGER NOT NULL)",
+};
+const char* const kVersion2[] = {
+    "ALTER TABLE answers ADD COLUMN root TEXT NOT NULL DEFAULT ''",
+    // What the Progress window asks, answered from the indexes alone.
+    "CREATE INDEX answers_by_exercise ON answers (exercise, at, right)",
+    "CREATE INDEX answers_by_item ON answers (exercise, asked, right, answered)",
+};
+
+QString csvField(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace
+
+ProgressStore& ProgressStore::instance()
+{
+    static ProgressStore* store = new ProgressStore; // for the whole run
+    return *store;
+}
+
+bool ProgressStore::open(const QString& file)
+{
+    close();
+    m_file = file;
+    const QFileInfo info(file);
+    if (!QDir().mkpath(info.absolutePath())) {
+        setProblem(tr("the folder %1 cannot be made").arg(info.absolutePath()));
+        return false;
+    }
+    m_connection = QStringLiteral("ordano-progress");
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(file);
+    // Another instance writing at the same moment waits a little, not forever.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+    if (!db.open()) {
+        setProblem(db.lastError().text());
+        return false;
+    }
+    if (!migrate())
+        return false;
+    m_ready = true;
+    setProblem({});
+    return true;
+}
+
+void ProgressStore::close()
+{
+    m_ready = false;
+    m_file.clear();
+    if (!m_connection.isEmpty()) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_connection);
+        m_connection.clear();
+    }
+}
+
+bool ProgressStore::ensureOpen()
+{
+    if (m_ready)
+        return true;
+    // Not open yet, or it failed before (a lock may have gone since): try again.
+    const QString file = m_file.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                   QStringLiteral("/progress.sqlite")
+                             : m_file;
+    return open(file);
+}
+
+bool ProgressStore::migrate()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection);
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+        setProblem(q.lastError().text());
+        return false;
+    }
+    const int version = q.value(0).toInt();
+    if (version > kSchemaVersion) {
+        setProblem(tr("%1 was written by a newer Ordano").arg(m_file));
+        return false;
+    }
+    struct Step {
+        int version;
+        const char* const* statements;
+        std::size_t count;
+    };
+    const Step steps[] = {{1, kVersion1, std::size(kVersion1)},
+                          {2, kVersion2, std::size(kVersion2)}};
+    for (const Step& step : steps) {
+        if (step.version <= version)
+            continue;
+        if (!db.transaction()) {
+            setProblem(db.lastError().text());
+            return false;
+        }
+        bool ok = true;
+        for (std::size_t i = 0; i < step.count && ok; ++i)
+            ok = q.exec(QString::fromLatin1(step.statements[i]));
+        ok = ok && q.exec(QStringLiteral("PRAGMA user_version = %1").arg(step.version));
+        if (!ok || !db.commit()) {
+            const QString why =
+                q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
+            db.rollback();
+            setProblem(why);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ProgressStore::record(const JudgedAnswer& a)
+{
+    if (!ensureOpen())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection);
+    // One transaction per answer: a program killed later loses nothing judged before.
+    if (!db.transaction()) {
+        setProblem(db.lastError().text());
+        return false;
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO answers (at, exercise, asked, root, answered, right)"
+                             " VALUES (?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(a.at.toUTC().toString(Qt::ISODateWithMs));
+    q.addBindValue(a.exercise);
+    q.addBindValue(a.asked);
+    q.addBindValue(a.root.isNull() ? QStringLiteral("") : a.root); // never NULL
+    q.addBindValue(a.answered);
+    q.addBindValue(a.right ? 1 : 0);
+    if (!q.exec() || !db.commit()) {
+        const QString why = q.lastError().type() != QSqlError::NoError ? q.lastError().text()
+                                                                       : db.lastError().text();
+        db.rollback();
+        setProblem(why);
+        return false;
+    }
+    setProblem({});
+    emit changed();
+    return true;
+}
+
+QVector<ProgressStore::Summary> ProgressStore::summaries()
+{
+    QVector<Summary> list;
+    for (const QString& e : kExercises)
+        list.push_back({e, 0, 0});
+    if (!ensureOpen())
+        return list;
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    if (!q.exec(
+            QStringLiteral("SELECT exercise, COUNT(*), SUM(right) FROM answers GROUP BY exercise")))
+        return list;
+    while (q.next()) {
+        const int at = kExercises.indexOf(q.value(0).toString());
+        if (at >= 0)
+            list[at] = {kExercises[at], q.value(1).toInt(), q.value(2).toInt()};
+    }
+    return list;
+}
+
+QString ProgressStore::summaryLine(const Summary& s)
+{
+    const int percent =
+        s.questions > 0 ? static_cast<int>(std::lround(100.0 * s.right / s.questions)) : 0;
+    return tr("%1: %2 %3, %4 right (%5%)")
+        .arg(s.exercise)
+        .arg(s.questions)
+        .arg(s.questions == 1 ? tr("question") : tr("questions"))
+        .arg(s.right)
+        .arg(percent);
+}
+
+QVector<ProgressStore::ItemRow> ProgressStore::items(const QString& exercise)
+{
+    QVector<ItemRow> rows;
+    if (!ensureOpen())
+        return rows;
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    q.prepare(QStringLiteral("SELECT asked, COUNT(*), SUM(right) FROM answers WHERE exercise = ?"
+                             " GROUP BY asked ORDER BY asked"));
+    q.addBindValue(exercise);
+    if (!q.exec())
+        return rows;
+    std::map<QString, int> at;
+    while (q.next()) {
+        at[q.value(0).toString()] = static_cast<int>(rows.size());
+        rows.push_back({q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), {}});
+    }
+    QSqlQuery wrong(QSqlDatabase::database(m_connection));
+    wrong.prepare(QStringLiteral("SELECT asked, answered, COUNT(*) AS n FROM answers"
+                                 " WHERE exercise = ? AND right = 0 GROUP BY asked, answered"
+                                 " ORDER BY asked, n DESC, answered"));
+    wrong.addBindValue(exercise);
+    if (!wrong.exec())
+        return rows;
+    while (wrong.next()) {
+        const auto it = at.find(wrong.value(0).toString());
+        if (it == at.end())
+            continue;
+        QString& heard = rows[it->second].heardAs;
+        if (!heard.isEmpty())
+            heard += QStringLiteral(", ");
+        heard +=
+            QStringLiteral("%1 x %2").arg(wrong.value(1).toString()).arg(wrong.value(2).toInt());
+    }
+    return rows;
+}
+
+QVector<ProgressStore::Day> ProgressStore::daily(const QString& exercise, int days)
+{
+    QVector<Day> list;
+    if (!ensureOpen())
+        return list;
+    const QString since = QDateTime(QDate::currentDate().addDays(1 - days), QTime(0, 0))
+                              .toUTC()
+                              .toString(Qt::ISODate);
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    // Days as the user lives them, in local time.
+    q.prepare(
+        QStringLiteral("SELECT date(at, 'localtime') AS day, 100.0 * SUM(right) / COUNT(*)"
+                       " FROM answers WHERE exercise = ? AND at >= ? GROUP BY day ORDER BY day"));
+    q.addBindValue(exercise);
+    q.addBindValue(since);
+    if (!q.exec())
+        return list;
+    while (q.next())
+        list.push_back(
+            {QDate::fromString(q.value(0).toString(), Qt::ISODate), q.value(1).toDouble()});
+    return list;
+}
+
+bool ProgressStore::exportCsv(const QString& path, QString* error)
+{
+    if (!ensureOpen()) {
+        if (error)
+            *error = m_problem;
+        return false;
+    }
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    QTextStream text(&out);
+    text << "time,exercise,asked,root,answered,right\n";
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral(
+            "SELECT at, exercise, asked, root, answered, right FROM answers ORDER BY at, id"))) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    while (q.next())
+        text << csvField(q.value(0).toString()) << ',' << csvField(q.value(1).toString()) << ','
+             << csvField(q.value(2).toString()) << ',' << csvField(q.value(3).toString()) << ','
+             << csvField(q.value(4).toString()) << ',' << (q.value(5).toInt() ? "yes" : "no")
+             << '\n';
+    text.flush();
+    if (out.error() != QFileDevice::NoError) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool ProgressStore::clear()
+{
+    if (!ensureOpen())
+        return false;
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    if (!q.exec(QStringLiteral("DELETE FROM answers"))) {
+        setProblem(q.lastError().text());
+        return false;
+    }
+    emit changed();
+    return true;
+}
+
+void ProgressStore::setProblem(const QString& problem)
+{
+    if (problem == m_problem)
+        return;
+    m_problem = problem;
+    emit problemChanged(problem);
+}
+
+} // namespace ordano

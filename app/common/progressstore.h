@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+namespace ordano {
+
+/// One judged test-mode answer, as the progress history keeps it.
+struct JudgedAnswer {
+    QString exercise; // "Melody", "Intervals", "Chords", "Scales"
+    QString asked;    // the item as its check box shows it ("maj", "6th minor"); a melody's notes
+    QString root;     // the root's name where the question has one, else empty
+    QString answered; // what the user answered, in the same terms
+    bool right = false;
+    QDateTime at = QDateTime::currentDateTimeUtc();
+};
+
+/// The progress history: every judged answer in an SQLite file, progress.sqlite in the
+/// user's data folder, each written in a transaction of its own as it is judged. A write
+/// that fails never stops an exercise: problem() then says why.
+class ProgressStore : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kSchemaVersion = 2;
+
+    /// The store of the run, opened at its first use.
+    static ProgressStore& instance();
+    /// Opens @p file (made when missing, migrated when older); false with problem() set.
+    bool open(const QString& file);
+    void close();
+    QString file() const { return m_file; }
+    /// Why answers are not being saved now, or empty.
+    QString problem() const { return m_problem; }
+
+    bool record(const JudgedAnswer& answer);
+
+    struct Summary {
+        QString exercise;
+        int questions = 0;
+        int right = 0;
+    };
+    /// One per exercise, in the order of the navigation row, over all runs.
+    QVector<Summary> summaries();
+    /// "Chords: 3 questions, 2 right (67%)".
+    static QString summaryLine(const Summary& s);
+
+    struct ItemRow {
+        QString item;
+        int asked = 0;
+        int right = 0;
+        QString heardAs; // the wrong answers, most frequent first: "min x 4, dim x 1"
+    };
+    QVector<ItemRow> items(const QString& exercise);
+
+    struct Day {
+        QDate day;
+        double percent = 0;
+    };
+    /// The daily percentage of right answers of @p exercise over the last @p days days.
+    QVector<Day> daily(const QString& exercise, int days);
+
+    /// Every stored answer as CSV (a header line, then one line per answer).
+    bool exportCsv(const QString& path, QString* error);
+    bool clear();
+
+signals:
+    /// An answer was stored, or the history was cleared.
+    void changed();
+    /// problem() changed.
+    void problemChanged(const QString& problem);
+
+private:
+    ProgressStore() = default;
+    bool ensureOpen();
+    bool migrate();
+    void setProblem(const QString& problem);
+
+    QString m_file;
+    QString m_connection;
+    bool m_ready = false;
+    QString m_problem;
+};
+
+} // namespace ordano

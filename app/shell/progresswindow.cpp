@@ -1,0 +1,188 @@
+#include "shell/progresswindow.h"
+
+#include "common/mnemonics.h"
+#include "common/progressstore.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QDateTimeAxis>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+namespace ordano {
+
+namespace {
+
+constexpr int kChartDays = 30;
+
+} // namespace
+
+ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("progressform"));
+    setWindowTitle(tr("Progress"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("summary"));
+    m_summary->setTextFormat(Qt::PlainText);
+    auto* exerciseCaption = new QLabel(tr("Exercise"), this);
+    m_exerciseBox = new QComboBox(this);
+    m_exerciseBox->setObjectName(QStringLiteral("exercisecombo"));
+    for (const ProgressStore::Summary& s : ProgressStore::instance().summaries())
+        m_exerciseBox->addItem(s.exercise);
+    exerciseCaption->setBuddy(m_exerciseBox);
+    m_exerciseBox->setAccessibleName(exerciseCaption->text());
+
+    m_items = new QTableWidget(0, 4, this);
+    m_items->setObjectName(QStringLiteral("items"));
+    m_items->setHorizontalHeaderLabels({tr("Asked"), tr("Times"), tr("Right"), tr("Heard as")});
+    m_items->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    m_items->verticalHeader()->hide();
+    m_items->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_items->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    m_chart = new QChartView(this);
+    m_chart->setObjectName(QStringLiteral("chart"));
+    m_chart->setMinimumHeight(200);
+    m_chart->setRenderHint(QPainter::Antialiasing);
+
+    m_exportButton = new QPushButton(tr("Export CSV..."), this);
+    m_exportButton->setObjectName(QStringLiteral("export"));
+    m_clearButton = new QPushButton(tr("Clear..."), this);
+    m_clearButton->setObjectName(QStringLiteral("clear"));
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("message"));
+    assignMnemonics({{m_exportButton, QLatin1Char('E')}, {m_clearButton, QLatin1Char('C')}});
+
+    auto* choose = new QHBoxLayout;
+    choose->addWidget(exerciseCaption);
+    choose->addWidget(m_exerciseBox, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_message, 1);
+    buttons->addWidget(m_exportButton);
+    buttons->addWidget(m_clearButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    layout->addLayout(choose);
+    layout->addWidget(m_items, 1);
+    layout->addWidget(m_chart, 1);
+    layout->addLayout(buttons);
+    resize(560, 620);
+
+    askExportFile = [](QWidget* parent) {
+        return QFileDialog::getSaveFileName(parent, tr("Export CSV"),
+                                            QStringLiteral("ordano-progress.csv"),
+                                            tr("CSV files (*.csv)"));
+    };
+    confirmClear = [](QWidget* parent) {
+        return QMessageBox::question(
+                   parent, tr("Progress"), tr("Delete every stored answer of every exercise?"),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    };
+    connect(m_exerciseBox, &QComboBox::currentIndexChanged, this, [this] {
+        if (isVisible())
+            refresh();
+    });
+    connect(m_exportButton, &QPushButton::clicked, this, &ProgressWindow::exportCsv);
+    connect(m_clearButton, &QPushButton::clicked, this, &ProgressWindow::clearHistory);
+    connect(&ProgressStore::instance(), &ProgressStore::changed, this, [this] {
+        if (isVisible())
+            refresh();
+    });
+}
+
+void ProgressWindow::showEvent(QShowEvent* event)
+{
+    refresh();
+    QWidget::showEvent(event);
+}
+
+void ProgressWindow::refresh()
+{
+    ProgressStore& store = ProgressStore::instance();
+    QStringList lines;
+    for (const ProgressStore::Summary& s : store.summaries())
+        lines << ProgressStore::summaryLine(s);
+    m_summary->setText(lines.join(QLatin1Char('\n')));
+    if (!store.problem().isEmpty())
+        m_message->setText(tr("Progress is not being saved: %1").arg(store.problem()));
+
+    const QVector<ProgressStore::ItemRow> rows = store.items(m_exerciseBox->currentText());
+    m_items->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const ProgressStore::ItemRow& row = rows[r];
+        const int percent = row.asked > 0 ? qRound(100.0 * row.right / row.asked) : 0;
+        const QStringList cells{row.item, QString::number(row.asked),
+                                QStringLiteral("%1 (%2%)").arg(row.right).arg(percent),
+                                row.heardAs};
+        for (int c = 0; c < cells.size(); ++c)
+            m_items->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    m_items->resizeColumnsToContents();
+    refreshChart();
+}
+
+void ProgressWindow::refreshChart()
+{
+    auto* chart = new QChart;
+    chart->setTitle(tr("Right answers per day, last %1 days").arg(kChartDays));
+    auto* days = new QDateTimeAxis;
+    days->setFormat(QStringLiteral("d MMM"));
+    days->setRange(QDateTime(QDate::currentDate().addDays(1 - kChartDays), QTime(0, 0)),
+                   QDateTime(QDate::currentDate(), QTime(23, 59)));
+    auto* percent = new QValueAxis;
+    percent->setRange(0, 100);
+    percent->setLabelFormat(QStringLiteral("%d%%"));
+    chart->addAxis(days, Qt::AlignBottom);
+    chart->addAxis(percent, Qt::AlignLeft);
+    ProgressStore& store = ProgressStore::instance();
+    for (const ProgressStore::Summary& s : store.summaries()) {
+        const QVector<ProgressStore::Day> daily = store.daily(s.exercise, kChartDays);
+        if (daily.isEmpty())
+            continue;
+        auto* series = new QLineSeries;
+        series->setName(s.exercise);
+        series->setPointsVisible(true);
+        for (const ProgressStore::Day& d : daily)
+            series->append(QDateTime(d.day, QTime(12, 0)).toMSecsSinceEpoch(), d.percent);
+        chart->addSeries(series);
+        series->attachAxis(days);
+        series->attachAxis(percent);
+    }
+    QChart* old = m_chart->chart();
+    m_chart->setChart(chart);
+    delete old;
+}
+
+void ProgressWindow::exportCsv()
+{
+    const QString path = askExportFile(this);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (ProgressStore::instance().exportCsv(path, &error))
+        m_message->setText(tr("Exported to %1").arg(path));
+    else
+        m_message->setText(tr("Not exported: %1").arg(error));
+}
+
+void ProgressWindow::clearHistory()
+{
+    if (!confirmClear(this))
+        return;
+    if (ProgressStore::instance().clear())
+        m_message->setText(tr("Cleared."));
+}
+
+} // namespace ordano

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class QChartView;
+
+namespace ordano {
+
+/// "Progress": what the history holds. A line per exercise over all runs, the items of one
+/// exercise with how often they were asked, answered right and heard as what, and a chart
+/// of the daily percentage of the last 30 days. Refreshed when shown and after every
+/// judged answer while open.
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressWindow(QWidget* parent = nullptr);
+
+    void refresh();
+
+    QLabel* m_summary;
+    QComboBox* m_exerciseBox;
+    QTableWidget* m_items;
+    QChartView* m_chart;
+    QPushButton* m_exportButton;
+    QPushButton* m_clearButton;
+    QLabel* m_message;
+
+    /// Asks where to write the CSV file, and whether to clear; replaced in tests.
+    std::function<QString(QWidget*)> askExportFile;
+    std::function<bool(QWidget*)> confirmClear;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void exportCsv();
+    void clearHistory();
+    void refreshChart();
+};
+
+} // namespace ordano

@@ -1,0 +1,369 @@
+// The progress history: judged answers kept in SQLite, the Progress window, and what
+// happens when the file cannot be written.
+#include "support/windowfixture.h"
+
+#include "chords/chordswindow.h"
+#include "common/progressstore.h"
+#include "intervals/intervalswindow.h"
+#include "melody/melodywindow.h"
+#include "melody/pianokey.h"
+#include "shell/app.h"
+#include "shell/progresswindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+#include <memory>
+
+#include <unistd.h>
+
+using namespace ordano;
+using ordano::testing::WindowFixture;
+
+namespace {
+
+struct Row {
+    QString exercise, asked, root, answered;
+    int right;
+};
+
+QList<Row> rowsOf(const QString& file)
+{
+    QList<Row> rows;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral(
+                "SELECT exercise, asked, root, answered, right FROM answers ORDER BY id"));
+            while (q.next())
+                rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                             q.value(3).toString(), q.value(4).toInt()});
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+    return rows;
+}
+
+JudgedAnswer answer(const char* exercise, const char* asked, const char* answered, bool right,
+                    int daysAgo = 0)
+{
+    JudgedAnswer a;
+    a.exercise = QString::fromLatin1(exercise);
+    a.asked = QString::fromLatin1(asked);
+    a.answered = QString::fromLatin1(answered);
+    a.right = right;
+    a.at = QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(12, 0)).toUTC();
+    return a;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<int>)
+
+class TestProgress : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void init();
+    void cleanup();
+
+    void judgedAnswersArriveWithTheirFields();
+    void summaryAndItemsOfAFixture();
+    void theWindowShowsTheHistoryAndFollowsNewAnswers();
+    void writesThatFailLeaveTheExerciseWorking_data();
+    void writesThatFailLeaveTheExerciseWorking();
+    void anOlderSchemaIsMigrated();
+    void csvExportHoldsEveryAnswer();
+    void clearAsksFirst();
+
+private:
+    QString freshFile(const QString& name) { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<WindowFixture> f;
+};
+
+void TestProgress::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    f = std::make_unique<WindowFixture>();
+    QVERIFY(ProgressStore::instance().open(freshFile(QStringLiteral("progress.sqlite"))));
+}
+
+void TestProgress::cleanup()
+{
+    f.reset();
+    ProgressStore::instance().close();
+    m_dir.reset();
+}
+
+void TestProgress::judgedAnswersArriveWithTheirFields()
+{
+    // Where the store goes by itself: progress.sqlite in the data folder.
+    ProgressStore::instance().close();
+    const QString standard = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                             QStringLiteral("/progress.sqlite");
+    QFile::remove(standard);
+
+    auto* chords = f->open<ChordsWindow>(ExerciseKind::Chords);
+    chords->m_testOption->click();
+    chords->m_noneButton->click();
+    chords->m_choiceBoxes[1]->setChecked(true); // min
+    ordano::testing::choose(chords->m_rootBox, QStringLiteral("Fixed D"));
+    chords->m_newButton->click();
+    chords->m_playButtons[0]->click(); // heard as maj
+
+    auto* melody = static_cast<MelodyWindow*>(f->shell->window(ExerciseKind::Melody));
+    melody->m_testOption->click();
+    melody->m_noteCount->setCurrentIndex(1);
+    for (double d : {0.1, 0.0, 0.1, 0.3}) // C then E, in the lowest ticked octave
+        f->recorder->draws.push_back(d);
+    melody->m_newButton->click();
+    melody->m_keys[0]->click();
+    melody->m_keys[4]->click();
+
+    QCOMPARE(ProgressStore::instance().file(), standard);
+    const QList<Row> rows = rowsOf(standard);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].exercise, QStringLiteral("Chords"));
+    QCOMPARE(rows[0].asked, QStringLiteral("min"));
+    QCOMPARE(rows[0].root, QStringLiteral("D"));
+    QCOMPARE(rows[0].answered, QStringLiteral("maj"));
+    QCOMPARE(rows[0].right, 0);
+    QCOMPARE(rows[1].exercise, QStringLiteral("Melody"));
+    QCOMPARE(rows[1].asked, QStringLiteral("C E"));
+    QCOMPARE(rows[1].answered, QStringLiteral("C E"));
+    QCOMPARE(rows[1].right, 1);
+    // The window counted as always.
+    QCOMPARE(melody->m_rightCount->text(), QStringLiteral("2"));
+    QFile::remove(standard);
+}
+
+void TestProgress::summaryAndItemsOfAFixture()
+{
+    ProgressStore& store = ProgressStore::instance();
+    for (const JudgedAnswer& a :
+         {answer("Chords", "maj", "maj", true), answer("Chords", "min", "maj", false),
+          answer("Chords", "min", "dim", false), answer("Chords", "min", "maj", false),
+          answer("Chords", "min", "min", true),
+          answer("Intervals", "6th minor", "6th major", false)})
+        QVERIFY(store.record(a));
+    const QVector<ProgressStore::Summary> summaries = store.summaries();
+    QCOMPARE(summaries.size(), 4);
+    QStringList lines;
+    for (const ProgressStore::Summary& s : summaries)
+        lines << ProgressStore::summaryLine(s);
+    QCOMPARE(
+        lines,
+        QStringList({"Melody: 0 questions, 0 right (0%)", "Intervals: 1 question, 0 right (0%)",
+                     "Chords: 5 questions, 2 right (40%)", "Scales: 0 questions, 0 right (0%)"}));
+    QCOMPARE(ProgressStore::summaryLine({QStringLiteral("Chords"), 3, 2}),
+             QStringLiteral("Chords: 3 questions, 2 right (67%)"));
+    const QVector<ProgressStore::ItemRow> items = store.items(QStringLiteral("Chords"));
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0].item, QStringLiteral("maj"));
+    QCOMPARE(items[0].heardAs, QString());
+    QCOMPARE(items[1].item, QStringLiteral("min"));
+    QCOMPARE(items[1].asked, 4);
+    QCOMPARE(items[1].right, 1);
+    QCOMPARE(items[1].heardAs, QStringLiteral("maj x 2, dim x 1")); // most frequent first
+}
+
+void TestProgress::theWindowShowsTheHistoryAndFollowsNewAnswers()
+{
+    ProgressStore& store = ProgressStore::instance();
+    QVERIFY(store.record(answer("Chords", "min", "maj", false, 3)));
+    QVERIFY(store.record(answer("Chords", "min", "min", true)));
+    auto* chords = f->open<ChordsWindow>(ExerciseKind::Chords);
+    QCOMPARE(chords->m_progressAction->text(), QStringLiteral("&Progress"));
+    chords->m_progressAction->trigger();
+    ProgressWindow* window = f->shell->progressWindow();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Progress"));
+    QVERIFY(
+        window->m_summary->text().contains(QStringLiteral("Chords: 2 questions, 1 right (50%)")));
+    window->m_exerciseBox->setCurrentText(QStringLiteral("Chords"));
+    QCOMPARE(window->m_items->rowCount(), 1);
+    QCOMPARE(window->m_items->item(0, 0)->text(), QStringLiteral("min"));
+    QCOMPARE(window->m_items->item(0, 3)->text(), QStringLiteral("maj x 1"));
+    // The chart has a line for the chords, with a point per day.
+    QChart* chart = window->m_chart->chart();
+    QCOMPARE(chart->series().size(), 1);
+    // A judged answer while it is open shows at once.
+    chords->m_testOption->click();
+    chords->m_playButtons[0]->click(); // question 0 before any New: maj, right
+    QTRY_VERIFY(
+        window->m_summary->text().contains(QStringLiteral("Chords: 3 questions, 2 right (67%)")));
+    window->close();
+}
+
+void TestProgress::writesThatFailLeaveTheExerciseWorking_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder that cannot be written") << "folder";
+    QTest::newRow("not a database") << "corrupt";
+    QTest::newRow("locked by another instance") << "locked";
+}
+
+void TestProgress::writesThatFailLeaveTheExerciseWorking()
+{
+    QFETCH(QString, kind);
+    ProgressStore& store = ProgressStore::instance();
+    store.close();
+    QString file;
+    std::unique_ptr<QSqlDatabase> locker;
+    if (kind == QLatin1String("folder")) {
+        const QString folder = freshFile(QStringLiteral("readonly"));
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        file = folder + QStringLiteral("/progress.sqlite");
+        if (geteuid() == 0) {
+            // Root writes anywhere: a folder that cannot exist stands in for it.
+            const QString plain = freshFile(QStringLiteral("plainfile"));
+            QFile(plain).open(QIODevice::WriteOnly);
+            file = plain + QStringLiteral("/progress.sqlite");
+        }
+    } else if (kind == QLatin1String("corrupt")) {
+        file = freshFile(QStringLiteral("corrupt.sqlite"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray(4096, 'x'));
+    } else {
+        file = freshFile(QStringLiteral("locked.sqlite"));
+        QVERIFY(store.open(file));
+        store.close();
+        locker = std::make_unique<QSqlDatabase>(
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker")));
+        locker->setDatabaseName(file);
+        QVERIFY(locker->open());
+        QSqlQuery(*locker).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    store.open(file); // may already fail here
+
+    auto* chords = f->open<ChordsWindow>(ExerciseKind::Chords);
+    chords->m_testOption->click();
+    chords->m_playButtons[0]->click(); // judged right
+    QCOMPARE(chords->m_feedbackLabel->text(), QStringLiteral("Right!"));
+    QCOMPARE(chords->m_rightCount->text(), QStringLiteral("1"));
+    QVERIFY2(chords->m_progressStatus->isVisibleTo(chords), "the status line says nothing");
+    QVERIFY2(chords->m_progressStatus->text().startsWith(
+                 QStringLiteral("Progress is not being saved: ")),
+             qPrintable(chords->m_progressStatus->text()));
+    QVERIFY(chords->m_progressStatus->text().size() > 30); // with the reason
+    if (locker) {
+        QSqlQuery(*locker).exec(QStringLiteral("ROLLBACK"));
+        locker->close();
+        locker.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+        // Once the other instance lets go, the next answer is kept and the line clears.
+        chords->m_newButton->click();
+        chords->m_playButtons[0]->click();
+        QVERIFY(chords->m_progressStatus->text().isEmpty());
+        QCOMPARE(rowsOf(file).size(), 1);
+    }
+    QFile::setPermissions(freshFile(QStringLiteral("readonly")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestProgress::anOlderSchemaIsMigrated()
+{
+    ProgressStore& store = ProgressStore::instance();
+    store.close();
+    const QString file = freshFile(QStringLiteral("version1.sqlite"));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral(
+            "CREATE TABLE answers (id INTEGER PRIMARY KEY, at TEXT NOT NULL, exercise TEXT NOT "
+            "NULL,"
+            " asked TEXT NOT NULL, answered TEXT NOT NULL, right INTEGER NOT NULL)")));
+        QVERIFY(q.exec(
+            QStringLiteral("INSERT INTO answers (at, exercise, asked, answered, right)"
+                           " VALUES ('2026-12-01T10:00:00Z', 'Scales', 'Dorian', 'Minor', 0)")));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 1")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+    QVERIFY2(store.open(file), qPrintable(store.problem()));
+    QVERIFY(store.record(answer("Scales", "Dorian", "Dorian", true)));
+    const QList<Row> rows = rowsOf(file);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].asked, QStringLiteral("Dorian"));
+    QCOMPARE(rows[0].root, QString()); // the column the old schema had not
+    QCOMPARE(store.items(QStringLiteral("Scales")).front().heardAs, QStringLiteral("Minor x 1"));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+        QCOMPARE(q.value(0).toInt(), ProgressStore::kSchemaVersion);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+}
+
+void TestProgress::csvExportHoldsEveryAnswer()
+{
+    ProgressStore& store = ProgressStore::instance();
+    JudgedAnswer a = answer("Intervals", "6th minor", "6th major", false);
+    a.root = QStringLiteral("F#");
+    a.at = QDateTime(QDate(2026, 12, 20), QTime(9, 30), Qt::UTC);
+    QVERIFY(store.record(a));
+    JudgedAnswer b = answer("Melody", "C E", "C E", true);
+    b.at = QDateTime(QDate(2026, 12, 21), QTime(18, 5, 7), Qt::UTC);
+    QVERIFY(store.record(b));
+    JudgedAnswer c = answer("Scales", "Major \"Neapolitan\", x", "Major", false);
+    c.at = QDateTime(QDate(2026, 12, 22), QTime(8, 0), Qt::UTC);
+    QVERIFY(store.record(c));
+    const QString path = freshFile(QStringLiteral("export.csv"));
+    QString error;
+    QVERIFY2(store.exportCsv(path, &error), qPrintable(error));
+    QFile in(path);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(in.readAll()),
+             QStringLiteral(
+                 "time,exercise,asked,root,answered,right\n"
+                 "2026-12-20T09:30:00.000Z,Intervals,6th minor,F#,6th major,no\n"
+                 "2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes\n"
+                 "2026-12-22T08:00:00.000Z,Scales,\"Major \"\"Neapolitan\"\", x\",,Major,no\n"));
+}
+
+void TestProgress::clearAsksFirst()
+{
+    ProgressStore& store = ProgressStore::instance();
+    QVERIFY(store.record(answer("Chords", "maj", "maj", true)));
+    ProgressWindow window;
+    window.show();
+    window.confirmClear = [](QWidget*) { return false; };
+    window.m_clearButton->click();
+    QCOMPARE(store.summaries()[2].questions, 1);
+    window.confirmClear = [](QWidget*) { return true; };
+    window.m_clearButton->click();
+    QCOMPARE(store.summaries()[2].questions, 0);
+    QVERIFY(window.m_summary->text().contains(QStringLiteral("Chords: 0 questions, 0 right (0%)")));
+}
+
+QTEST_MAIN(TestProgress)
+#include "tst_progress.moc"
