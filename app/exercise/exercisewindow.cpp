@@ -213,19 +213,35 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
 
 ExerciseWindow::~ExerciseWindow() = default;
 
+namespace {
+
+struct KindNames {
+    ExerciseKind kind;
+    const char* objectName; // the window's design name
+    const char* exercise;   // in the progress history
+};
+constexpr std::array<KindNames, 4> kKindNames{{
+    {ExerciseKind::Melody, "formmelody", "Melody"},
+    {ExerciseKind::Intervals, "Formintervalli", "Intervals"},
+    {ExerciseKind::Chords, "Formchords", "Chords"},
+    {ExerciseKind::Scales, "Formscales", "Scales"},
+}};
+
+const KindNames& namesOf(ExerciseKind kind)
+{
+    return kKindNames[static_cast<std::size_t>(kind)];
+}
+
+} // namespace
+
 QString ExerciseWindow::objectNameFor(ExerciseKind kind)
 {
-    switch (kind) {
-    case ExerciseKind::Melody:
-        return QStringLiteral("formmelody");
-    case ExerciseKind::Intervals:
-        return QStringLiteral("Formintervalli");
-    case ExerciseKind::Chords:
-        return QStringLiteral("Formchords");
-    case ExerciseKind::Scales:
-        return QStringLiteral("Formscales");
-    }
-    return {};
+    return QString::fromLatin1(namesOf(kind).objectName);
+}
+
+QString ExerciseWindow::exerciseName(ExerciseKind kind)
+{
+    return QString::fromLatin1(namesOf(kind).exercise);
 }
 
 namespace {
@@ -506,21 +522,6 @@ void ExerciseWindow::updatePercentage()
 {
     if (const std::optional<int> percent = scorePercentage(questions(), rights()))
         m_percentLabel->setText(QString::number(*percent));
-}
-
-QString ExerciseWindow::exerciseName(ExerciseKind kind)
-{
-    switch (kind) {
-    case ExerciseKind::Melody:
-        return QStringLiteral("Melody");
-    case ExerciseKind::Intervals:
-        return QStringLiteral("Intervals");
-    case ExerciseKind::Chords:
-        return QStringLiteral("Chords");
-    case ExerciseKind::Scales:
-        return QStringLiteral("Scales");
-    }
-    return {};
 }
 
 void ExerciseWindow::showProgressProblem(const QString& problem)

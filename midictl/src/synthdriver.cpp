@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -24,7 +25,8 @@ constexpr auto kSilentForDead = std::chrono::seconds(1);
 // After this long without a sounding voice the audio output stops, so an idle program
 // costs neither it nor the sound server anything.
 constexpr auto kSilenceBeforePause = std::chrono::seconds(2);
-constexpr float kAudibleLevel = 1e-4f; // -80 dBFS
+constexpr float kAudibleLevel = 1e-4f;                  // -80 dBFS
+constexpr std::uintmax_t kLoadOnDemandFrom = 32u << 20; // bytes
 constexpr auto kSilenceCheck = std::chrono::milliseconds(250);
 // A failed engine or audio driver is tried again at most this often.
 constexpr auto kEngineRetry = std::chrono::seconds(3);
@@ -150,9 +152,13 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
     fluid_settings_setint(s, "audio.periods", config.periods);
     fluid_settings_setstr(s, "audio.pulseaudio.media-role", "music");
     fluid_settings_setint(s, "synth.lock-memory", 0);
-    // Samples are read when a program needs them: a large soundfont costs its size in
-    // memory and loading time only for the instruments used.
-    fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
+    // A large soundfont's samples are read when a program needs them, so it costs memory
+    // and loading time only for the instruments used (FluidR3: 47 MB instead of 200). A
+    // small one is read whole: loading on demand dropped out now and then on a note.
+    std::error_code sizeError;
+    const auto bytes = std::filesystem::file_size(soundfont, sizeError);
+    fluid_settings_setint(s, "synth.dynamic-sample-loading",
+                          !sizeError && bytes > kLoadOnDemandFrom ? 1 : 0);
 
     engine->m_synth = new_fluid_synth(s);
     if (!engine->m_synth)
@@ -162,6 +168,12 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
             return fail(code, why);
     }
     {
+        // FluidSynth's OpenMP sample loader would otherwise keep a thread per core spinning
+        // while it loads (a quarter second of CPU for 45 ms of loading); one thread does it.
+        using SetThreads = void (*)(int);
+        if (auto* setThreads =
+                reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads")))
+            setThreads(1);
         // A file that passed the header check can still be damaged inside; FluidSynth then
         // tries it as DLS, and libinstpatch complains on stderr.
         GLibLogMuffle muffle;

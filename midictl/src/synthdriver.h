@@ -17,12 +17,12 @@ struct SynthConfig {
     /// Tried in order; the first that starts is kept.
     std::vector<std::string> audioDrivers{"pulseaudio", "alsa"};
     int sampleRate = 44100;
-    // 384 x 2 at 44.1 kHz: PulseAudio then holds 6.5 ms and a note waits 4.4 ms on average
-    // for its period, about 12 ms in all; clean also with every core busy, where 256
-    // dropped out (README, "Latency and loudness").
-    int periodSize = 384;
-    int periods = 2;
-    double gain = 0.8;    // one note peaks near -15 dBFS, like the feedback sounds
+    // 512 x 3 at 44.1 kHz: PulseAudio then holds about 6 ms and a note waits 5.8 ms on
+    // average for its period, about 12 ms in all. 384 x 2 dropped out in 2 of 8 runs of the
+    // listening tests on an idle machine (README, "Latency and loudness").
+    int periodSize = 512;
+    int periods = 3;
+    double gain = 0.8; // one note peaks near -15 dBFS, like the feedback sounds
     /// Empty: the library-wide choice (chooseSoundfont), else ORDANO_SOUNDFONT, else the
     /// first existing file of defaultSoundfonts().
     std::string soundfont;

@@ -67,10 +67,6 @@ private slots:
     void melodyThroughTheRealSynthesizer();
 
 private:
-    /// Draws that pick, for each note, the octave and the pitch class given among the
-    /// ticked ones (by their position in the ticked list).
-    void drawNotes(std::initializer_list<std::pair<int, int>> picks, int octaves, int classes);
-
     std::unique_ptr<WindowFixture> f;
     MelodyWindow* m = nullptr;
 };
@@ -84,15 +80,6 @@ void TestMelody::init()
 void TestMelody::cleanup()
 {
     f.reset();
-}
-
-void TestMelody::drawNotes(std::initializer_list<std::pair<int, int>> picks, int octaves,
-                           int classes)
-{
-    for (const auto& [octaveAt, classAt] : picks) {
-        f->recorder->draws.push_back((octaveAt + 0.5) / octaves);
-        f->recorder->draws.push_back((classAt + 0.5) / classes);
-    }
 }
 
 void TestMelody::loadState()
@@ -204,7 +191,7 @@ void TestMelody::newPlaysNoteByNoteAndCountsBeforeEachWait()
     m->m_noteCount->setCurrentIndex(2);
     m->m_timingSlider->setValue(500);
     // Octaves 4-7 and the seven naturals are ticked: 5th/C, 4th/E, 7th/B.
-    drawNotes({{1, 0}, {0, 2}, {3, 6}}, 4, 7);
+    f->drawNotes({{1, 0}, {0, 2}, {3, 6}}, 4, 7);
     QStringList countsAtWaits;
     f->recorder->duringWait = [&](int) { countsAtWaits << m->m_questionsCount->text(); };
     m->m_newButton->click();
@@ -270,7 +257,7 @@ void TestMelody::repeatPlaysTheSameMelodyAgain()
 {
     m->m_noteCount->setCurrentIndex(1);
     m->m_timingSlider->setValue(200);
-    drawNotes({{0, 1}, {2, 3}}, 4, 7);
+    f->drawNotes({{0, 1}, {2, 3}}, 4, 7);
     m->m_newButton->click();
     const QStringList played = f->recorder->entries();
     m->m_timingSlider->setValue(0); // read at each wait: no pause now
@@ -295,7 +282,7 @@ void TestMelody::answerOfThreeNotes()
     QFETCH(bool, right);
     m->m_testOption->click();
     m->m_noteCount->setCurrentIndex(2);
-    drawNotes({{1, 0}, {0, 2}, {3, 6}}, 4, 7); // C5, E4, B7
+    f->drawNotes({{1, 0}, {0, 2}, {3, 6}}, 4, 7); // C5, E4, B7
     m->m_newButton->click();
     f->recorder->clear();
     m->m_keys[keys[0]]->click();
@@ -316,7 +303,7 @@ void TestMelody::answerOfThreeNotes()
 void TestMelody::secondAnswerIgnoredUntilTheNextTestNew()
 {
     m->m_testOption->click();
-    drawNotes({{0, 0}}, 4, 7); // C4
+    f->drawNotes({{0, 0}}, 4, 7); // C4
     m->m_newButton->click();
     m->m_keys[0]->click();
     QCOMPARE(m->m_rightCount->text(), QStringLiteral("1"));
@@ -335,7 +322,7 @@ void TestMelody::secondAnswerIgnoredUntilTheNextTestNew()
     QCOMPARE(m->m_rightCount->text(), QStringLiteral("1"));
     QVERIFY(m->m_feedbackLabel->text().isEmpty());
     // Until a New in test mode.
-    drawNotes({{0, 1}}, 4, 7); // D4
+    f->drawNotes({{0, 1}}, 4, 7); // D4
     m->m_newButton->click();
     m->m_keys[2]->click();
     QCOMPARE(m->m_rightCount->text(), QStringLiteral("2"));
@@ -358,14 +345,14 @@ void TestMelody::keyBeforeTheFirstNewIsJudgedRight()
 void TestMelody::resetWithAQuestionPending()
 {
     m->m_testOption->click();
-    drawNotes({{0, 0}}, 4, 7);
+    f->drawNotes({{0, 0}}, 4, 7);
     m->m_newButton->click();
     m->m_resetButton->click();
     m->m_keys[0]->click();
     QCOMPARE(m->m_rightCount->text(), QStringLiteral("1"));
     QCOMPARE(m->m_questionsCount->text(), QStringLiteral("0"));
     QCOMPARE(m->m_percentLabel->text(), QStringLiteral("0"));
-    drawNotes({{0, 0}}, 4, 7);
+    f->drawNotes({{0, 0}}, 4, 7);
     m->m_newButton->click();
     m->m_keys[0]->click();
     QCOMPARE(m->m_questionsCount->text(), QStringLiteral("1"));
@@ -376,7 +363,7 @@ void TestMelody::resetWithAQuestionPending()
 void TestMelody::skippedMelodiesChangeThePercentageOnlyAtTheNextAnswer()
 {
     m->m_testOption->click();
-    drawNotes({{0, 0}}, 4, 7);
+    f->drawNotes({{0, 0}}, 4, 7);
     m->m_newButton->click();
     m->m_keys[0]->click();
     QCOMPARE(m->m_percentLabel->text(), QStringLiteral("100"));
@@ -392,10 +379,10 @@ void TestMelody::newStartsAPartlyEnteredAnswerAfresh()
 {
     m->m_testOption->click();
     m->m_noteCount->setCurrentIndex(1);
-    drawNotes({{0, 0}, {0, 1}}, 4, 7); // C D
+    f->drawNotes({{0, 0}, {0, 1}}, 4, 7); // C D
     m->m_newButton->click();
-    m->m_keys[9]->click();             // half an answer, then the user asks for a new melody
-    drawNotes({{0, 2}, {0, 3}}, 4, 7); // E F
+    m->m_keys[9]->click();                // half an answer, then the user asks for a new melody
+    f->drawNotes({{0, 2}, {0, 3}}, 4, 7); // E F
     m->m_newButton->click();
     m->m_keys[4]->click();
     QVERIFY(m->m_feedbackLabel->text().isEmpty());
@@ -426,7 +413,7 @@ void TestMelody::revealNamesAndFontSize()
     m->m_allNotesButton->click(); // all twelve notes
     m->m_noteCount->setCurrentIndex(count - 1);
     for (int p = 0; p < count; ++p)
-        drawNotes({{p % 4, p % 2 ? secondClass : firstClass}}, 4, 12);
+        f->drawNotes({{p % 4, p % 2 ? secondClass : firstClass}}, 4, 12);
     m->m_newButton->click();
     QVERIFY(m->m_revealButton->isEnabled());
     m->m_revealButton->click();
@@ -439,7 +426,7 @@ void TestMelody::tenthOctaveNotesArePassedUnchanged()
     m->m_noOctavesButton->click();
     m->m_octaveBoxes[9]->setChecked(true);
     m->m_allNotesButton->click();
-    drawNotes({{0, 11}}, 1, 12);
+    f->drawNotes({{0, 11}}, 1, 12);
     m->m_newButton->click();
     QCOMPARE(f->recorder->sent(), QStringList({"90 83 64"})); // 131: the library sounds it as 119
 }
@@ -467,7 +454,7 @@ void TestMelody::inputDuringAWaitIsHandledAfterIt()
     setWaiter(nullptr);
     m->m_noteCount->setCurrentIndex(1);
     m->m_timingSlider->setValue(400);
-    drawNotes({{0, 0}, {0, 1}}, 4, 7); // C4, D4
+    f->drawNotes({{0, 0}, {0, 1}}, 4, 7); // C4, D4
     QWindow* window = m->windowHandle();
     QVERIFY(window);
     PianoKey* key = m->m_keys[11];
@@ -497,7 +484,7 @@ void TestMelody::melodyThroughTheRealSynthesizer()
     QCOMPARE(m->midi().MidiError(), std::string(" 0"));
     m->m_noteCount->setCurrentIndex(2);
     m->m_timingSlider->setValue(700);
-    drawNotes({{1, 0}, {1, 2}, {1, 4}}, 4, 7); // C5 E5 G5: 60, 64, 67
+    f->drawNotes({{1, 0}, {1, 2}, {1, 4}}, 4, 7); // C5 E5 G5: 60, 64, 67
     testing::AudioCapture capture;
     QVERIFY2(capture.start(), capture.error().c_str());
     QTest::qWait(300);

@@ -1,5 +1,6 @@
 // Playing and answering in the melody window: keys you can hit, the computer keyboard,
 // a MIDI keyboard (a port of the test's own on the JACK dummy server), the answer line.
+#include "support/needjack.h"
 #include "support/windowfixture.h"
 
 #include "melody/melodywindow.h"
@@ -83,7 +84,6 @@ private slots:
     void midiNotesDuringAPlaybackAreDropped();
 
 private:
-    void drawNotes(std::initializer_list<std::pair<int, int>> picks, int octaves, int classes);
     bool connectTestKeyboard();
 
     std::unique_ptr<WindowFixture> f;
@@ -99,15 +99,6 @@ void TestPlaying::init()
 void TestPlaying::cleanup()
 {
     f.reset();
-}
-
-void TestPlaying::drawNotes(std::initializer_list<std::pair<int, int>> picks, int octaves,
-                            int classes)
-{
-    for (const auto& [octaveAt, classAt] : picks) {
-        f->recorder->draws.push_back((octaveAt + 0.5) / octaves);
-        f->recorder->draws.push_back((classAt + 0.5) / classes);
-    }
 }
 
 void TestPlaying::theCentreOfEveryKeyPlaysThatKey_data()
@@ -191,7 +182,7 @@ void TestPlaying::letterKeysAnswerInTestMode()
 {
     m->m_testOption->click();
     m->m_noteCount->setCurrentIndex(2);
-    drawNotes({{1, 0}, {0, 2}, {3, 6}}, 4, 7); // C5, E4, B7
+    f->drawNotes({{1, 0}, {0, 2}, {3, 6}}, 4, 7); // C5, E4, B7
     m->m_newButton->click();
     f->recorder->clear();
     press(m, kScanCodes[0], Qt::Key_A);  // C
@@ -206,7 +197,7 @@ void TestPlaying::answerLineGrowsWithEachNote()
 {
     m->m_testOption->click();
     m->m_noteCount->setCurrentIndex(2);
-    drawNotes({{1, 1}, {0, 2}, {3, 6}}, 4, 7); // D5, E4, B7
+    f->drawNotes({{1, 1}, {0, 2}, {3, 6}}, 4, 7); // D5, E4, B7
     m->m_newButton->click();
     QCOMPARE(m->m_answerProgress->text(), QString());
     m->m_keys[2]->click();
@@ -218,19 +209,10 @@ void TestPlaying::answerLineGrowsWithEachNote()
     QCOMPARE(m->m_answerProgress->accessibleName(), m->m_answerProgress->text());
     m->m_keys[0]->click(); // judged: the line stays as it was until the next New
     QCOMPARE(m->m_answerProgress->text(), QStringLiteral("Your answer: D, C #, B (3 of 3)"));
-    drawNotes({{0, 0}, {0, 0}, {0, 0}}, 4, 7);
+    f->drawNotes({{0, 0}, {0, 0}, {0, 0}}, 4, 7);
     m->m_newButton->click();
     QCOMPARE(m->m_answerProgress->text(), QString());
 }
-
-#define NEED_JACK()                                                                                \
-    do {                                                                                           \
-        if (!qEnvironmentVariableIsSet("JACK_DEFAULT_SERVER")) {                                   \
-            if (qgetenv("ORDANO_REQUIRE_JACK") == "1")                                             \
-                QFAIL("no JACK server (JACK_DEFAULT_SERVER)");                                     \
-            QSKIP("no JACK server (JACK_DEFAULT_SERVER)");                                         \
-        }                                                                                          \
-    } while (false)
 
 bool TestPlaying::connectTestKeyboard()
 {
@@ -249,7 +231,7 @@ void TestPlaying::midiKeyboardAnswersInAnyOctave_data()
 
 void TestPlaying::midiKeyboardAnswersInAnyOctave()
 {
-    NEED_JACK();
+    ORDANO_NEED_JACK();
     QFETCH(QList<int>, played);
     QFETCH(bool, right);
     TestKeyboard keyboard;
@@ -257,7 +239,7 @@ void TestPlaying::midiKeyboardAnswersInAnyOctave()
     QCOMPARE(m->m_inputStatus->text(), QStringLiteral("MIDI in: ordano-test-keyboard:out"));
     m->m_testOption->click();
     m->m_noteCount->setCurrentIndex(2);
-    drawNotes({{1, 0}, {0, 2}, {3, 6}}, 4, 7); // C5, E4, B7
+    f->drawNotes({{1, 0}, {0, 2}, {3, 6}}, 4, 7); // C5, E4, B7
     m->m_newButton->click();
     f->recorder->clear();
     for (int note : played)
@@ -270,7 +252,7 @@ void TestPlaying::midiKeyboardAnswersInAnyOctave()
 
 void TestPlaying::midiKeyboardSoundsAtItsPitchInFreeMode()
 {
-    NEED_JACK();
+    ORDANO_NEED_JACK();
     TestKeyboard keyboard;
     QVERIFY(connectTestKeyboard());
     keyboard.noteOn(50, 30);
@@ -284,12 +266,12 @@ void TestPlaying::midiKeyboardSoundsAtItsPitchInFreeMode()
 
 void TestPlaying::midiNotesDuringAPlaybackAreDropped()
 {
-    NEED_JACK();
+    ORDANO_NEED_JACK();
     TestKeyboard keyboard;
     QVERIFY(connectTestKeyboard());
     m->m_testOption->click();
     m->m_noteCount->setCurrentIndex(1);
-    drawNotes({{1, 0}, {1, 2}}, 4, 7); // C5, E5
+    f->drawNotes({{1, 0}, {1, 2}}, 4, 7); // C5, E5
     // Playing along with the question while it sounds, as the real wait lets it arrive.
     f->recorder->duringWait = [&](int) {
         keyboard.noteOn(60);

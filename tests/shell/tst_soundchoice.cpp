@@ -2,6 +2,7 @@
 // windows, the output and soundfont choice in Settings, kept for the next start.
 #include "support/apprecorder.h"
 #include "support/midireceiver.h"
+#include "support/needjack.h"
 
 #include "exercise/exercisewindow.h"
 #include "shell/app.h"
@@ -47,15 +48,6 @@ bool jackRunning()
 }
 
 } // namespace
-
-#define NEED_JACK()                                                                                \
-    do {                                                                                           \
-        if (!qEnvironmentVariableIsSet("JACK_DEFAULT_SERVER")) {                                   \
-            if (qgetenv("ORDANO_REQUIRE_JACK") == "1")                                             \
-                QFAIL("no JACK server (JACK_DEFAULT_SERVER)");                                     \
-            QSKIP("no JACK server (JACK_DEFAULT_SERVER)");                                         \
-        }                                                                                          \
-    } while (false)
 
 class TestSoundChoice : public QObject {
     Q_OBJECT
@@ -173,7 +165,7 @@ void TestSoundChoice::statusLineSaysWhatSoundsOrWhy()
 
 void TestSoundChoice::statusLineNamesTheJackPort()
 {
-    NEED_JACK();
+    ORDANO_NEED_JACK();
     MidiReceiver synth("ordano-status");
     qortmidi::chooseOutput("jack:ordano-status:in");
     ExerciseWindow* scales = startTo(ExerciseKind::Scales);
@@ -183,7 +175,7 @@ void TestSoundChoice::statusLineNamesTheJackPort()
 
 void TestSoundChoice::choosingAnOutputTakesEffectAtOnceAndIsKept()
 {
-    NEED_JACK();
+    ORDANO_NEED_JACK();
     MidiReceiver synth("ordano-choice");
     qortmidi::setOutputDriver(qortmidi::makeOutputDriver("none"));
     SettingsWindow* settings = openSettingsFromIntervals();
@@ -214,7 +206,7 @@ void TestSoundChoice::choosingAnOutputTakesEffectAtOnceAndIsKept()
 
 void TestSoundChoice::testSoundPlaysACMajorChord()
 {
-    NEED_JACK();
+    ORDANO_NEED_JACK();
     MidiReceiver synth("ordano-test-sound");
     qortmidi::chooseOutput("jack:ordano-test-sound:in");
     SettingsWindow* settings = openSettingsFromIntervals();
@@ -228,7 +220,7 @@ void TestSoundChoice::testSoundPlaysACMajorChord()
 
 void TestSoundChoice::aMidiKeyboardIsChosenAndKept()
 {
-    NEED_JACK();
+    ORDANO_NEED_JACK();
     RtMidiOut keyboard(RtMidi::UNIX_JACK, "ordano-choice-keys");
     keyboard.openVirtualPort("out");
     qortmidi::setOutputDriver(qortmidi::makeOutputDriver("none"));

@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace ordano::testing {
 
@@ -34,6 +36,16 @@ struct WindowFixture {
         settle();
         recorder->clear();
         return static_cast<W*>(shell->window(kind));
+    }
+
+    /// Draws that make the melody window pick, for each note, the octave and the pitch class
+    /// at the given places of the ticked lists (of @p octaves and @p classes entries).
+    void drawNotes(std::initializer_list<std::pair<int, int>> picks, int octaves, int classes)
+    {
+        for (const auto& [octaveAt, classAt] : picks) {
+            recorder->draws.push_back((octaveAt + 0.5) / octaves);
+            recorder->draws.push_back((classAt + 0.5) / classes);
+        }
     }
 
     static void settle()

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QTest>
+
+/// In a Qt test that needs the JACK dummy server: skips where none is named, or fails when
+/// ORDANO_REQUIRE_JACK=1 says that one must run.
+#define ORDANO_NEED_JACK()                                                                         \
+    do {                                                                                           \
+        if (!qEnvironmentVariableIsSet("JACK_DEFAULT_SERVER")) {                                   \
+            if (qgetenv("ORDANO_REQUIRE_JACK") == "1")                                             \
+                QFAIL("no JACK server (JACK_DEFAULT_SERVER)");                                     \
+            QSKIP("no JACK server (JACK_DEFAULT_SERVER)");                                         \
+        }                                                                                          \
+    } while (false)
