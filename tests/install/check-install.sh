@@ -100,7 +100,8 @@ for f in ./usr/bin/ordano ./usr/lib/libqortmidi.so.1 ./usr/share/ordano/right.wa
     grep -qxF "$f" <<<"$contents" || { echo "the package lacks $f"; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for want in "timgm6mb-soundfont | fluid-soundfont-gm" libfluidsynth3 librtmidi6 libqt6widgets6; do
+for want in "timgm6mb-soundfont | fluid-soundfont-gm" libfluidsynth3 librtmidi6 libqt6widgets6 \
+    libqt6sql6-sqlite libqt6charts6; do
     grep -qF "$want" <<<"$depends" || { echo "Depends lacks $want: $depends"; exit 1; }
 done
 dpkg-deb -c "$dev" | grep -q './usr/lib/cmake/qortmidi/qortmidiConfig.cmake' ||

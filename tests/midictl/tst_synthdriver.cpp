@@ -267,6 +267,11 @@ TEST_F(RealSynth, LaterOpensReuseTheEngine)
     EXPECT_EQ(driver.send(second, 0x00648490), qortmidi::result::InvalidParam); // note 132
     EXPECT_EQ(driver.close(second), 0);
     EXPECT_EQ(driver.send(second, 0x00643C90), qortmidi::result::InvalidHandle);
+    // What the status line shows: the soundfont by name, the audio system it plays through.
+    const std::string soundfont =
+        std::filesystem::path(qortmidi::findSoundfont({})).stem().string();
+    EXPECT_EQ(driver.description(),
+              "Sound: built-in synthesizer (" + soundfont + ") through PulseAudio");
 }
 
 } // namespace

@@ -39,14 +39,6 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-bool jackRunning()
-{
-    for (const qortmidi::OutputInfo& o : qortmidi::listOutputs())
-        if (o.id.rfind("jack:", 0) == 0)
-            return true;
-    return false;
-}
-
 } // namespace
 
 class TestSoundChoice : public QObject {
