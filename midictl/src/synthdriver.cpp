@@ -471,8 +471,8 @@ std::string SynthDriver::description() const
     const SynthEngine* engine = shared.current();
     if (!engine)
         return "Sound: built-in synthesizer";
-    return "built-in synthesizer (" + soundfontDisplayName(engine->soundfontPath()) + ") through " +
-           engine->audioName();
+    return "Sound: built-in synthesizer (" + soundfontDisplayName(engine->soundfontPath()) +
+           ") through " + engine->audioName();
 }
 
 } // namespace qortmidi
