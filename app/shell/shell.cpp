@@ -80,6 +80,8 @@ Shell::~Shell()
     for (const QPointer<ExerciseWindow>& w : m_windows)
         delete w.data();
     delete m_options.data();
+    if (m_progress)
+        m_progress->disconnect(this);
     delete m_progress.data();
     delete m_splash.data();
 }
@@ -299,6 +301,7 @@ void Shell::showProgress()
         m_progress = new ProgressWindow;
         // A window of the run like the others: the run ends when it is the last.
         connect(m_progress, &QObject::destroyed, this, [this] {
+            m_progress.clear(); // it is a plain QObject by now
             if (!window(ExerciseKind::Melody))
                 endIfNoWindowLeft();
         });
