@@ -17,9 +17,9 @@ struct SynthConfig {
     /// Tried in order; the first that starts is kept.
     std::vector<std::string> audioDrivers{"pulseaudio", "alsa"};
     int sampleRate = 44100;
-    // 512 x 3 at 44.1 kHz: PulseAudio then holds about 6 ms and a note waits 5.8 ms on
-    // average for its period, about 12 ms in all. 384 x 2 dropped out in 2 of 8 runs of the
-    // listening tests on an idle machine (README, "Latency and loudness").
+    // 512 x 3 at 44.1 kHz: 18 ms from note-on to sound on a PulseAudio null sink, measured.
+    // 384 x 2 (15 ms) dropped out in 2 of 8 runs of the listening tests on an idle machine,
+    // 256 x 2 (11 ms) under load (README, "Latency and loudness").
     int periodSize = 512;
     int periods = 3;
     double gain = 0.8; // one note peaks near -15 dBFS, like the feedback sounds

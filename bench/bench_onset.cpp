@@ -1,0 +1,128 @@
+// Note-on to first sample: the built-in synthesizer plays into the PulseAudio null sink
+// (ordano_null) while a low-latency recording of its monitor times when each note appears.
+// The recording's own latency, as the server reports it, is taken off. Ten notes; the
+// median and the worst, and whether any note dropped out. Needs the null sink
+// (tools/null-sound-server.sh, PULSE_SERVER).
+//   bench_onset [PERIOD_FRAMES PERIODS]     another period setting than the program's
+#include "synthdriver.h"
+#include "synthengine.h"
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRate = 44100;
+constexpr int kBlock = 64; // frames per read: the timing resolution
+
+struct Heard {
+    Clock::time_point at; // when the first loud sample reached the monitor
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qortmidi::SynthConfig config;
+    if (argc == 3) {
+        config.periodSize = std::atoi(argv[1]);
+        config.periods = std::atoi(argv[2]);
+    }
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, kRate, 1};
+    pa_buffer_attr attr{};
+    attr.maxlength = static_cast<std::uint32_t>(-1);
+    attr.fragsize = kBlock * sizeof(float);
+    int err = 0;
+    pa_simple* rec = pa_simple_new(nullptr, "ordano-bench", PA_STREAM_RECORD, "ordano_null.monitor",
+                                   "onset", &spec, nullptr, &attr, &err);
+    if (!rec) {
+        std::printf("no null sink to record: %s\n", pa_strerror(err));
+        return 1;
+    }
+    qortmidi::SynthDriver driver(config);
+    std::int32_t handle = 0;
+    if (driver.open(handle) != 0) {
+        std::printf("the synthesizer did not open\n");
+        return 1;
+    }
+    driver.send(handle, 0x000018C0); // guitar
+
+    std::atomic<bool> running{true};
+    std::atomic<bool> armed{false};
+    std::mutex lock;
+    std::vector<Clock::time_point> onsets;
+    int dropouts = 0;
+    std::thread reader([&] {
+        std::vector<float> block(kBlock);
+        int silentRun = 0;
+        bool inNote = false;
+        int noteFrames = 0;
+        while (running) {
+            if (pa_simple_read(rec, block.data(), block.size() * sizeof(float), &err) < 0)
+                break;
+            const Clock::time_point now = Clock::now();
+            const pa_usec_t latency = pa_simple_get_latency(rec, &err);
+            for (int i = 0; i < kBlock; ++i) {
+                const bool loud = std::fabs(block[static_cast<std::size_t>(i)]) > 0.01f;
+                if (armed && loud) {
+                    const auto back = std::chrono::microseconds(latency) +
+                                      std::chrono::microseconds((kBlock - i) * 1000000LL / kRate);
+                    std::lock_guard guard(lock);
+                    onsets.push_back(now - back);
+                    armed = false;
+                    inNote = true;
+                    noteFrames = 0;
+                    silentRun = 0;
+                }
+                if (inNote) {
+                    // Digital silence of 16 samples or more inside the first half second.
+                    silentRun = block[static_cast<std::size_t>(i)] == 0.0f ? silentRun + 1 : 0;
+                    if (silentRun == 16)
+                        ++dropouts;
+                    if (++noteFrames > kRate / 2)
+                        inNote = false;
+                }
+            }
+        }
+    });
+
+    std::vector<double> delays;
+    for (int n = 0; n < 10; ++n) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const Clock::time_point sent = Clock::now();
+        armed = true;
+        driver.send(handle, 0x00644590); // A4
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        driver.send(handle, 0x00004580);
+        std::lock_guard guard(lock);
+        if (onsets.size() == static_cast<std::size_t>(n + 1))
+            delays.push_back(
+                std::chrono::duration<double, std::milli>(onsets.back() - sent).count());
+        else
+            armed = false;
+    }
+    running = false;
+    reader.join();
+    pa_simple_free(rec);
+    if (delays.empty()) {
+        std::printf("no note was heard\n");
+        return 1;
+    }
+    std::sort(delays.begin(), delays.end());
+    std::printf("note-on to first sample, %zu notes: median %.1f ms, worst %.1f ms; "
+                "notes with dropouts %d (period %d x %d)\n",
+                delays.size(), delays[delays.size() / 2], delays.back(), dropouts,
+                config.periodSize, config.periods);
+    return 0;
+}
