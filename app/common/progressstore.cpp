@@ -15,9 +15,6 @@ namespace ordano {
 
 namespace {
 
-const QStringList kExercises{QStringLiteral("Melody"), QStringLiteral("Intervals"),
-                             QStringLiteral("Chords"), QStringLiteral("Scales")};
-
 // Each step brings the schema from the version before it to its own.
 const char* const kVersion1[] = {
     "CREATE TABLE answers (id INTEGER PRIMARY KEY, at TEXT NOT NULL, exercise TEXT NOT NULL,"
@@ -41,6 +38,13 @@ QString csvField(const QString& text)
 }
 
 } // namespace
+
+const QStringList& ProgressStore::exercises()
+{
+    static const QStringList names{QStringLiteral("Melody"), QStringLiteral("Intervals"),
+                                   QStringLiteral("Chords"), QStringLiteral("Scales")};
+    return names;
+}
 
 ProgressStore& ProgressStore::instance()
 {
@@ -175,7 +179,7 @@ bool ProgressStore::record(const JudgedAnswer& a)
 QVector<ProgressStore::Summary> ProgressStore::summaries()
 {
     QVector<Summary> list;
-    for (const QString& e : kExercises)
+    for (const QString& e : exercises())
         list.push_back({e, 0, 0});
     if (!ensureOpen())
         return list;
@@ -184,9 +188,9 @@ QVector<ProgressStore::Summary> ProgressStore::summaries()
             QStringLiteral("SELECT exercise, COUNT(*), SUM(right) FROM answers GROUP BY exercise")))
         return list;
     while (q.next()) {
-        const int at = kExercises.indexOf(q.value(0).toString());
+        const int at = exercises().indexOf(q.value(0).toString());
         if (at >= 0)
-            list[at] = {kExercises[at], q.value(1).toInt(), q.value(2).toInt()};
+            list[at] = {exercises()[at], q.value(1).toInt(), q.value(2).toInt()};
     }
     return list;
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace ordano {
@@ -27,6 +28,8 @@ class ProgressStore : public QObject {
 public:
     static constexpr int kSchemaVersion = 2;
 
+    /// The exercises as the history names them, in the order of the navigation row.
+    static const QStringList& exercises();
     /// The store of the run, opened at its first use.
     static ProgressStore& instance();
     /// Opens @p file (made when missing, migrated when older); false with problem() set.

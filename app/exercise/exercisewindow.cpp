@@ -16,7 +16,6 @@
 #include <qortmidi/MidiControl.h>
 #include <qortmidi/Outputs.h>
 
-#include <QAccessible>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -60,6 +59,15 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     return button;
+}
+
+/// A status line part: read by screen readers as it changes, hidden while it has nothing
+/// to say.
+void showStatus(LiveLabel* part, const QString& text)
+{
+    part->setText(text);
+    part->setAccessibleName(text);
+    part->setVisible(!text.isEmpty());
 }
 
 void setPointSize(QWidget* w, double points)
@@ -176,17 +184,17 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     // What sounds, or why nothing can: updated at every open of the output.
     m_outputIcon = new QLabel(this);
     m_outputIcon->setObjectName(QStringLiteral("outputicon"));
-    m_outputStatus = new QLabel(this);
+    m_outputStatus = new LiveLabel(this);
     m_outputStatus->setObjectName(QStringLiteral("outputstatus"));
     m_outputStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_outputIcon);
     statusBar()->addWidget(m_outputStatus, 1);
-    m_inputStatus = new QLabel(this);
+    m_inputStatus = new LiveLabel(this);
     m_inputStatus->setObjectName(QStringLiteral("inputstatus"));
     statusBar()->addPermanentWidget(m_inputStatus);
     m_inputStatus->hide();
-    m_progressStatus = new QLabel(this);
+    m_progressStatus = new LiveLabel(this);
     m_progressStatus->setObjectName(QStringLiteral("progressstatus"));
     QPalette warn = m_progressStatus->palette();
     warn.setColor(QPalette::WindowText, kWarningColour);
@@ -215,33 +223,21 @@ ExerciseWindow::~ExerciseWindow() = default;
 
 namespace {
 
-struct KindNames {
-    ExerciseKind kind;
-    const char* objectName; // the window's design name
-    const char* exercise;   // in the progress history
-};
-constexpr std::array<KindNames, 4> kKindNames{{
-    {ExerciseKind::Melody, "formmelody", "Melody"},
-    {ExerciseKind::Intervals, "Formintervalli", "Intervals"},
-    {ExerciseKind::Chords, "Formchords", "Chords"},
-    {ExerciseKind::Scales, "Formscales", "Scales"},
-}};
-
-const KindNames& namesOf(ExerciseKind kind)
-{
-    return kKindNames[static_cast<std::size_t>(kind)];
-}
+// The windows' design names, in the order of ExerciseKind.
+constexpr std::array<const char*, 4> kWindowNames{"formmelody", "Formintervalli", "Formchords",
+                                                  "Formscales"};
 
 } // namespace
 
 QString ExerciseWindow::objectNameFor(ExerciseKind kind)
 {
-    return QString::fromLatin1(namesOf(kind).objectName);
+    return QString::fromLatin1(kWindowNames[static_cast<std::size_t>(kind)]);
 }
 
 QString ExerciseWindow::exerciseName(ExerciseKind kind)
 {
-    return QString::fromLatin1(namesOf(kind).exercise);
+    // The history lists the exercises in the same order.
+    return ProgressStore::exercises()[static_cast<int>(kind)];
 }
 
 namespace {
@@ -346,18 +342,13 @@ void ExerciseWindow::prepareForKeyboard()
                                         {m_optionsAction, QLatin1Char('O')},
                                         {m_progressAction, QLatin1Char('P')},
                                         {m_aboutAction, QLatin1Char('A')}};
-    for (QAction* action : menuBar()->actions())
-        if (action != m_optionsAction && action != m_aboutAction && action != m_progressAction)
-            targets.push_back({action});
-    targets.push_back({m_revealButton});
-    targets.push_back({m_resetButton});
     // "Stop noise!" has Escape for its key (and keeps a designed mnemonic where it has one):
     // the melody window could not give every other caption a letter of its own otherwise.
     for (QAbstractButton* b : m_client->findChildren<QAbstractButton*>()) {
         if (qobject_cast<PlayButton*>(b) || qobject_cast<QCheckBox*>(b) || b->text().isEmpty())
             continue; // play buttons have no caption, check boxes are the items
-        if (b == m_newButton || b == m_repeatButton || b == m_revealButton || b == m_resetButton ||
-            b == m_stopButton || b->inherits("ordano::PianoKey"))
+        if (b == m_newButton || b == m_repeatButton || b == m_stopButton ||
+            b->inherits("ordano::PianoKey"))
             continue;
         targets.push_back({b});
     }
@@ -374,8 +365,7 @@ void ExerciseWindow::showOutputStatus()
                                            .arg(QString::fromStdString(status.text));
     if (text == m_outputStatus->text())
         return;
-    m_outputStatus->setText(text);
-    m_outputStatus->setAccessibleName(text);
+    showStatus(m_outputStatus, text);
     QPalette p = m_outputStatus->palette();
     p.setColor(QPalette::WindowText,
                status.open ? palette().color(QPalette::WindowText) : kWarningColour);
@@ -385,15 +375,11 @@ void ExerciseWindow::showOutputStatus()
         status.open ? QPixmap()
                     : style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
     m_outputIcon->setVisible(!status.open);
-    QAccessibleEvent changed(m_outputStatus, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void ExerciseWindow::showInputStatus(const QString& text)
 {
-    m_inputStatus->setText(text);
-    m_inputStatus->setAccessibleName(text);
-    m_inputStatus->setVisible(!text.isEmpty());
+    showStatus(m_inputStatus, text);
 }
 
 void ExerciseWindow::playTestChord()
@@ -443,8 +429,7 @@ void ExerciseWindow::onActivated()
 {
     if (!m_midi)
         return; // closed, waiting to be deleted
-    m_midi->OpenHandle();
-    showOutputStatus();
+    openOutput();
     sendPatchThenPan();
 }
 
@@ -526,11 +511,8 @@ void ExerciseWindow::updatePercentage()
 
 void ExerciseWindow::showProgressProblem(const QString& problem)
 {
-    const QString text =
-        problem.isEmpty() ? QString() : tr("Progress is not being saved: %1").arg(problem);
-    m_progressStatus->setText(text);
-    m_progressStatus->setAccessibleName(text);
-    m_progressStatus->setVisible(!text.isEmpty());
+    showStatus(m_progressStatus,
+               problem.isEmpty() ? QString() : tr("Progress is not being saved: %1").arg(problem));
 }
 
 void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& asked,

@@ -172,9 +172,9 @@ public:
     QAction* m_optionsAction;
     QAction* m_aboutAction;
     QLabel* m_outputIcon;
-    QLabel* m_outputStatus;
-    QLabel* m_inputStatus;
-    QLabel* m_progressStatus;
+    LiveLabel* m_outputStatus;
+    LiveLabel* m_inputStatus;
+    LiveLabel* m_progressStatus;
     QAction* m_progressAction;
 
 protected:

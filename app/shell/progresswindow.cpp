@@ -39,8 +39,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* exerciseCaption = new QLabel(tr("Exercise"), this);
     m_exerciseBox = new QComboBox(this);
     m_exerciseBox->setObjectName(QStringLiteral("exercisecombo"));
-    for (const ProgressStore::Summary& s : ProgressStore::instance().summaries())
-        m_exerciseBox->addItem(s.exercise);
+    m_exerciseBox->addItems(ProgressStore::exercises());
     exerciseCaption->setBuddy(m_exerciseBox);
     m_exerciseBox->setAccessibleName(exerciseCaption->text());
 
@@ -147,12 +146,12 @@ void ProgressWindow::refreshChart()
     chart->addAxis(days, Qt::AlignBottom);
     chart->addAxis(percent, Qt::AlignLeft);
     ProgressStore& store = ProgressStore::instance();
-    for (const ProgressStore::Summary& s : store.summaries()) {
-        const QVector<ProgressStore::Day> daily = store.daily(s.exercise, kChartDays);
+    for (const QString& exercise : ProgressStore::exercises()) {
+        const QVector<ProgressStore::Day> daily = store.daily(exercise, kChartDays);
         if (daily.isEmpty())
             continue;
         auto* series = new QLineSeries;
-        series->setName(s.exercise);
+        series->setName(exercise);
         series->setPointsVisible(true);
         for (const ProgressStore::Day& d : daily)
             series->append(QDateTime(d.day, QTime(12, 0)).toMSecsSinceEpoch(), d.percent);

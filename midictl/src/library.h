@@ -24,8 +24,9 @@ struct LibraryState {
     std::array<std::int64_t, kChannelSlots> pan{};
     std::shared_ptr<OutputDriver> driver;
     std::string chosenOutput = "synth";
-    bool lastOpenOk = false;
-    std::string lastStatus;
+    // The latest open, for outputStatus(): its texts are asked only when someone reads them.
+    std::weak_ptr<OutputDriver> lastOpened;
+    int lastOpenResult = result::NoDevice;
 };
 
 LibraryState& state();

@@ -116,14 +116,9 @@ void MidiControl::OpenHandle()
     {
         LibraryState& s = state();
         std::lock_guard lock(s.mutex);
-        OutputDriver& driver = driverForOpen();
-        rc = driver.open(s.handle);
-        s.lastOpenOk = rc == result::Ok;
-        s.lastStatus = s.lastOpenOk ? driver.description() : driver.failureReason();
-        if (s.lastStatus.empty())
-            s.lastStatus =
-                s.lastOpenOk ? "output open"
-                             : "the output could not be opened (error " + std::to_string(rc) + ")";
+        rc = driverForOpen().open(s.handle);
+        s.lastOpened = s.driver;
+        s.lastOpenResult = rc;
     }
     // A non-negative number gets a leading blank, the way the result was always shown.
     setMidiError(rc >= 0 ? " " + std::to_string(rc) : std::to_string(rc));

@@ -12,7 +12,6 @@ namespace qortmidi {
 
 namespace {
 
-constexpr const char* kClientName = "Ordano";
 constexpr const char* kPortName = "Ordano";
 
 struct System {
@@ -24,12 +23,6 @@ constexpr std::array<System, 2> kSystems{{
     {MidiSystem::Alsa, "alsa:", " (ALSA)"},
     {MidiSystem::Jack, "jack:", " (JACK)"},
 }};
-
-bool ownPort(const std::string& name)
-{
-    return name.rfind(std::string(kClientName) + ":", 0) == 0 ||
-           name.rfind(std::string(kClientName) + "-", 0) == 0;
-}
 
 void ignoreError(RtMidiError::Type, const std::string&, void*) {}
 
@@ -70,7 +63,7 @@ MidiInput::MidiInput(Handler handler) : m_impl(std::make_unique<Impl>())
         try {
             auto in = std::make_unique<RtMidiIn>(
                 kSystems[i].kind == MidiSystem::Alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK,
-                kClientName);
+                kMidiClientName);
             in->setErrorCallback(ignoreError, nullptr);
             in->setCallback(&Impl::onMessage, m_impl.get());
             m_impl->ports[i] = std::move(in);
@@ -107,7 +100,7 @@ std::vector<OutputInfo> MidiInput::sources() const
         const unsigned count = in->getPortCount();
         for (unsigned p = 0; p < count; ++p) {
             const std::string name = stablePortName(kSystems[i].kind, in->getPortName(p));
-            if (!name.empty() && !ownPort(name))
+            if (!name.empty() && !isOwnPort(name))
                 list.push_back({kSystems[i].prefix + name, name + kSystems[i].label});
         }
     }
@@ -131,9 +124,7 @@ bool MidiInput::connect(const std::string& id)
             continue;
         RtMidiIn* in = m_impl->ports[i].get();
         if (!in) {
-            m_impl->reason = std::string(kSystems[i].kind == MidiSystem::Alsa
-                                             ? "there is no ALSA MIDI sequencer on this system"
-                                             : "no JACK server is running");
+            m_impl->reason = missingSystemReason(kSystems[i].kind);
             return false;
         }
         const std::string name = id.substr(std::string(kSystems[i].prefix).size());

@@ -114,7 +114,15 @@ OutputStatus outputStatus()
 {
     LibraryState& s = state();
     std::lock_guard lock(s.mutex);
-    return {s.lastOpenOk, s.lastStatus};
+    const bool open = s.lastOpenResult == result::Ok;
+    std::string text;
+    if (const std::shared_ptr<OutputDriver> driver = s.lastOpened.lock())
+        text = open ? driver->description() : driver->failureReason();
+    if (text.empty())
+        text = open ? "output open"
+                    : "the output could not be opened (error " + std::to_string(s.lastOpenResult) +
+                          ")";
+    return {open, text};
 }
 
 } // namespace qortmidi

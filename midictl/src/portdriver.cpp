@@ -13,7 +13,6 @@ namespace qortmidi {
 
 namespace {
 
-constexpr const char* kClientName = "Ordano";
 constexpr const char* kOwnPortName = "Ordano";
 
 RtMidi::Api rtmidiApi(MidiSystem system)
@@ -26,20 +25,7 @@ std::string systemName(MidiSystem system)
     return system == MidiSystem::Alsa ? "ALSA" : "JACK";
 }
 
-std::string missingSystemReason(MidiSystem system)
-{
-    return system == MidiSystem::Alsa ? "there is no ALSA MIDI sequencer on this system"
-                                      : "no JACK server is running";
-}
-
 void ignoreError(RtMidiError::Type, const std::string&, void*) {}
-
-bool ownPort(const std::string& name)
-{
-    // Our own client, also as JACK renames a second one ("Ordano-01").
-    return name.rfind(std::string(kClientName) + ":", 0) == 0 ||
-           name.rfind(std::string(kClientName) + "-", 0) == 0;
-}
 
 /// A new RtMidi output client, or null when the system is missing.
 std::unique_ptr<RtMidiOut> makeClient(MidiSystem system, RtMidiErrorCallback onError, void* data)
@@ -47,7 +33,7 @@ std::unique_ptr<RtMidiOut> makeClient(MidiSystem system, RtMidiErrorCallback onE
     if (!midiSystemPresent(system))
         return nullptr;
     try {
-        auto out = std::make_unique<RtMidiOut>(rtmidiApi(system), kClientName);
+        auto out = std::make_unique<RtMidiOut>(rtmidiApi(system), kMidiClientName);
         out->setErrorCallback(onError, data);
         return out;
     } catch (const RtMidiError&) {
@@ -56,6 +42,18 @@ std::unique_ptr<RtMidiOut> makeClient(MidiSystem system, RtMidiErrorCallback onE
 }
 
 } // namespace
+
+bool isOwnPort(const std::string& name)
+{
+    return name.rfind(std::string(kMidiClientName) + ":", 0) == 0 ||
+           name.rfind(std::string(kMidiClientName) + "-", 0) == 0;
+}
+
+std::string missingSystemReason(MidiSystem system)
+{
+    return system == MidiSystem::Alsa ? "there is no ALSA MIDI sequencer on this system"
+                                      : "no JACK server is running";
+}
 
 std::unique_ptr<JackWatch> JackWatch::connect()
 {
@@ -119,7 +117,7 @@ std::vector<std::string> listMidiOutputPorts(MidiSystem system)
     const unsigned count = out->getPortCount();
     for (unsigned i = 0; i < count; ++i) {
         const std::string name = stablePortName(system, out->getPortName(i));
-        if (!name.empty() && !ownPort(name))
+        if (!name.empty() && !isOwnPort(name))
             names.push_back(name);
     }
     return names;

@@ -33,6 +33,15 @@ private:
     std::atomic<bool> m_gone{false};
 };
 
+/// The name Ordano's MIDI clients carry on every MIDI system.
+inline constexpr const char* kMidiClientName = "Ordano";
+
+/// True for a port of Ordano's own clients, also as JACK renames a second one ("Ordano-01").
+bool isOwnPort(const std::string& name);
+
+/// Why @p system cannot be used, in plain words.
+std::string missingSystemReason(MidiSystem system);
+
 /// True when the MIDI system can be used now: the ALSA sequencer exists, a JACK server
 /// runs. Prints nothing either way.
 bool midiSystemPresent(MidiSystem system);

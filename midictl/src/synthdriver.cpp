@@ -111,9 +111,7 @@ unsigned soundfontGeneration()
 
 SynthEngine::~SynthEngine()
 {
-    // The audio thread reads the synth: stop it first.
-    if (m_audio)
-        delete_fluid_audio_driver(m_audio);
+    stopAudio(); // the audio thread reads the synth: it goes first
     if (m_synth)
         delete_fluid_synth(m_synth);
     if (m_settings)
@@ -233,12 +231,16 @@ bool SynthEngine::audioAlive() const
     return Clock::now() - last < kSilentForDead;
 }
 
+void SynthEngine::stopAudio()
+{
+    if (m_audio)
+        delete_fluid_audio_driver(m_audio);
+    m_audio = nullptr;
+}
+
 int SynthEngine::restartAudio(std::string& reason)
 {
-    if (m_audio) {
-        delete_fluid_audio_driver(m_audio);
-        m_audio = nullptr;
-    }
+    stopAudio();
     // The voices that were sounding when the audio stopped would come back frozen.
     fluid_synth_all_sounds_off(m_synth, -1);
     return startAudio(reason);
@@ -266,17 +268,15 @@ void SynthEngine::pauseAudio()
 {
     if (!m_audio)
         return;
-    delete_fluid_audio_driver(m_audio);
-    m_audio = nullptr;
+    stopAudio();
     m_paused = true;
 }
 
 int SynthEngine::resumeAudio(std::string& reason)
 {
-    // Paused no longer either way: a failure shows as a dead output, which the next open
-    // reports and repairs.
+    // Paused no longer either way: a failure leaves no driver, a dead output that the
+    // next open reports and repairs.
     m_paused = false;
-    m_lastRender.store(0, std::memory_order_relaxed);
     return startAudio(reason);
 }
 

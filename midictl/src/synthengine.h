@@ -53,6 +53,7 @@ public:
 private:
     SynthEngine() = default;
     int startAudio(std::string& reason);
+    void stopAudio();
     static int render(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
 
     SynthConfig m_config;

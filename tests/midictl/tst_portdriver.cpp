@@ -6,6 +6,7 @@
 #include <qortmidi/Outputs.h>
 
 #include "support/midireceiver.h"
+#include "support/stderrcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,23 +26,9 @@
 using namespace std::chrono_literals;
 using qortmidi::MidiControl;
 
-namespace {
+using ordano::testing::stderrOf;
 
-std::string stderrOf(const std::function<void()>& call)
-{
-    const std::string path = std::filesystem::path(::testing::TempDir()) / "qortmidi-ports.txt";
-    std::fflush(stderr);
-    const int saved = dup(2);
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(file, 2);
-    ::close(file);
-    call();
-    std::fflush(stderr);
-    dup2(saved, 2);
-    ::close(saved);
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+namespace {
 
 bool listed(const std::string& id)
 {

@@ -5,6 +5,7 @@
 
 #include "support/audiocapture.h"
 #include "support/pitch.h"
+#include "support/stderrcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@
 using namespace std::chrono_literals;
 using ordano::testing::AudioCapture;
 
+using ordano::testing::stderrOf;
+
 namespace {
 
 constexpr int kRate = AudioCapture::kRate;
@@ -35,22 +38,6 @@ TEST(SynthEngine, NoSoundfontFailsWithANonZeroCode)
     int rc = 0;
     EXPECT_EQ(qortmidi::SynthEngine::create(config, true, rc), nullptr);
     EXPECT_EQ(rc, qortmidi::result::NoDevice);
-}
-
-/// What @p call wrote to the process's stderr (file descriptor 2, where C libraries print).
-std::string stderrOf(const std::function<void()>& call)
-{
-    const std::string path = std::filesystem::path(::testing::TempDir()) / "qortmidi-stderr.txt";
-    const int saved = dup(2);
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(file, 2);
-    ::close(file);
-    call();
-    fflush(stderr);
-    dup2(saved, 2);
-    ::close(saved);
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 struct BadSoundfont {

@@ -1,5 +1,7 @@
 // With no sound server and no sound card (PULSE_SERVER names nothing, as ctest sets it
 // for this test): the windows say so, and the library prints nothing.
+#include "support/stderrcapture.h"
+
 #include "exercise/exercisewindow.h"
 #include "shell/app.h"
 #include "shell/shell.h"
@@ -10,13 +12,7 @@
 
 #include <QLabel>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTest>
-
-#include <cstdio>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace ordano;
 
@@ -37,24 +33,17 @@ void TestNoSoundServer::theWindowsSayThereIsNoSoundAndNothingIsPrinted()
     QVERIFY(qEnvironmentVariable("PULSE_SERVER").contains(QLatin1String("nonexistent")));
     if (QFile::exists(QStringLiteral("/dev/snd")))
         QSKIP("this machine has a sound card for the synthesizer to fall back on");
-    QTemporaryFile printed;
-    QVERIFY(printed.open());
-    std::fflush(stderr);
-    const int saved = dup(2);
-    dup2(printed.handle(), 2);
-
     Shell shell;
     shell.askExitQuestion = [](QWidget*) { return true; };
-    shell.start();
-    emit shell.splash()->dismissed();
-    for (ExerciseKind kind : {ExerciseKind::Intervals, ExerciseKind::Chords, ExerciseKind::Melody})
-        shell.showExercise(kind);
-    QCoreApplication::processEvents();
-
-    std::fflush(stderr);
-    dup2(saved, 2);
-    ::close(saved);
-    QCOMPARE(QString::fromUtf8(printed.readAll()), QString());
+    const std::string printed = ordano::testing::stderrOf([&] {
+        shell.start();
+        emit shell.splash()->dismissed();
+        for (ExerciseKind kind :
+             {ExerciseKind::Intervals, ExerciseKind::Chords, ExerciseKind::Melody})
+            shell.showExercise(kind);
+        QCoreApplication::processEvents();
+    });
+    QCOMPARE(QString::fromStdString(printed), QString());
     const QString text = QStringLiteral("No sound: no sound server answered and there is no sound "
                                         "card. Choose another output in Options.");
     for (ExerciseKind kind :
