@@ -80,8 +80,8 @@ void BM_ReopenHandle(benchmark::State& state)
 }
 BENCHMARK(BM_ReopenHandle)->Unit(benchmark::kMicrosecond);
 
-// Frames from a note-on to the first audible output, rendering period by period as the
-// audio driver does; the period is what a note waits at most before it is rendered.
+// Frames from a note-on to the first audible output, rendering request by request as the
+// PulseAudio stream does; a request is what a note waits at most before it is rendered.
 void BM_OnsetLatency(benchmark::State& state)
 {
     const qortmidi::SynthConfig config;
@@ -92,33 +92,34 @@ void BM_OnsetLatency(benchmark::State& state)
         return;
     }
     engine->dispatch({0xC0, 24, 0});
-    std::vector<float> left(config.periodSize), right(config.periodSize);
+    const int block = config.pulse.requestFrames;
+    std::vector<float> left(block), right(block);
     double onsetFrames = 0;
     for (auto _ : state) {
         engine->dispatch({0x90, 69, 100});
         int frames = 0;
         bool heard = false;
         while (!heard && frames < config.sampleRate) {
-            fluid_synth_write_float(engine->synth(), config.periodSize, left.data(), 0, 1,
-                                    right.data(), 0, 1);
-            for (int i = 0; i < config.periodSize && !heard; ++i) {
+            fluid_synth_write_float(engine->synth(), block, left.data(), 0, 1, right.data(), 0,
+                                    1);
+            for (int i = 0; i < block && !heard; ++i) {
                 if (std::fabs(left[i]) > 1e-3f) {
                     heard = true;
                     frames += i;
                 }
             }
             if (!heard)
-                frames += config.periodSize;
+                frames += block;
         }
         onsetFrames = frames;
         engine->dispatch({0x80, 69, 0});
-        for (int i = 0; i < 40; ++i) // let the release die away before the next round
-            fluid_synth_write_float(engine->synth(), config.periodSize, left.data(), 0, 1,
-                                    right.data(), 0, 1);
+        for (int i = 0; i < 160; ++i) // let the release die away before the next round
+            fluid_synth_write_float(engine->synth(), block, left.data(), 0, 1, right.data(), 0,
+                                    1);
     }
     state.counters["onset_frames"] = onsetFrames;
-    state.counters["period_frames"] = config.periodSize;
-    state.counters["period_ms"] = 1000.0 * config.periodSize / config.sampleRate;
+    state.counters["request_frames"] = block;
+    state.counters["request_ms"] = 1000.0 * block / config.sampleRate;
 }
 BENCHMARK(BM_OnsetLatency)->Iterations(20);
 
@@ -143,7 +144,9 @@ void BM_FirstNoteAfterSilence(benchmark::State& state)
         state.ResumeTiming();
         driver.send(handle, 0x00014590); // A4 at velocity 1
     }
-    state.counters["period_ms"] = 1000.0 * qortmidi::SynthConfig{}.periodSize / 44100.0;
+    const qortmidi::SynthConfig config;
+    state.counters["stream_latency_ms"] =
+        1000.0 * config.pulse.latencyFrames / config.sampleRate;
 }
 BENCHMARK(BM_FirstNoteAfterSilence)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -3,7 +3,9 @@
 // The recording's own latency, as the server reports it, is taken off. Ten notes; the
 // median and the worst, and whether any note dropped out. Needs the null sink
 // (tools/null-sound-server.sh, PULSE_SERVER).
-//   bench_onset [PERIOD_FRAMES PERIODS]     another period setting than the program's
+//   bench_onset [REQUEST_FRAMES LATENCY_FRAMES [fixed]]   another stream buffer than the
+//   program's, kept as asked (not grown after underruns); "fixed": the sink's latency is
+//   left alone (no PA_STREAM_ADJUST_LATENCY)
 #include "synthdriver.h"
 #include "synthengine.h"
 
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -24,7 +27,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kRate = 44100;
-constexpr int kBlock = 64; // frames per read: the timing resolution
+constexpr int kBlock = 256; // frames per read and per fragment
 
 struct Heard {
     Clock::time_point at; // when the first loud sample reached the monitor
@@ -35,9 +38,11 @@ struct Heard {
 int main(int argc, char** argv)
 {
     qortmidi::SynthConfig config;
-    if (argc == 3) {
-        config.periodSize = std::atoi(argv[1]);
-        config.periods = std::atoi(argv[2]);
+    if (argc >= 3) {
+        config.pulse.requestFrames = std::atoi(argv[1]);
+        config.pulse.latencyFrames = std::atoi(argv[2]);
+        config.pulse.adjustLatency = !(argc >= 4 && std::string(argv[3]) == "fixed");
+        config.pulse.maxLatencyFrames = 0; // the figures asked for, not grown
     }
     const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, kRate, 1};
     pa_buffer_attr attr{};
@@ -57,6 +62,15 @@ int main(int argc, char** argv)
         return 1;
     }
     driver.send(handle, 0x000018C0); // guitar
+    unsigned bufferUsec = 0, sinkUsec = 0;
+    {
+        qortmidi::SharedSynth& shared = qortmidi::SharedSynth::instance();
+        std::lock_guard guard(shared.mutex());
+        if (const qortmidi::PulseOutput* out = shared.current()->pulseOutput()) {
+            bufferUsec = out->grantedBufferUsec();
+            sinkUsec = out->grantedSinkUsec();
+        }
+    }
 
     std::atomic<bool> running{true};
     std::atomic<bool> armed{false};
@@ -120,9 +134,22 @@ int main(int argc, char** argv)
         return 1;
     }
     std::sort(delays.begin(), delays.end());
+    int underruns = 0;
+    int latencyNow = config.pulse.latencyFrames;
+    {
+        qortmidi::SharedSynth& shared = qortmidi::SharedSynth::instance();
+        std::lock_guard guard(shared.mutex());
+        if (const qortmidi::PulseOutput* out = shared.current()->pulseOutput()) {
+            underruns = out->underruns();
+            latencyNow = out->latencyFrames();
+        }
+    }
     std::printf("note-on to first sample, %zu notes: median %.1f ms, worst %.1f ms; "
-                "notes with dropouts %d (period %d x %d)\n",
-                delays.size(), delays[delays.size() / 2], delays.back(), dropouts,
-                config.periodSize, config.periods);
+                "notes with dropouts %d, underruns %d (request %d, latency %d frames%s; "
+                "granted buffer %.1f ms + sink %.1f ms; at the end %d frames)\n",
+                delays.size(), delays[delays.size() / 2], delays.back(), dropouts, underruns,
+                config.pulse.requestFrames, config.pulse.latencyFrames,
+                config.pulse.adjustLatency ? "" : ", fixed sink", bufferUsec / 1000.0,
+                sinkUsec / 1000.0, latencyNow);
     return 0;
 }

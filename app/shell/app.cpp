@@ -17,12 +17,17 @@ static void initResources()
 
 namespace ordano {
 
-void setUpApplication()
+static void nameApplication()
 {
-    initResources();
     QApplication::setApplicationName(QStringLiteral("Ordano"));
     QApplication::setOrganizationName(QStringLiteral("Ordano")); // ~/.config/Ordano/
     QApplication::setApplicationVersion(QStringLiteral(ORDANO_VERSION));
+}
+
+void setUpApplication()
+{
+    initResources();
+    nameApplication();
     QApplication::setDesktopFileName(QStringLiteral("org.tonveld.ordano"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/ordano.svg")));
     installFontSubstitutes();
@@ -38,10 +43,13 @@ int runOrdano(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     if (const std::optional<int> status = answerCommandLine(arguments))
         return *status;
+    // The synthesizer is made while Qt connects to the display and the splash waits for
+    // its key; the saved choice is read first (QSettings needs only the names).
+    nameApplication();
+    applySavedOutputChoice();
+    qortmidi::prepareOutput();
     QApplication app(argc, argv);
     setUpApplication();
-    applySavedOutputChoice();
-    qortmidi::prepareOutput(); // while the splash waits for its key
     Shell shell;
     shell.start();
     return app.exec();

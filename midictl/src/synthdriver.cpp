@@ -183,25 +183,36 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
     return engine;
 }
 
+void SynthEngine::noteRendered(const float* samples, std::size_t count)
+{
+    m_lastRender.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+    // Notes are never let go, and a voice that has faded to nothing still counts as
+    // sounding: what is heard decides when the output may rest.
+    float peak = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        peak = std::max(peak, std::fabs(samples[i]));
+    if (peak > kAudibleLevel)
+        m_lastHeard.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+}
+
 int SynthEngine::render(void* data, int len, int nfx, float* fx[], int nout, float* out[])
 {
     auto* engine = static_cast<SynthEngine*>(data);
-    engine->m_lastRender.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
     for (int i = 0; i < nout; ++i)
         std::memset(out[i], 0, sizeof(float) * static_cast<std::size_t>(len));
     for (int i = 0; i < nfx; ++i)
         std::memset(fx[i], 0, sizeof(float) * static_cast<std::size_t>(len));
     const int rc = fluid_synth_process(engine->m_synth, len, nfx, fx, nout, out);
-    // Notes are never let go, and a voice that has faded to nothing still counts as
-    // sounding: what is heard decides when the output may rest.
-    float peak = 0;
     for (int i = 0; i < nout; ++i)
-        for (int k = 0; k < len; ++k)
-            peak = std::max(peak, std::fabs(out[i][k]));
-    if (peak > kAudibleLevel)
-        engine->m_lastHeard.store(Clock::now().time_since_epoch().count(),
-                                  std::memory_order_relaxed);
+        engine->noteRendered(out[i], static_cast<std::size_t>(len));
     return rc;
+}
+
+void SynthEngine::renderInterleaved(void* data, float* out, int frames)
+{
+    auto* engine = static_cast<SynthEngine*>(data);
+    fluid_synth_write_float(engine->m_synth, frames, out, 0, 2, out, 1, 2);
+    engine->noteRendered(out, 2 * static_cast<std::size_t>(frames));
 }
 
 int SynthEngine::startAudio(std::string& reason)
@@ -212,6 +223,16 @@ int SynthEngine::startAudio(std::string& reason)
         fluid_settings_setstr(m_settings, "audio.driver", name.c_str());
         m_lastRender.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
         m_lastHeard.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+        if (name == "pulseaudio") {
+            std::string why;
+            m_pulse = PulseOutput::open(m_config.sampleRate, m_config.pulse,
+                                        &SynthEngine::renderInterleaved, this, why);
+            if (m_pulse) {
+                m_audioDriver = name;
+                return result::Ok;
+            }
+            continue;
+        }
         // Rendered through our callback, so that a driver that stopped is noticed.
         m_audio = new_fluid_audio_driver2(m_settings, &SynthEngine::render, this);
         if (m_audio) {
@@ -225,7 +246,7 @@ int SynthEngine::startAudio(std::string& reason)
 
 bool SynthEngine::audioAlive() const
 {
-    if (!m_audio)
+    if (!m_audio && !m_pulse)
         return false;
     const Clock::time_point last{Clock::duration{m_lastRender.load(std::memory_order_relaxed)}};
     return Clock::now() - last < kSilentForDead;
@@ -236,6 +257,9 @@ void SynthEngine::stopAudio()
     if (m_audio)
         delete_fluid_audio_driver(m_audio);
     m_audio = nullptr;
+    if (m_pulse) // a latency grown after underruns is kept for the next stream
+        m_config.pulse.startLatencyFrames = m_pulse->latencyFrames();
+    m_pulse.reset();
 }
 
 int SynthEngine::restartAudio(std::string& reason)
@@ -266,7 +290,7 @@ void SynthEngine::followSoundfontChoice()
 
 void SynthEngine::pauseAudio()
 {
-    if (!m_audio)
+    if (!m_audio && !m_pulse)
         return;
     stopAudio();
     m_paused = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "handlekeeper.h"
+#include "pulseoutput.h"
 
 #include <qortmidi/OutputDriver.h>
 
@@ -17,9 +18,9 @@ struct SynthConfig {
     /// Tried in order; the first that starts is kept.
     std::vector<std::string> audioDrivers{"pulseaudio", "alsa"};
     int sampleRate = 44100;
-    // 512 x 3 at 44.1 kHz: 18 ms from note-on to sound on a PulseAudio null sink, measured.
-    // 384 x 2 (15 ms) dropped out in 2 of 8 runs of the listening tests on an idle machine,
-    // 256 x 2 (11 ms) under load (README, "Latency and loudness").
+    /// The PulseAudio stream's buffer (our own stream, not FluidSynth's driver).
+    PulseBuffer pulse;
+    /// FluidSynth's own drivers (ALSA): frames per period and periods.
     int periodSize = 512;
     int periods = 3;
     double gain = 0.8; // one note peaks near -15 dBFS, like the feedback sounds

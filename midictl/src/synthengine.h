@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pulseoutput.h"
 #include "shortmessage.h"
 #include "synthdriver.h"
 
@@ -45,6 +46,8 @@ public:
     int restartAudio(std::string& reason);
     /// "PulseAudio" or "ALSA": the audio driver in use.
     std::string audioName() const;
+    /// The PulseAudio stream while one plays, for measurements; null otherwise.
+    const PulseOutput* pulseOutput() const { return m_pulse.get(); }
     const std::string& soundfontPath() const { return m_soundfont; }
     /// Loads the chosen soundfont in place of the current one when the choice changed and
     /// the new file is a soundfont; the current one stays otherwise.
@@ -55,6 +58,8 @@ private:
     int startAudio(std::string& reason);
     void stopAudio();
     static int render(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
+    static void renderInterleaved(void* data, float* out, int frames);
+    void noteRendered(const float* samples, std::size_t count);
 
     SynthConfig m_config;
     std::string m_soundfont;
@@ -63,7 +68,8 @@ private:
     std::string m_audioDriver;
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr;
-    fluid_audio_driver_t* m_audio = nullptr;
+    fluid_audio_driver_t* m_audio = nullptr;  // FluidSynth's driver (ALSA)
+    std::unique_ptr<PulseOutput> m_pulse;      // or our own PulseAudio stream
     std::atomic<std::chrono::steady_clock::rep> m_lastRender{0};
     std::atomic<std::chrono::steady_clock::rep> m_lastHeard{0};
     bool m_paused = false;

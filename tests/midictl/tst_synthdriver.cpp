@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,8 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -117,20 +121,40 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+// No server at the address, and a server that takes the connection and never answers: both
+// fail (the second after a few seconds, not libpulse's 30), quietly.
 TEST(SynthEngine, NoSoundServerFailsWithANonZeroCode)
 {
     const char* saved = std::getenv("PULSE_SERVER");
     const std::string keep = saved ? saved : "";
-    setenv("PULSE_SERVER", "unix:/nonexistent/pulse/native", 1);
-    qortmidi::SynthConfig config;
-    config.audioDrivers = {"pulseaudio"};
-    int rc = 0;
-    std::string reason;
-    const std::string printed = stderrOf(
-        [&] { EXPECT_EQ(qortmidi::SynthEngine::create(config, true, rc, &reason), nullptr); });
-    EXPECT_EQ(rc, qortmidi::result::NoDriver);
-    EXPECT_EQ(reason, "no sound server answered and there is no sound card");
-    EXPECT_EQ(printed, "");
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("ordano-silent-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string silentPath = (dir / "native").string();
+    const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", silentPath.c_str());
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+
+    for (const std::string& server :
+         {std::string("unix:/nonexistent/pulse/native"), "unix:" + silentPath}) {
+        SCOPED_TRACE(server);
+        setenv("PULSE_SERVER", server.c_str(), 1);
+        qortmidi::SynthConfig config;
+        config.audioDrivers = {"pulseaudio"};
+        int rc = 0;
+        std::string reason;
+        const std::string printed = stderrOf(
+            [&] { EXPECT_EQ(qortmidi::SynthEngine::create(config, true, rc, &reason), nullptr); });
+        EXPECT_EQ(rc, qortmidi::result::NoDriver);
+        EXPECT_EQ(reason, "no sound server answered and there is no sound card");
+        EXPECT_EQ(printed, "");
+    }
+    close(silent);
+    std::filesystem::remove_all(dir);
     if (saved)
         setenv("PULSE_SERVER", keep.c_str(), 1);
     else
@@ -238,6 +262,66 @@ TEST_F(RealSynth, SilenceStopsTheAudioAndTheNextNoteStartsItAgain)
                 4.4);
     EXPECT_LT(ordano::testing::longestSilentRun(heard, onset + kRate / 100, kRate / 2), 16u);
     driver.send(handle, 0x00004580);
+}
+
+// The latency a note waits for is the stream's buffer and the sink's: what the server
+// granted must be what was asked, and the server shows whose stream it is.
+TEST_F(RealSynth, TheStreamKeepsTheLatencyItAskedForAndSaysWhoseItIs)
+{
+    qortmidi::SynthConfig config;
+    config.audioDrivers = {"pulseaudio"};
+    int rc = 0;
+    std::string reason;
+    auto engine = qortmidi::SynthEngine::create(config, true, rc, &reason);
+    ASSERT_NE(engine, nullptr) << reason;
+    const qortmidi::PulseOutput* out = engine->pulseOutput();
+    ASSERT_NE(out, nullptr);
+    const double askedUsec = 1e6 * config.pulse.latencyFrames / config.sampleRate;
+    const double grantedUsec = out->grantedBufferUsec() + out->grantedSinkUsec();
+    EXPECT_GT(out->grantedBufferUsec(), 0u);
+    EXPECT_LE(grantedUsec, askedUsec * 1.1);
+
+    std::string listing;
+    if (FILE* pipe = popen("pactl list sink-inputs 2>/dev/null", "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, pipe))
+            listing += line;
+        pclose(pipe);
+    }
+    EXPECT_NE(listing.find("application.name = \"Ordano\""), std::string::npos) << listing;
+    EXPECT_NE(listing.find("media.role = \"music\""), std::string::npos) << listing;
+}
+
+// A stream that ran dry (here its renderer stalls for 50 ms once) asks for a longer buffer,
+// within the limit; one that keeps up keeps the short one.
+TEST_F(RealSynth, AStreamThatRanDryGetsALongerBuffer)
+{
+    struct Stall {
+        std::atomic<bool> armed{false};
+        std::atomic<int> rendered{0};
+    } stall;
+    const qortmidi::PulseOutput::Render render = [](void* context, float* out, int frames) {
+        auto* s = static_cast<Stall*>(context);
+        std::fill(out, out + 2 * frames, 0.0f);
+        s->rendered.fetch_add(frames);
+        if (s->armed.exchange(false))
+            std::this_thread::sleep_for(50ms);
+    };
+    const qortmidi::PulseBuffer buffer;
+    std::string reason;
+    auto out = qortmidi::PulseOutput::open(44100, buffer, render, &stall, reason);
+    ASSERT_NE(out, nullptr) << reason;
+    std::this_thread::sleep_for(300ms);
+    EXPECT_GT(stall.rendered.load(), 44100 / 10);
+    EXPECT_EQ(out->latencyFrames(), buffer.latencyFrames);
+
+    stall.armed = true;
+    for (int i = 0; i < 40 && out->underruns() == 0; ++i)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_GT(out->underruns(), 0);
+    std::this_thread::sleep_for(200ms); // the request that follows the underrun
+    EXPECT_GT(out->latencyFrames(), buffer.latencyFrames);
+    EXPECT_LE(out->latencyFrames(), buffer.maxLatencyFrames);
 }
 
 TEST_F(RealSynth, LaterOpensReuseTheEngine)

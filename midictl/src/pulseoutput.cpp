@@ -1,0 +1,233 @@
+#include "pulseoutput.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <pthread.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace qortmidi {
+
+namespace {
+
+constexpr std::size_t kFrameBytes = 2 * sizeof(float);
+// What FluidSynth's own drivers ask for (audio.realtime-prio): granted where the user may
+// have realtime threads (root, or the audio group with an rtprio limit), silently not
+// elsewhere.
+constexpr int kRealtimePriority = 60;
+// A server that accepts the connection and then says nothing would otherwise hold the first
+// open for libpulse's own 30 s.
+constexpr pa_usec_t kAnswerWithin = 3 * PA_USEC_PER_SEC;
+// A latency grown after underruns steps back down after this long without one.
+constexpr auto kCleanBeforeShrink = std::chrono::seconds(30);
+
+pa_buffer_attr bufferAttr(int requestFrames, int latencyFrames)
+{
+    pa_buffer_attr attr{};
+    attr.maxlength = static_cast<std::uint32_t>(-1);
+    attr.tlength = static_cast<std::uint32_t>(latencyFrames * kFrameBytes);
+    attr.prebuf = static_cast<std::uint32_t>(-1);
+    attr.minreq = static_cast<std::uint32_t>(requestFrames * kFrameBytes);
+    attr.fragsize = static_cast<std::uint32_t>(-1);
+    return attr;
+}
+
+} // namespace
+
+std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buffer, Render render,
+                                               void* context, std::string& reason)
+{
+    std::unique_ptr<PulseOutput> out(new PulseOutput);
+    out->m_render = render;
+    out->m_renderContext = context;
+    out->m_buffer = buffer;
+    const int startFrames = std::clamp(buffer.startLatencyFrames, buffer.latencyFrames,
+                                       std::max(buffer.latencyFrames, buffer.maxLatencyFrames));
+    out->m_latencyFrames = startFrames;
+    out->m_latencySince = std::chrono::steady_clock::now();
+    out->m_loop = pa_threaded_mainloop_new();
+    if (!out->m_loop) {
+        reason = "out of memory";
+        return nullptr;
+    }
+    pa_proplist* props = pa_proplist_new();
+    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Ordano");
+    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "org.tonveld.ordano");
+    pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "org.tonveld.ordano");
+    pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "music");
+    out->m_context =
+        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(out->m_loop), "Ordano", props);
+    if (!out->m_context) {
+        pa_proplist_free(props);
+        reason = "out of memory";
+        return nullptr;
+    }
+    pa_context_set_state_callback(out->m_context, &PulseOutput::onContextState, out.get());
+    // No autospawn: a missing server is reported, not started behind the user's back.
+    if (pa_context_connect(out->m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+        pa_threaded_mainloop_start(out->m_loop) < 0) {
+        pa_proplist_free(props);
+        reason = "no sound server answered";
+        return nullptr;
+    }
+
+    pa_threaded_mainloop_lock(out->m_loop);
+    pa_time_event* deadline = pa_context_rttime_new(out->m_context, pa_rtclock_now() + kAnswerWithin,
+                                                    &PulseOutput::onDeadline, out.get());
+    auto cancelDeadline = [&] {
+        if (deadline)
+            pa_threaded_mainloop_get_api(out->m_loop)->time_free(deadline);
+        deadline = nullptr;
+    };
+    auto unlockFail = [&](const char* why) {
+        cancelDeadline();
+        pa_threaded_mainloop_unlock(out->m_loop);
+        if (props)
+            pa_proplist_free(props);
+        reason = why;
+        return nullptr;
+    };
+    for (;;) {
+        const pa_context_state_t state = pa_context_get_state(out->m_context);
+        if (state == PA_CONTEXT_READY)
+            break;
+        if (!PA_CONTEXT_IS_GOOD(state) || out->m_timedOut)
+            return unlockFail("no sound server answered");
+        pa_threaded_mainloop_wait(out->m_loop);
+    }
+
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(rate), 2};
+    out->m_stream = pa_stream_new_with_proplist(out->m_context, "Notes", &spec, nullptr, props);
+    pa_proplist_free(props);
+    props = nullptr;
+    if (!out->m_stream)
+        return unlockFail("the sound server refused a stream");
+    pa_stream_set_state_callback(out->m_stream, &PulseOutput::onStreamState, out.get());
+    pa_stream_set_write_callback(out->m_stream, &PulseOutput::onWrite, out.get());
+    pa_stream_set_underflow_callback(out->m_stream, &PulseOutput::onUnderflow, out.get());
+
+    const pa_buffer_attr attr = bufferAttr(buffer.requestFrames, startFrames);
+    int flags = PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING;
+    if (buffer.adjustLatency)
+        flags |= PA_STREAM_ADJUST_LATENCY;
+    if (pa_stream_connect_playback(out->m_stream, nullptr, &attr,
+                                   static_cast<pa_stream_flags_t>(flags), nullptr, nullptr) < 0)
+        return unlockFail("the sound server refused a stream");
+    for (;;) {
+        const pa_stream_state_t state = pa_stream_get_state(out->m_stream);
+        if (state == PA_STREAM_READY)
+            break;
+        if (!PA_STREAM_IS_GOOD(state) || out->m_timedOut)
+            return unlockFail("the sound server refused a stream");
+        pa_threaded_mainloop_wait(out->m_loop);
+    }
+    if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(out->m_stream))
+        out->m_bufferUsec = static_cast<unsigned>(pa_bytes_to_usec(granted->tlength, &spec));
+    // One round trip for the sink's latency as configured for this stream.
+    if (pa_operation* op = pa_stream_update_timing_info(out->m_stream, &PulseOutput::onDone,
+                                                        out.get())) {
+        while (pa_operation_get_state(op) == PA_OPERATION_RUNNING && !out->m_timedOut)
+            pa_threaded_mainloop_wait(out->m_loop);
+        pa_operation_unref(op);
+    }
+    if (const pa_timing_info* timing = pa_stream_get_timing_info(out->m_stream))
+        out->m_sinkUsec = static_cast<unsigned>(timing->configured_sink_usec);
+    cancelDeadline();
+    pa_threaded_mainloop_unlock(out->m_loop);
+    return out;
+}
+
+PulseOutput::~PulseOutput()
+{
+    if (!m_loop)
+        return;
+    // The loop's thread is stopped first: no callback runs while the rest is taken down.
+    pa_threaded_mainloop_stop(m_loop);
+    if (m_stream) {
+        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        pa_stream_disconnect(m_stream);
+        pa_stream_unref(m_stream);
+    }
+    if (m_context) {
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+    }
+    pa_threaded_mainloop_free(m_loop);
+}
+
+void PulseOutput::onContextState(pa_context*, void* self)
+{
+    pa_threaded_mainloop_signal(static_cast<PulseOutput*>(self)->m_loop, 0);
+}
+
+void PulseOutput::onStreamState(pa_stream*, void* self)
+{
+    pa_threaded_mainloop_signal(static_cast<PulseOutput*>(self)->m_loop, 0);
+}
+
+void PulseOutput::onDeadline(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self)
+{
+    auto* out = static_cast<PulseOutput*>(self);
+    out->m_timedOut = true;
+    pa_threaded_mainloop_signal(out->m_loop, 0);
+}
+
+void PulseOutput::onDone(pa_stream*, int, void* self)
+{
+    pa_threaded_mainloop_signal(static_cast<PulseOutput*>(self)->m_loop, 0);
+}
+
+void PulseOutput::setLatency(pa_stream* stream, int frames)
+{
+    m_latencyFrames.store(frames, std::memory_order_relaxed);
+    m_latencySince = std::chrono::steady_clock::now();
+    const pa_buffer_attr attr = bufferAttr(m_buffer.requestFrames, frames);
+    if (pa_operation* op = pa_stream_set_buffer_attr(stream, &attr, nullptr, nullptr))
+        pa_operation_unref(op);
+}
+
+void PulseOutput::onUnderflow(pa_stream* stream, void* self)
+{
+    auto* out = static_cast<PulseOutput*>(self);
+    out->m_underruns.fetch_add(1, std::memory_order_relaxed);
+    const int now = out->m_latencyFrames.load(std::memory_order_relaxed);
+    const int grown = std::min(now + now / 4, out->m_buffer.maxLatencyFrames);
+    if (grown > now)
+        out->setLatency(stream, grown);
+}
+
+void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self)
+{
+    auto* out = static_cast<PulseOutput*>(self);
+    if (!out->m_priorityAsked) {
+        out->m_priorityAsked = true;
+        sched_param param{};
+        param.sched_priority = kRealtimePriority;
+        pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+    }
+    const int latency = out->m_latencyFrames.load(std::memory_order_relaxed);
+    if (latency > out->m_buffer.latencyFrames &&
+        std::chrono::steady_clock::now() - out->m_latencySince > kCleanBeforeShrink)
+        out->setLatency(stream, std::max(latency * 4 / 5, out->m_buffer.latencyFrames));
+    while (bytes >= kFrameBytes) {
+        void* data = nullptr;
+        std::size_t room = bytes;
+        // Rendered straight into the server's shared memory where it offers it.
+        if (pa_stream_begin_write(stream, &data, &room) < 0 || !data)
+            return;
+        const int frames = static_cast<int>(std::min(room, bytes) / kFrameBytes);
+        if (frames == 0) {
+            pa_stream_cancel_write(stream);
+            return;
+        }
+        out->m_render(out->m_renderContext, static_cast<float*>(data), frames);
+        if (pa_stream_write(stream, data, static_cast<std::size_t>(frames) * kFrameBytes, nullptr,
+                            0, PA_SEEK_RELATIVE) < 0)
+            return;
+        bytes -= static_cast<std::size_t>(frames) * kFrameBytes;
+    }
+}
+
+} // namespace qortmidi

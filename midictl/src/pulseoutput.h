@@ -1,0 +1,87 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+
+struct pa_threaded_mainloop;
+struct pa_context;
+struct pa_stream;
+struct pa_mainloop_api;
+struct pa_time_event;
+struct timeval;
+
+namespace qortmidi {
+
+/// How the stream's buffer is kept. The figures are frames at the stream's rate; the
+/// defaults were measured (README, "Latency and loudness"): 11 ms from note-on to sound on
+/// a null sink, where 64 / 256 dropped out now and then on an idle machine.
+struct PulseBuffer {
+    /// What the server asks for at a time: the smallest amount rendered in one go.
+    int requestFrames = 128;
+    /// Everything between a rendered sample and the speaker: the stream's buffer plus the
+    /// sink's own latency when adjustLatency is set, the stream's buffer alone otherwise.
+    int latencyFrames = 320;
+    /// Lets the server lower the sink's latency so that the total keeps to latencyFrames.
+    bool adjustLatency = true;
+    /// After each underrun the latency grows by a quarter, up to this: a machine that cannot
+    /// keep the short buffer (a busy one, a sound server that is late) gets a longer one
+    /// after a click or two, an idle one keeps the short one; 30 s without an underrun and
+    /// it steps back down. 0: never grows.
+    int maxLatencyFrames = 768;
+    /// The latency a new stream starts with when above latencyFrames: the grown one of the
+    /// stream before it.
+    int startLatencyFrames = 0;
+};
+
+/// A PulseAudio playback stream of interleaved stereo floats, filled on the stream's own
+/// thread each time the server asks for more. FluidSynth's PulseAudio driver keeps its own
+/// buffer size and renders a whole period per request; here the buffer is ours to set, so
+/// a note waits only for what is already queued.
+class PulseOutput {
+public:
+    using Render = void (*)(void* context, float* interleaved, int frames);
+
+    /// A running stream, or null with @p reason set (no server, a refused stream).
+    static std::unique_ptr<PulseOutput> open(int rate, const PulseBuffer& buffer, Render render,
+                                             void* context, std::string& reason);
+    ~PulseOutput();
+    PulseOutput(const PulseOutput&) = delete;
+    PulseOutput& operator=(const PulseOutput&) = delete;
+
+    /// Times the server found the stream empty since it started.
+    int underruns() const { return m_underruns.load(std::memory_order_relaxed); }
+    /// The latency asked for now: the configured one, grown after underruns.
+    int latencyFrames() const { return m_latencyFrames.load(std::memory_order_relaxed); }
+    /// The latency the server granted: the stream's buffer and the sink's, in microseconds.
+    unsigned grantedBufferUsec() const { return m_bufferUsec; }
+    unsigned grantedSinkUsec() const { return m_sinkUsec; }
+
+private:
+    PulseOutput() = default;
+    static void onContextState(pa_context* context, void* self);
+    static void onStreamState(pa_stream* stream, void* self);
+    static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
+    static void onUnderflow(pa_stream* stream, void* self);
+    void setLatency(pa_stream* stream, int frames); // on the loop's thread
+    static void onDone(pa_stream* stream, int success, void* self);
+    static void onDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* at,
+                           void* self);
+
+    pa_threaded_mainloop* m_loop = nullptr;
+    pa_context* m_context = nullptr;
+    pa_stream* m_stream = nullptr;
+    Render m_render = nullptr;
+    void* m_renderContext = nullptr;
+    bool m_priorityAsked = false;
+    bool m_timedOut = false; // written and read under the loop's lock
+    std::atomic<int> m_underruns{0};
+    std::atomic<int> m_latencyFrames{0};
+    PulseBuffer m_buffer;
+    std::chrono::steady_clock::time_point m_latencySince{}; // the loop's thread only
+    unsigned m_bufferUsec = 0;
+    unsigned m_sinkUsec = 0;
+};
+
+} // namespace qortmidi
