@@ -4,6 +4,8 @@
 #   tools/setup.sh test    build and run every test (a private null-sink sound server and a
 #                          JACK dummy server are started for the tests that need them,
 #                          unless PULSE_SERVER and JACK_DEFAULT_SERVER name running ones)
+#   tools/setup.sh bench   build and run every benchmark on such a null sink (and under
+#                          Xvfb when no display runs); prints their figures
 # ORDANO_BUILD_DIR (default build) and ORDANO_SANITIZE=1 (address and undefined) pick the build.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,8 +36,33 @@ test)
     export ORDANO_REQUIRE_SOUND=1 ORDANO_REQUIRE_JACK=1
     (cd "$build" && ctest --output-on-failure --timeout 300)
     ;;
+bench)
+    server_dir=$(mktemp -d)
+    trap 'tools/null-sound-server.sh stop "$server_dir"; rm -rf "$server_dir"' EXIT
+    server_pid=
+    if [ -z "${PULSE_SERVER:-}" ]; then
+        eval "$(tools/null-sound-server.sh start "$server_dir")"
+        server_pid=$(cat "$server_dir/pulse.pid")
+    fi
+    b="$build/bench"
+    "$b/bench_midi"
+    "$b/bench_wait"
+    "$b/bench_nosound"
+    "$b/bench_startup"
+    "$b/bench_startup" --cold
+    "$b/bench_progress"
+    "$b/bench_onset"
+    launch=("$b/bench_launch" --key --title Melody)
+    [ -n "$server_pid" ] && launch+=(--server "$server_pid")
+    launch+=(-- "$build/app/ordano")
+    if [ -n "${DISPLAY:-}" ]; then
+        "${launch[@]}"
+    else
+        xvfb-run -a -s "-screen 0 1280x1024x24" "${launch[@]}"
+    fi
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|bench" >&2
     exit 2
     ;;
 esac
