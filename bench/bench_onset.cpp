@@ -67,8 +67,9 @@ int main(int argc, char** argv)
         qortmidi::SharedSynth& shared = qortmidi::SharedSynth::instance();
         std::lock_guard guard(shared.mutex());
         if (const qortmidi::PulseOutput* out = shared.current()->pulseOutput()) {
-            bufferUsec = out->grantedBufferUsec();
-            sinkUsec = out->grantedSinkUsec();
+            const qortmidi::PulseOutput::GrantedLatency granted = out->granted();
+            bufferUsec = granted.bufferUsec;
+            sinkUsec = granted.sinkUsec;
         }
     }
 

@@ -52,15 +52,15 @@ std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buff
         reason = "out of memory";
         return nullptr;
     }
-    pa_proplist* props = pa_proplist_new();
-    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Ordano");
-    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "org.tonveld.ordano");
-    pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "org.tonveld.ordano");
-    pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "music");
-    out->m_context =
-        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(out->m_loop), "Ordano", props);
+    const std::unique_ptr<pa_proplist, void (*)(pa_proplist*)> props(pa_proplist_new(),
+                                                                     &pa_proplist_free);
+    pa_proplist_sets(props.get(), PA_PROP_APPLICATION_NAME, "Ordano");
+    pa_proplist_sets(props.get(), PA_PROP_APPLICATION_ID, "org.tonveld.ordano");
+    pa_proplist_sets(props.get(), PA_PROP_APPLICATION_ICON_NAME, "org.tonveld.ordano");
+    pa_proplist_sets(props.get(), PA_PROP_MEDIA_ROLE, "music");
+    out->m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(out->m_loop),
+                                                  "Ordano", props.get());
     if (!out->m_context) {
-        pa_proplist_free(props);
         reason = "out of memory";
         return nullptr;
     }
@@ -68,7 +68,6 @@ std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buff
     // No autospawn: a missing server is reported, not started behind the user's back.
     if (pa_context_connect(out->m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
         pa_threaded_mainloop_start(out->m_loop) < 0) {
-        pa_proplist_free(props);
         reason = "no sound server answered";
         return nullptr;
     }
@@ -84,8 +83,6 @@ std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buff
     auto unlockFail = [&](const char* why) {
         cancelDeadline();
         pa_threaded_mainloop_unlock(out->m_loop);
-        if (props)
-            pa_proplist_free(props);
         reason = why;
         return nullptr;
     };
@@ -99,9 +96,8 @@ std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buff
     }
 
     const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(rate), 2};
-    out->m_stream = pa_stream_new_with_proplist(out->m_context, "Notes", &spec, nullptr, props);
-    pa_proplist_free(props);
-    props = nullptr;
+    out->m_stream =
+        pa_stream_new_with_proplist(out->m_context, "Notes", &spec, nullptr, props.get());
     if (!out->m_stream)
         return unlockFail("the sound server refused a stream");
     pa_stream_set_state_callback(out->m_stream, &PulseOutput::onStreamState, out.get());
@@ -123,20 +119,30 @@ std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buff
             return unlockFail("the sound server refused a stream");
         pa_threaded_mainloop_wait(out->m_loop);
     }
-    if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(out->m_stream))
-        out->m_bufferUsec = static_cast<unsigned>(pa_bytes_to_usec(granted->tlength, &spec));
-    // One round trip for the sink's latency as configured for this stream.
-    if (pa_operation* op = pa_stream_update_timing_info(out->m_stream, &PulseOutput::onDone,
-                                                        out.get())) {
-        while (pa_operation_get_state(op) == PA_OPERATION_RUNNING && !out->m_timedOut)
-            pa_threaded_mainloop_wait(out->m_loop);
-        pa_operation_unref(op);
-    }
-    if (const pa_timing_info* timing = pa_stream_get_timing_info(out->m_stream))
-        out->m_sinkUsec = static_cast<unsigned>(timing->configured_sink_usec);
     cancelDeadline();
     pa_threaded_mainloop_unlock(out->m_loop);
     return out;
+}
+
+PulseOutput::GrantedLatency PulseOutput::granted() const
+{
+    GrantedLatency latency;
+    pa_threaded_mainloop_lock(m_loop);
+    const pa_sample_spec* spec = pa_stream_get_sample_spec(m_stream);
+    if (const pa_buffer_attr* attr = pa_stream_get_buffer_attr(m_stream); attr && spec)
+        latency.bufferUsec = static_cast<unsigned>(pa_bytes_to_usec(attr->tlength, spec));
+    // One round trip for the sink's latency as the server configured it for this stream;
+    // a stream that dies meanwhile cancels the operation.
+    if (pa_operation* op = pa_stream_update_timing_info(
+            m_stream, &PulseOutput::onDone, const_cast<PulseOutput*>(this))) {
+        while (pa_operation_get_state(op) == PA_OPERATION_RUNNING)
+            pa_threaded_mainloop_wait(m_loop);
+        pa_operation_unref(op);
+    }
+    if (const pa_timing_info* timing = pa_stream_get_timing_info(m_stream))
+        latency.sinkUsec = static_cast<unsigned>(timing->configured_sink_usec);
+    pa_threaded_mainloop_unlock(m_loop);
+    return latency;
 }
 
 PulseOutput::~PulseOutput()

@@ -54,9 +54,13 @@ public:
     int underruns() const { return m_underruns.load(std::memory_order_relaxed); }
     /// The latency asked for now: the configured one, grown after underruns.
     int latencyFrames() const { return m_latencyFrames.load(std::memory_order_relaxed); }
-    /// The latency the server granted: the stream's buffer and the sink's, in microseconds.
-    unsigned grantedBufferUsec() const { return m_bufferUsec; }
-    unsigned grantedSinkUsec() const { return m_sinkUsec; }
+    /// The latency the server granted: the stream's buffer and the sink's. Asks the server
+    /// (one round trip), so it is for measurements, not for the audio path.
+    struct GrantedLatency {
+        unsigned bufferUsec = 0;
+        unsigned sinkUsec = 0;
+    };
+    GrantedLatency granted() const;
 
 private:
     PulseOutput() = default;
@@ -80,8 +84,6 @@ private:
     std::atomic<int> m_latencyFrames{0};
     PulseBuffer m_buffer;
     std::chrono::steady_clock::time_point m_latencySince{}; // the loop's thread only
-    unsigned m_bufferUsec = 0;
-    unsigned m_sinkUsec = 0;
 };
 
 } // namespace qortmidi

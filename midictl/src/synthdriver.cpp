@@ -185,14 +185,15 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
 
 void SynthEngine::noteRendered(const float* samples, std::size_t count)
 {
-    m_lastRender.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+    const auto now = Clock::now().time_since_epoch().count();
+    m_lastRender.store(now, std::memory_order_relaxed);
     // Notes are never let go, and a voice that has faded to nothing still counts as
     // sounding: what is heard decides when the output may rest.
     float peak = 0;
     for (std::size_t i = 0; i < count; ++i)
         peak = std::max(peak, std::fabs(samples[i]));
     if (peak > kAudibleLevel)
-        m_lastHeard.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+        m_lastHeard.store(now, std::memory_order_relaxed);
 }
 
 int SynthEngine::render(void* data, int len, int nfx, float* fx[], int nout, float* out[])
@@ -220,7 +221,6 @@ int SynthEngine::startAudio(std::string& reason)
     // The driver is always named: left to choose, FluidSynth may try jack first, which
     // takes seconds to give up without a jack server.
     for (const std::string& name : m_config.audioDrivers) {
-        fluid_settings_setstr(m_settings, "audio.driver", name.c_str());
         m_lastRender.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
         m_lastHeard.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
         if (name == "pulseaudio") {
@@ -233,6 +233,7 @@ int SynthEngine::startAudio(std::string& reason)
             }
             continue;
         }
+        fluid_settings_setstr(m_settings, "audio.driver", name.c_str());
         // Rendered through our callback, so that a driver that stopped is noticed.
         m_audio = new_fluid_audio_driver2(m_settings, &SynthEngine::render, this);
         if (m_audio) {
@@ -246,7 +247,7 @@ int SynthEngine::startAudio(std::string& reason)
 
 bool SynthEngine::audioAlive() const
 {
-    if (!m_audio && !m_pulse)
+    if (!audioOpen())
         return false;
     const Clock::time_point last{Clock::duration{m_lastRender.load(std::memory_order_relaxed)}};
     return Clock::now() - last < kSilentForDead;
@@ -290,7 +291,7 @@ void SynthEngine::followSoundfontChoice()
 
 void SynthEngine::pauseAudio()
 {
-    if (!m_audio && !m_pulse)
+    if (!audioOpen())
         return;
     stopAudio();
     m_paused = true;

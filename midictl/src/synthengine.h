@@ -57,6 +57,7 @@ private:
     SynthEngine() = default;
     int startAudio(std::string& reason);
     void stopAudio();
+    bool audioOpen() const { return m_audio || m_pulse; }
     static int render(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
     static void renderInterleaved(void* data, float* out, int frames);
     void noteRendered(const float* samples, std::size_t count);

@@ -277,8 +277,9 @@ TEST_F(RealSynth, TheStreamKeepsTheLatencyItAskedForAndSaysWhoseItIs)
     const qortmidi::PulseOutput* out = engine->pulseOutput();
     ASSERT_NE(out, nullptr);
     const double askedUsec = 1e6 * config.pulse.latencyFrames / config.sampleRate;
-    const double grantedUsec = out->grantedBufferUsec() + out->grantedSinkUsec();
-    EXPECT_GT(out->grantedBufferUsec(), 0u);
+    const qortmidi::PulseOutput::GrantedLatency granted = out->granted();
+    const double grantedUsec = granted.bufferUsec + granted.sinkUsec;
+    EXPECT_GT(granted.bufferUsec, 0u);
     EXPECT_LE(grantedUsec, askedUsec * 1.1);
 
     std::string listing;
