@@ -29,9 +29,15 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRate = 44100;
 constexpr int kBlock = 256; // frames per read and per fragment
 
-struct Heard {
-    Clock::time_point at; // when the first loud sample reached the monitor
-};
+/// Calls @p use with the synthesizer's PulseAudio stream, if one plays.
+template <typename Use>
+void withStream(Use use)
+{
+    qortmidi::SharedSynth& shared = qortmidi::SharedSynth::instance();
+    std::lock_guard guard(shared.mutex());
+    if (const qortmidi::PulseOutput* out = shared.current()->pulseOutput())
+        use(*out);
+}
 
 } // namespace
 
@@ -62,16 +68,8 @@ int main(int argc, char** argv)
         return 1;
     }
     driver.send(handle, 0x000018C0); // guitar
-    unsigned bufferUsec = 0, sinkUsec = 0;
-    {
-        qortmidi::SharedSynth& shared = qortmidi::SharedSynth::instance();
-        std::lock_guard guard(shared.mutex());
-        if (const qortmidi::PulseOutput* out = shared.current()->pulseOutput()) {
-            const qortmidi::PulseOutput::GrantedLatency granted = out->granted();
-            bufferUsec = granted.bufferUsec;
-            sinkUsec = granted.sinkUsec;
-        }
-    }
+    qortmidi::PulseOutput::GrantedLatency granted;
+    withStream([&](const qortmidi::PulseOutput& out) { granted = out.granted(); });
 
     std::atomic<bool> running{true};
     std::atomic<bool> armed{false};
@@ -137,20 +135,16 @@ int main(int argc, char** argv)
     std::sort(delays.begin(), delays.end());
     int underruns = 0;
     int latencyNow = config.pulse.latencyFrames;
-    {
-        qortmidi::SharedSynth& shared = qortmidi::SharedSynth::instance();
-        std::lock_guard guard(shared.mutex());
-        if (const qortmidi::PulseOutput* out = shared.current()->pulseOutput()) {
-            underruns = out->underruns();
-            latencyNow = out->latencyFrames();
-        }
-    }
+    withStream([&](const qortmidi::PulseOutput& out) {
+        underruns = out.underruns();
+        latencyNow = out.latencyFrames();
+    });
     std::printf("note-on to first sample, %zu notes: median %.1f ms, worst %.1f ms; "
                 "notes with dropouts %d, underruns %d (request %d, latency %d frames%s; "
                 "granted buffer %.1f ms + sink %.1f ms; at the end %d frames)\n",
                 delays.size(), delays[delays.size() / 2], delays.back(), dropouts, underruns,
                 config.pulse.requestFrames, config.pulse.latencyFrames,
-                config.pulse.adjustLatency ? "" : ", fixed sink", bufferUsec / 1000.0,
-                sinkUsec / 1000.0, latencyNow);
+                config.pulse.adjustLatency ? "" : ", fixed sink", granted.bufferUsec / 1000.0,
+                granted.sinkUsec / 1000.0, latencyNow);
     return 0;
 }

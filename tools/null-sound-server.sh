@@ -18,8 +18,9 @@ start)
         if PULSE_SERVER="unix:$dir/native" pactl info >/dev/null 2>&1; then
             PULSE_SERVER="unix:$dir/native" pactl set-default-sink ordano_null >/dev/null 2>&1 || true
             # The server's main thread passes every request and every block of a stream; on
-            # a busy machine it is late at times and a stream with a short buffer drops
-            # out. Realtime like its sink thread, where allowed, a dropout in a test is ours.
+            # a busy machine it is late at times and a stream with a short buffer drops out.
+            # Made realtime like its sink thread (where allowed), it leaves any dropout in a
+            # test to the program.
             chrt -r -p 5 "$(cat "$dir/pulse.pid")" >/dev/null 2>&1 || true
             echo "export PULSE_SERVER=unix:$dir/native"
             exit 0
