@@ -2,6 +2,9 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QThread>
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaDevices>
@@ -22,36 +25,98 @@ FeedbackPlayer::BackendFactory& backendFactory()
     return factory;
 }
 
-class SoundEffectBackend final : public PlayerBackend {
-public:
-    explicit SoundEffectBackend(QObject* parent) : m_parent(parent) {}
+// A sound older than this when its turn comes (the sound server kept the thread waiting)
+// belongs to an answer long past: it is dropped rather than played late.
+constexpr qint64 kStaleAfterMs = 300;
 
-    void command(const QString& command, const QString& fileName) override
+/// The feedback sounds play on a thread of their own: Qt Multimedia waits on the sound
+/// server, and a server that stops answering must never hold a window.
+class EffectWorker : public QObject {
+public:
+    void play(const QString& path, qint64 askedAt)
     {
-        if (command.compare(QLatin1String("close"), Qt::CaseInsensitive) == 0) {
-            m_effect.reset();
+        if (QDateTime::currentMSecsSinceEpoch() - askedAt > kStaleAfterMs)
             return;
-        }
-        if (command.compare(QLatin1String("play"), Qt::CaseInsensitive) != 0)
-            return; // "open" needs nothing: the effect is made at the first play
         // Without an output device QSoundEffect reports no error and stays "playing"
         // for good; there is nothing to sound then.
         if (QMediaDevices::audioOutputs().isEmpty())
             return;
-        const QString path = findSoundFile(fileName);
-        if (path.isEmpty())
-            return;
-        if (!m_effect)
-            m_effect = std::make_unique<QSoundEffect>(m_parent);
-        const QUrl url = QUrl::fromLocalFile(path);
-        if (m_effect->source() != url)
-            m_effect->setSource(url);
-        m_effect->play();
+        QSoundEffect*& effect = m_effects[path];
+        if (!effect) {
+            effect = new QSoundEffect(this);
+            effect->setSource(QUrl::fromLocalFile(path));
+        }
+        effect->play();
     }
 
 private:
-    QObject* m_parent;
-    std::unique_ptr<QSoundEffect> m_effect;
+    QHash<QString, QSoundEffect*> m_effects;
+};
+
+class EffectThread {
+public:
+    static EffectThread& instance()
+    {
+        static EffectThread* thread = [] {
+            auto* t = new EffectThread;
+            qAddPostRoutine(&EffectThread::shutDown);
+            return t;
+        }();
+        return *thread;
+    }
+
+    void play(const QString& path)
+    {
+        if (!m_worker)
+            return;
+        if (!m_thread.isRunning())
+            m_thread.start();
+        const qint64 askedAt = QDateTime::currentMSecsSinceEpoch();
+        EffectWorker* worker = m_worker;
+        QMetaObject::invokeMethod(
+            worker, [worker, path, askedAt] { worker->play(path, askedAt); }, Qt::QueuedConnection);
+    }
+
+private:
+    EffectThread()
+    {
+        m_worker = new EffectWorker;
+        m_worker->moveToThread(&m_thread);
+        // Emitted on the thread itself, as it ends: the sounds go on the thread they live on.
+        QObject::connect(
+            &m_thread, &QThread::finished, &m_thread, [this] { delete std::exchange(m_worker, nullptr); },
+            Qt::DirectConnection);
+    }
+
+    static void shutDown()
+    {
+        EffectThread& t = instance();
+        if (!t.m_thread.isRunning()) {
+            delete t.m_worker;
+            delete &t;
+            return;
+        }
+        t.m_thread.quit();
+        // A thread still held by a sound server that does not answer is left to the end of
+        // the process: waiting for it would hang the exit.
+        if (t.m_thread.wait(500))
+            delete &t;
+    }
+
+    QThread m_thread;
+    EffectWorker* m_worker;
+};
+
+class SoundEffectBackend final : public PlayerBackend {
+public:
+    void command(const QString& command, const QString& fileName) override
+    {
+        if (command.compare(QLatin1String("play"), Qt::CaseInsensitive) != 0)
+            return; // "open" and "close" need nothing: the sounds are kept by the thread
+        const QString path = findSoundFile(fileName);
+        if (!path.isEmpty())
+            EffectThread::instance().play(path);
+    }
 };
 
 } // namespace
@@ -97,9 +162,9 @@ QString findSoundFile(const QString& bareName)
     return {};
 }
 
-std::unique_ptr<PlayerBackend> makeSoundEffectBackend(QObject* parent)
+std::unique_ptr<PlayerBackend> makeSoundEffectBackend(QObject*)
 {
-    return std::make_unique<SoundEffectBackend>(parent);
+    return std::make_unique<SoundEffectBackend>();
 }
 
 } // namespace ordano

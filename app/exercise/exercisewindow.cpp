@@ -377,6 +377,20 @@ void ExerciseWindow::showOutputStatus()
     m_outputIcon->setVisible(!status.open);
 }
 
+void ExerciseWindow::followOutput()
+{
+    if (!m_midi)
+        return;
+    const qortmidi::OutputStatus status = qortmidi::outputStatus();
+    if (status.open && !status.openSucceeded && !m_navigator.playbackRunning()) {
+        // Back (the sound server, the JACK server, the port): open as on activation, so
+        // that the next note sounds with the instrument and pan chosen.
+        onActivated();
+        return;
+    }
+    showOutputStatus();
+}
+
 void ExerciseWindow::showInputStatus(const QString& text)
 {
     showStatus(m_inputStatus, text);

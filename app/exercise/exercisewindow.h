@@ -112,8 +112,11 @@ public:
     void closeIfAsked();
     /// Once every control exists: mnemonics, Tab order in reading order, New focused.
     void prepareForKeyboard();
-    /// Shows in the status line what the latest open of the output found.
+    /// Shows in the status line what the output can do now.
     void showOutputStatus();
+    /// Called every second: the status line follows the output (a sound server gone, stopped
+    /// or back), and an open that failed is repeated once the output can sound again.
+    void followOutput();
     /// Plays a short C major chord on the output, for the settings window's "Test sound".
     void playTestChord();
     /// A note-on from a MIDI keyboard: sounds at its pitch, with the current channel and

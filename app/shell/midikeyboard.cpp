@@ -37,6 +37,7 @@ QVector<MidiKeyboard::Source> MidiKeyboard::sources() const
 
 bool MidiKeyboard::connectTo(const QString& id)
 {
+    m_chosen = id;
     const bool ok = m_input->connect(id.toStdString());
     emit connectionChanged();
     return ok;
@@ -55,9 +56,17 @@ QString MidiKeyboard::failureReason() const
 QString MidiKeyboard::statusText() const
 {
     const QString id = connected();
-    if (id.isEmpty())
+    if (!id.isEmpty())
+        return tr("MIDI in: %1").arg(id.section(QLatin1Char(':'), 1));
+    if (m_chosen.isEmpty() || m_chosen == QLatin1String("none") || failureReason().isEmpty())
         return {};
-    return tr("MIDI in: %1").arg(id.section(QLatin1Char(':'), 1));
+    return tr("No MIDI in: %1").arg(failureReason());
+}
+
+void MidiKeyboard::maintain()
+{
+    if (m_input->maintain())
+        emit connectionChanged();
 }
 
 } // namespace ordano

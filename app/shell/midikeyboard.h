@@ -32,8 +32,12 @@ public:
     bool connectTo(const QString& id);
     QString connected() const;
     QString failureReason() const;
-    /// "MIDI in: NAME" while a keyboard is tied, else empty.
+    /// "MIDI in: NAME" while a keyboard is tied, "No MIDI in: REASON" while the chosen one
+    /// is away, else empty.
     QString statusText() const;
+    /// Follows the MIDI systems: the port again once its JACK server is back, tied to the
+    /// chosen keyboard. Emits connectionChanged() when something changed.
+    void maintain();
 
 signals:
     void noteOn(int note);
@@ -42,6 +46,7 @@ signals:
 
 private:
     std::unique_ptr<qortmidi::MidiInput> m_input;
+    QString m_chosen; // the id last asked for
 };
 
 } // namespace ordano

@@ -97,9 +97,24 @@ void Shell::startMidiInput()
     showInputStatus();
 }
 
+void Shell::followSound()
+{
+    if (m_keyboard)
+        m_keyboard->maintain();
+    for (const QPointer<ExerciseWindow>& w : m_windows)
+        if (w)
+            w->followOutput();
+}
+
 void Shell::start()
 {
     startMidiInput();
+    // A sound server or JACK server can go, stop or come back at any time; nothing of it
+    // is waited for here, only read.
+    m_soundWatch = new QTimer(this);
+    m_soundWatch->setInterval(1000);
+    connect(m_soundWatch, &QTimer::timeout, this, &Shell::followSound);
+    m_soundWatch->start();
     m_splash = new Splash;
     connect(m_splash, &Splash::dismissed, this, [this] {
         m_splash->close();

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -72,7 +73,10 @@ private:
     void reopenOutputAfterChoice();
     void playIncomingNote(int note);
     void showInputStatus();
+    /// Every second: the status lines follow the output and MIDI in.
+    void followSound();
 
+    QTimer* m_soundWatch = nullptr;
     QPointer<Splash> m_splash;
     std::array<QPointer<ExerciseWindow>, 4> m_windows{};
     QPointer<SettingsWindow> m_options;

@@ -32,8 +32,33 @@ struct MidiInput::Impl {
     Handler handler;
     std::array<std::unique_ptr<RtMidiIn>, kSystems.size()> ports;
     std::string connected;
+    std::string wanted; // the source asked for, kept while its MIDI system is away
     std::string reason;
+    unsigned jackGeneration = 0; // of the JACK server the JACK port was made on
     mutable std::mutex mutex;
+
+    /// The port of system @p i, made and left untied; false when the system is missing.
+    bool makePort(std::size_t i)
+    {
+        if (!midiSystemPresent(kSystems[i].kind))
+            return false;
+        try {
+            auto in = std::make_unique<RtMidiIn>(
+                kSystems[i].kind == MidiSystem::Alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK,
+                kMidiClientName);
+            in->setErrorCallback(ignoreError, nullptr);
+            in->setCallback(&Impl::onMessage, this);
+            ports[i] = std::move(in);
+            openVirtual(i);
+        } catch (const RtMidiError&) {
+            ports[i].reset();
+            return false;
+        }
+        if (kSystems[i].kind == MidiSystem::Jack)
+            jackGeneration = JackMonitor::instance().generation();
+        return true;
+    }
+    bool connectLocked(const std::string& id);
 
     static void onMessage(double, std::vector<unsigned char>* message, void* self)
     {
@@ -57,21 +82,35 @@ MidiInput::MidiInput(Handler handler) : m_impl(std::make_unique<Impl>())
 {
     silenceSoundLibraries();
     m_impl->handler = std::move(handler);
-    for (std::size_t i = 0; i < kSystems.size(); ++i) {
-        if (!midiSystemPresent(kSystems[i].kind))
-            continue;
-        try {
-            auto in = std::make_unique<RtMidiIn>(
-                kSystems[i].kind == MidiSystem::Alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK,
-                kMidiClientName);
-            in->setErrorCallback(ignoreError, nullptr);
-            in->setCallback(&Impl::onMessage, m_impl.get());
-            m_impl->ports[i] = std::move(in);
-            m_impl->openVirtual(i);
-        } catch (const RtMidiError&) {
-            m_impl->ports[i].reset();
+    for (std::size_t i = 0; i < kSystems.size(); ++i)
+        m_impl->makePort(i);
+}
+
+bool MidiInput::maintain()
+{
+    std::lock_guard lock(m_impl->mutex);
+    constexpr std::size_t jack = 1;
+    static_assert(kSystems[jack].kind == MidiSystem::Jack);
+    JackMonitor& monitor = JackMonitor::instance();
+    const JackState state = monitor.state();
+    bool changed = false;
+    if (m_impl->ports[jack] &&
+        (state == JackState::Absent || monitor.generation() != m_impl->jackGeneration)) {
+        // Its server went away: the client is dead (and closing it returns at once).
+        m_impl->ports[jack].reset();
+        if (m_impl->connected.rfind(kSystems[jack].prefix, 0) == 0) {
+            m_impl->connected.clear();
+            m_impl->reason = "the JACK server went away";
         }
+        changed = true;
     }
+    if (!m_impl->ports[jack] && state == JackState::Running && m_impl->makePort(jack)) {
+        // Back: the port again, tied to the keyboard that was chosen.
+        if (m_impl->wanted.rfind(kSystems[jack].prefix, 0) == 0)
+            m_impl->connectLocked(m_impl->wanted);
+        changed = true;
+    }
+    return changed;
 }
 
 MidiInput::~MidiInput()
@@ -110,21 +149,27 @@ std::vector<OutputInfo> MidiInput::sources() const
 bool MidiInput::connect(const std::string& id)
 {
     std::lock_guard lock(m_impl->mutex);
-    m_impl->reason.clear();
+    m_impl->wanted = id;
+    return m_impl->connectLocked(id);
+}
+
+bool MidiInput::Impl::connectLocked(const std::string& id)
+{
+    reason.clear();
     // Untie first: the port stays for patchbays whatever happens next.
     for (std::size_t i = 0; i < kSystems.size(); ++i)
-        if (m_impl->ports[i] && !m_impl->connected.empty() &&
-            m_impl->connected.rfind(kSystems[i].prefix, 0) == 0)
-            m_impl->openVirtual(i);
-    m_impl->connected.clear();
+        if (ports[i] && !connected.empty() &&
+            connected.rfind(kSystems[i].prefix, 0) == 0)
+            openVirtual(i);
+    connected.clear();
     if (id.empty() || id == "none")
         return true;
     for (std::size_t i = 0; i < kSystems.size(); ++i) {
         if (id.rfind(kSystems[i].prefix, 0) != 0)
             continue;
-        RtMidiIn* in = m_impl->ports[i].get();
+        RtMidiIn* in = ports[i].get();
         if (!in) {
-            m_impl->reason = missingSystemReason(kSystems[i].kind);
+            reason = missingSystemReason(kSystems[i].kind);
             return false;
         }
         const std::string name = id.substr(std::string(kSystems[i].prefix).size());
@@ -135,16 +180,16 @@ bool MidiInput::connect(const std::string& id)
             in->closePort();
             in->openPort(p, kPortName);
             if (!in->isPortOpen()) {
-                m_impl->openVirtual(i);
+                openVirtual(i);
                 break;
             }
-            m_impl->connected = id;
+            connected = id;
             return true;
         }
-        m_impl->reason = "the MIDI port " + name + " is gone";
+        reason = "the MIDI port " + name + " is gone";
         return false;
     }
-    m_impl->reason = "there is no MIDI input called " + id;
+    reason = "there is no MIDI input called " + id;
     return false;
 }
 

@@ -114,15 +114,21 @@ OutputStatus outputStatus()
 {
     LibraryState& s = state();
     std::lock_guard lock(s.mutex);
-    const bool open = s.lastOpenResult == result::Ok;
+    int rc = s.lastOpenResult;
+    const std::shared_ptr<OutputDriver> driver = s.lastOpened.lock();
+    if (driver) {
+        // What the output can do now: a server may have gone or come back since.
+        if (const int now = driver->currentResult(); now >= 0)
+            rc = now;
+    }
+    const bool open = rc == result::Ok;
     std::string text;
-    if (const std::shared_ptr<OutputDriver> driver = s.lastOpened.lock())
+    if (driver)
         text = open ? driver->description() : driver->failureReason();
     if (text.empty())
         text = open ? "output open"
-                    : "the output could not be opened (error " + std::to_string(s.lastOpenResult) +
-                          ")";
-    return {open, text};
+                    : "the output could not be opened (error " + std::to_string(rc) + ")";
+    return {open, text, s.lastOpenResult == result::Ok};
 }
 
 } // namespace qortmidi

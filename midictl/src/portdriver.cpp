@@ -7,7 +7,11 @@
 #include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <regex>
+#include <thread>
 
 namespace qortmidi {
 
@@ -55,30 +59,148 @@ std::string missingSystemReason(MidiSystem system)
                                       : "no JACK server is running";
 }
 
-std::unique_ptr<JackWatch> JackWatch::connect()
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kJackLook = std::chrono::milliseconds(250);
+constexpr auto kJackRetry = std::chrono::seconds(1);
+constexpr auto kJackFrozenAfter = std::chrono::seconds(1);
+constexpr auto kJackFirstLook = std::chrono::milliseconds(100);
+
+} // namespace
+
+JackMonitor& JackMonitor::instance()
+{
+    // Lives as long as the process, like its thread.
+    static JackMonitor* monitor = new JackMonitor;
+    return *monitor;
+}
+
+JackMonitor::JackMonitor()
+{
+    std::thread([this] { run(); }).detach();
+}
+
+std::string JackMonitor::serverName()
+{
+    const char* env = std::getenv("JACK_DEFAULT_SERVER");
+    return env ? env : "";
+}
+
+void JackMonitor::run()
 {
     silenceSoundLibraries();
-    jack_status_t status{};
-    jack_client_t* client = jack_client_open("Ordano watch", JackNoStartServer, &status);
-    if (!client)
-        return nullptr;
-    std::unique_ptr<JackWatch> watch(new JackWatch);
-    watch->m_client = client;
-    jack_on_shutdown(client, &JackWatch::onShutdown, watch.get());
-    if (jack_activate(client) != 0)
-        return nullptr;
-    return watch;
+    jack_client_t* client = nullptr;
+    Clock::time_point lastProbe{};
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        const std::string wanted = serverName();
+        if (client && (m_shutdown.load() || wanted != m_watched)) {
+            // Gone, or another server asked for: its client is of no use any more. Closing
+            // it on a server that is gone returns at once.
+            const bool gone = m_shutdown.load();
+            m_client = nullptr; // no lookups through a client being closed
+            lock.unlock();
+            jack_client_close(client);
+            lock.lock();
+            client = nullptr;
+            m_wentAway = gone && wanted == m_watched;
+            m_state = wanted == m_watched ? JackState::Absent : JackState::Unknown;
+            m_client = nullptr;
+            lastProbe = {};
+            m_looked.notify_all();
+        }
+        if (!client && Clock::now() - lastProbe >= kJackRetry) {
+            lastProbe = Clock::now();
+            m_shutdown = false;
+            lock.unlock();
+            // May wait long on a server that has stopped: only this thread waits.
+            jack_status_t status{};
+            jack_client_t* made = jack_client_open("Ordano watch", JackNoStartServer, &status);
+            if (made) {
+                jack_on_shutdown(
+                    made, [](void* self) { static_cast<JackMonitor*>(self)->m_shutdown = true; },
+                    this);
+                jack_set_process_callback(
+                    made,
+                    [](jack_nframes_t, void* self) {
+                        static_cast<JackMonitor*>(self)->m_lastCycle.store(
+                            Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+                        return 0;
+                    },
+                    this);
+                m_lastCycle = Clock::now().time_since_epoch().count();
+                if (jack_activate(made) != 0) {
+                    jack_client_close(made);
+                    made = nullptr;
+                }
+            }
+            lock.lock();
+            m_watched = wanted;
+            if (made) {
+                client = made;
+                ++m_generation;
+                m_wentAway = false;
+            } else {
+                m_state = JackState::Absent;
+            }
+        }
+        if (client) {
+            const Clock::time_point cycle{Clock::duration{m_lastCycle.load()}};
+            const bool frozen = Clock::now() - cycle > kJackFrozenAfter;
+            m_state = frozen ? JackState::Frozen : JackState::Running;
+        }
+        m_client = client;
+        m_looked.notify_all();
+        m_wake.wait_for(lock, kJackLook, [this] { return m_wakeUp; });
+        m_wakeUp = false;
+    }
 }
 
-JackWatch::~JackWatch()
+JackState JackMonitor::state()
 {
-    if (m_client)
-        jack_client_close(static_cast<jack_client_t*>(m_client));
+    std::unique_lock lock(m_mutex);
+    const std::string wanted = serverName();
+    if (m_state == JackState::Unknown || m_watched != wanted) {
+        m_wakeUp = true;
+        m_wake.notify_all();
+        // Waited for once per server: one that keeps the first look waiting does not
+        // answer, and is not waited for again.
+        if (m_waitedFor != wanted) {
+            m_waitedFor = wanted;
+            m_looked.wait_for(lock, kJackFirstLook, [&] {
+                return m_state != JackState::Unknown && m_watched == wanted;
+            });
+        }
+        if (m_watched != wanted || m_state == JackState::Unknown)
+            return JackState::Unknown;
+    }
+    return m_state;
 }
 
-void JackWatch::onShutdown(void* self)
+bool JackMonitor::hasPort(const std::string& name)
 {
-    static_cast<JackWatch*>(self)->m_gone = true;
+    if (state() != JackState::Running)
+        return false;
+    std::lock_guard lock(m_mutex);
+    // The port graph lives in the server's shared memory: looked up without a round trip.
+    return m_client && jack_port_by_name(static_cast<jack_client_t*>(m_client), name.c_str());
+}
+
+std::string JackMonitor::problem()
+{
+    switch (state()) {
+    case JackState::Running:
+        return {};
+    case JackState::Frozen:
+        return "the JACK server does not answer";
+    case JackState::Unknown:
+        return "the JACK server does not answer";
+    case JackState::Absent:
+        break;
+    }
+    std::lock_guard lock(m_mutex);
+    return m_wentAway ? "the JACK server went away" : "no JACK server is running";
 }
 
 bool midiSystemPresent(MidiSystem system)
@@ -92,12 +214,7 @@ bool midiSystemPresent(MidiSystem system)
         snd_seq_close(seq);
         return true;
     }
-    jack_status_t status{};
-    jack_client_t* client = jack_client_open("Ordano probe", JackNoStartServer, &status);
-    if (!client)
-        return false;
-    jack_client_close(client);
-    return true;
+    return JackMonitor::instance().state() == JackState::Running;
 }
 
 std::string stablePortName(MidiSystem system, const std::string& rtmidiName)
@@ -137,20 +254,29 @@ void MidiPortDriver::onError(int, const std::string& text, void* self)
 
 int MidiPortDriver::open(std::int32_t& handle)
 {
+    if (const int rc = connect(); rc != result::Ok)
+        return rc;
+    handle = m_handles.issue();
+    return result::Ok;
+}
+
+int MidiPortDriver::connect()
+{
     m_reason.clear();
-    if (m_system == MidiSystem::Jack && m_watch && m_watch->serverGone()) {
-        // The server went away: its clients are dead, make new ones when it is back.
-        m_out.reset();
-        m_watch.reset();
+    if (m_system == MidiSystem::Jack) {
+        JackMonitor& jack = JackMonitor::instance();
+        if (std::string problem = jack.problem(); !problem.empty()) {
+            // Nothing is asked of a server that is gone or stopped: that would wait.
+            m_reason = problem;
+            return result::NoDriver;
+        }
+        if (m_out && m_generation != jack.generation()) {
+            // Made on a server that went away since: its client is dead.
+            m_out.reset();
+        }
+        m_generation = jack.generation();
     }
     if (!m_out) {
-        if (m_system == MidiSystem::Jack) {
-            m_watch = JackWatch::connect();
-            if (!m_watch) {
-                m_reason = missingSystemReason(m_system);
-                return result::NoDriver;
-            }
-        }
         m_out = makeClient(
             m_system,
             [](RtMidiError::Type type, const std::string& text, void* self) {
@@ -158,15 +284,11 @@ int MidiPortDriver::open(std::int32_t& handle)
             },
             this);
         if (!m_out) {
-            m_watch.reset();
             m_reason = missingSystemReason(m_system);
             return result::NoDriver;
         }
     }
-    if (const int rc = connectPort(); rc != result::Ok)
-        return rc;
-    handle = m_handles.issue();
-    return result::Ok;
+    return connectPort();
 }
 
 int MidiPortDriver::connectPort()
@@ -212,6 +334,15 @@ int MidiPortDriver::send(std::int32_t handle, std::int32_t message)
     const std::optional<ShortMessage> m = decodeShortMessage(message);
     if (!m)
         return result::InvalidParam;
+    if (m_system == MidiSystem::Jack) {
+        // A server restarted since the open: the next message makes the client again, so
+        // that the first note once it is back sounds. Nothing is sent to one that is away.
+        JackMonitor& jack = JackMonitor::instance();
+        if (jack.state() != JackState::Running)
+            return result::NoDriver;
+        if (m_generation != jack.generation() && connect() != result::Ok)
+            return result::NoDriver;
+    }
     const unsigned char bytes[3] = {m->status, m->data1, m->data2};
     // Program change and channel pressure have one data byte.
     const std::size_t size = (m->kind() == 0xC0 || m->kind() == 0xD0) ? 2 : 3;
@@ -223,6 +354,30 @@ int MidiPortDriver::send(std::int32_t handle, std::int32_t message)
 int MidiPortDriver::close(std::int32_t handle)
 {
     return m_handles.release(handle) ? result::Ok : result::InvalidHandle;
+}
+
+int MidiPortDriver::currentResult() const
+{
+    if (m_system != MidiSystem::Jack || !m_out)
+        return -1;
+    JackMonitor& jack = JackMonitor::instance();
+    if (!jack.problem().empty())
+        return result::NoDriver;
+    if (!m_target.empty() && !jack.hasPort(m_target))
+        return result::NoDevice;
+    return result::Ok; // a client of a server that was restarted is made at the next send
+}
+
+std::string MidiPortDriver::failureReason() const
+{
+    if (m_system == MidiSystem::Jack && m_out) {
+        JackMonitor& jack = JackMonitor::instance();
+        if (std::string problem = jack.problem(); !problem.empty())
+            return problem;
+        if (!m_target.empty() && !jack.hasPort(m_target))
+            return "the MIDI port " + m_target + " is gone";
+    }
+    return m_reason;
 }
 
 std::string MidiPortDriver::description() const

@@ -5,6 +5,9 @@
 #include <qortmidi/OutputDriver.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,22 +18,51 @@ namespace qortmidi {
 
 enum class MidiSystem { Alsa, Jack };
 
-/// Keeps a small client on a JACK server to learn when the server goes away; null when
-/// no server is running. It never starts a server.
-class JackWatch {
+/// What the JACK server is doing, as the monitor last saw it.
+enum class JackState {
+    Unknown, // not looked at yet
+    Absent,  // no server runs
+    Running,
+    Frozen,  // it runs but has not run a cycle for a second
+};
+
+/**
+ * Watches the JACK server on a thread of its own, so that no caller ever waits on one that
+ * has stopped: a small client "Ordano watch" learns from its process callback that the
+ * server runs and from its shutdown callback that it went away; without a server it looks
+ * again every second. It never starts a server. Started by the first call.
+ */
+class JackMonitor {
 public:
-    static std::unique_ptr<JackWatch> connect();
-    ~JackWatch();
-    JackWatch(const JackWatch&) = delete;
-    JackWatch& operator=(const JackWatch&) = delete;
-    bool serverGone() const { return m_gone.load(); }
+    static JackMonitor& instance();
+
+    /// The server's state; waits at most a tenth of a second for the first look at it
+    /// (and after JACK_DEFAULT_SERVER changed).
+    JackState state();
+    /// Counts the servers seen: a client made before a change of generation is dead.
+    unsigned generation() const { return m_generation.load(); }
+    /// True when a port of that full name exists now (Running only).
+    bool hasPort(const std::string& name);
+    /// Why JACK cannot be used now, in plain words; empty while it runs.
+    std::string problem();
 
 private:
-    JackWatch() = default;
-    static void onShutdown(void* self);
+    JackMonitor();
+    void run();
+    static std::string serverName();
 
-    void* m_client = nullptr; // jack_client_t
-    std::atomic<bool> m_gone{false};
+    std::mutex m_mutex;
+    std::condition_variable m_looked;
+    std::condition_variable m_wake;
+    bool m_wakeUp = false;
+    JackState m_state = JackState::Unknown;
+    bool m_wentAway = false; // the server last seen was lost
+    std::string m_watched;   // the server name looked at
+    std::string m_waitedFor; // the server name a caller waited for
+    void* m_client = nullptr; // jack_client_t, while it is connected
+    std::atomic<unsigned> m_generation{0};
+    std::atomic<std::int64_t> m_lastCycle{0}; // steady-clock ticks
+    std::atomic<bool> m_shutdown{false};
 };
 
 /// The name Ordano's MIDI clients carry on every MIDI system.
@@ -68,16 +100,18 @@ public:
     int send(std::int32_t handle, std::int32_t message) override;
     int close(std::int32_t handle) override;
     std::string description() const override;
-    std::string failureReason() const override { return m_reason; }
+    std::string failureReason() const override;
+    int currentResult() const override;
 
 private:
+    int connect();
     int connectPort();
     static void onError(int type, const std::string& text, void* self);
 
     MidiSystem m_system;
     std::string m_target;
     std::unique_ptr<RtMidiOut> m_out;
-    std::unique_ptr<JackWatch> m_watch;
+    unsigned m_generation = 0; // of the JACK server m_out was made on
     bool m_targetMissed = false; // the target was gone at an open since we connected
     HandleKeeper m_handles;
     std::string m_reason;

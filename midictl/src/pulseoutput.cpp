@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 
 namespace qortmidi {
 
@@ -37,8 +38,12 @@ pa_buffer_attr bufferAttr(int requestFrames, int latencyFrames)
 } // namespace
 
 std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buffer, Render render,
-                                               void* context, std::string& reason)
+                                               void* context, std::string& reason,
+                                               Failure* failure)
 {
+    Failure ignored = Failure::None;
+    Failure& why = failure ? *failure : ignored;
+    why = Failure::None;
     std::unique_ptr<PulseOutput> out(new PulseOutput);
     out->m_render = render;
     out->m_renderContext = context;
@@ -69,6 +74,7 @@ std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buff
     if (pa_context_connect(out->m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
         pa_threaded_mainloop_start(out->m_loop) < 0) {
         reason = "no sound server answered";
+        why = Failure::NoServer;
         return nullptr;
     }
 
@@ -80,26 +86,37 @@ std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buff
             pa_threaded_mainloop_get_api(out->m_loop)->time_free(deadline);
         deadline = nullptr;
     };
-    auto unlockFail = [&](const char* why) {
+    auto unlockFail = [&](const char* text, Failure kind) {
         cancelDeadline();
         pa_threaded_mainloop_unlock(out->m_loop);
-        reason = why;
+        reason = text;
+        why = out->m_timedOut ? Failure::NoAnswer : kind;
         return nullptr;
     };
     for (;;) {
         const pa_context_state_t state = pa_context_get_state(out->m_context);
         if (state == PA_CONTEXT_READY)
             break;
-        if (!PA_CONTEXT_IS_GOOD(state) || out->m_timedOut)
-            return unlockFail("no sound server answered");
+        if (out->m_timedOut)
+            return unlockFail("the sound server does not answer", Failure::NoAnswer);
+        if (!PA_CONTEXT_IS_GOOD(state))
+            return unlockFail("no sound server answered", Failure::NoServer);
         pa_threaded_mainloop_wait(out->m_loop);
+    }
+    // The server's own name: PipeWire's pulse server says so in it.
+    if (pa_operation* op =
+            pa_context_get_server_info(out->m_context, &PulseOutput::onServerInfo, out.get())) {
+        while (!out->m_infoDone && !out->m_timedOut &&
+               pa_operation_get_state(op) == PA_OPERATION_RUNNING)
+            pa_threaded_mainloop_wait(out->m_loop);
+        pa_operation_unref(op);
     }
 
     const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(rate), 2};
     out->m_stream =
         pa_stream_new_with_proplist(out->m_context, "Notes", &spec, nullptr, props.get());
     if (!out->m_stream)
-        return unlockFail("the sound server refused a stream");
+        return unlockFail("the sound server refused a stream", Failure::Refused);
     pa_stream_set_state_callback(out->m_stream, &PulseOutput::onStreamState, out.get());
     pa_stream_set_write_callback(out->m_stream, &PulseOutput::onWrite, out.get());
     pa_stream_set_underflow_callback(out->m_stream, &PulseOutput::onUnderflow, out.get());
@@ -110,13 +127,15 @@ std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buff
         flags |= PA_STREAM_ADJUST_LATENCY;
     if (pa_stream_connect_playback(out->m_stream, nullptr, &attr,
                                    static_cast<pa_stream_flags_t>(flags), nullptr, nullptr) < 0)
-        return unlockFail("the sound server refused a stream");
+        return unlockFail("the sound server refused a stream", Failure::Refused);
     for (;;) {
         const pa_stream_state_t state = pa_stream_get_state(out->m_stream);
         if (state == PA_STREAM_READY)
             break;
-        if (!PA_STREAM_IS_GOOD(state) || out->m_timedOut)
-            return unlockFail("the sound server refused a stream");
+        if (out->m_timedOut)
+            return unlockFail("the sound server does not answer", Failure::NoAnswer);
+        if (!PA_STREAM_IS_GOOD(state))
+            return unlockFail("the sound server refused a stream", Failure::Refused);
         pa_threaded_mainloop_wait(out->m_loop);
     }
     cancelDeadline();
@@ -163,14 +182,30 @@ PulseOutput::~PulseOutput()
     pa_threaded_mainloop_free(m_loop);
 }
 
-void PulseOutput::onContextState(pa_context*, void* self)
+void PulseOutput::onContextState(pa_context* context, void* self)
 {
-    pa_threaded_mainloop_signal(static_cast<PulseOutput*>(self)->m_loop, 0);
+    auto* out = static_cast<PulseOutput*>(self);
+    if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)))
+        out->m_lost.store(true, std::memory_order_relaxed);
+    pa_threaded_mainloop_signal(out->m_loop, 0);
 }
 
-void PulseOutput::onStreamState(pa_stream*, void* self)
+void PulseOutput::onStreamState(pa_stream* stream, void* self)
 {
-    pa_threaded_mainloop_signal(static_cast<PulseOutput*>(self)->m_loop, 0);
+    auto* out = static_cast<PulseOutput*>(self);
+    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+        out->m_lost.store(true, std::memory_order_relaxed);
+    pa_threaded_mainloop_signal(out->m_loop, 0);
+}
+
+void PulseOutput::onServerInfo(pa_context*, const pa_server_info* info, void* self)
+{
+    auto* out = static_cast<PulseOutput*>(self);
+    if (info && info->server_name &&
+        std::string_view(info->server_name).find("PipeWire") != std::string_view::npos)
+        out->m_serverName = "PipeWire";
+    out->m_infoDone = true;
+    pa_threaded_mainloop_signal(out->m_loop, 0);
 }
 
 void PulseOutput::onDeadline(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self)

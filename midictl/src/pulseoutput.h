@@ -11,6 +11,7 @@ struct pa_stream;
 struct pa_mainloop_api;
 struct pa_time_event;
 struct timeval;
+struct pa_server_info;
 
 namespace qortmidi {
 
@@ -43,9 +44,18 @@ class PulseOutput {
 public:
     using Render = void (*)(void* context, float* interleaved, int frames);
 
-    /// A running stream, or null with @p reason set (no server, a refused stream).
+    /// Why an open failed.
+    enum class Failure {
+        None,
+        NoServer,  // nothing listens at the server's address
+        NoAnswer,  // a server took the connection and said nothing within the deadline
+        Refused,   // the server answered but refused the stream
+    };
+
+    /// A running stream, or null with @p reason (and @p failure, when given) set.
     static std::unique_ptr<PulseOutput> open(int rate, const PulseBuffer& buffer, Render render,
-                                             void* context, std::string& reason);
+                                             void* context, std::string& reason,
+                                             Failure* failure = nullptr);
     ~PulseOutput();
     PulseOutput(const PulseOutput&) = delete;
     PulseOutput& operator=(const PulseOutput&) = delete;
@@ -61,6 +71,11 @@ public:
         unsigned sinkUsec = 0;
     };
     GrantedLatency granted() const;
+    /// True once the connection or the stream failed: the server went away or dropped us.
+    bool lost() const { return m_lost.load(std::memory_order_relaxed); }
+    /// The server as it names itself: "PipeWire" for PipeWire's pulse server, else
+    /// "PulseAudio".
+    const std::string& serverName() const { return m_serverName; }
 
 private:
     PulseOutput() = default;
@@ -70,6 +85,7 @@ private:
     static void onUnderflow(pa_stream* stream, void* self);
     void setLatency(pa_stream* stream, int frames); // on the loop's thread
     static void onDone(pa_stream* stream, int success, void* self);
+    static void onServerInfo(pa_context* context, const pa_server_info* info, void* self);
     static void onDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* at,
                            void* self);
 
@@ -80,6 +96,9 @@ private:
     void* m_renderContext = nullptr;
     bool m_priorityAsked = false;
     bool m_timedOut = false; // written and read under the loop's lock
+    std::atomic<bool> m_lost{false};
+    std::string m_serverName = "PulseAudio";
+    bool m_infoDone = false; // under the loop's lock
     std::atomic<int> m_underruns{0};
     std::atomic<int> m_latencyFrames{0};
     PulseBuffer m_buffer;

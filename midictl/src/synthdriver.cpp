@@ -28,18 +28,19 @@ constexpr auto kSilenceBeforePause = std::chrono::seconds(2);
 constexpr float kAudibleLevel = 1e-4f;                  // -80 dBFS
 constexpr std::uintmax_t kLoadOnDemandFrom = 32u << 20; // bytes
 constexpr auto kSilenceCheck = std::chrono::milliseconds(250);
-// A failed engine or audio driver is tried again at most this often.
+// A failed engine is tried again at most this often; an audio output that went away every
+// second, one that never started every three, and sooner when a note waits for it.
 constexpr auto kEngineRetry = std::chrono::seconds(3);
 constexpr auto kAudioRetry = std::chrono::seconds(1);
+constexpr auto kMissingAudioRetry = std::chrono::seconds(3);
+constexpr auto kNoteRetry = std::chrono::milliseconds(250);
+// What an open waits for the first connection to the sound server: a server that answers
+// does so within milliseconds, and no user action may wait on one that does not.
+constexpr auto kOpenWaitsForAudio = std::chrono::milliseconds(100);
 
-std::string audioDisplayName(const std::string& driver)
-{
-    if (driver == "pulseaudio")
-        return "PulseAudio";
-    if (driver == "alsa")
-        return "ALSA";
-    return driver;
-}
+constexpr const char* kNoAudio = "no sound server answered and there is no sound card";
+constexpr const char* kAudioGone = "the sound server went away; reconnecting";
+constexpr const char* kAudioFrozen = "the sound server does not answer";
 
 } // namespace
 
@@ -109,9 +110,15 @@ unsigned soundfontGeneration()
     return choiceGeneration.load();
 }
 
+AudioOutput::~AudioOutput()
+{
+    if (fluid)
+        delete_fluid_audio_driver(fluid);
+}
+
 SynthEngine::~SynthEngine()
 {
-    stopAudio(); // the audio thread reads the synth: it goes first
+    m_output.reset(); // the audio thread reads the synth: it goes first
     if (m_synth)
         delete_fluid_synth(m_synth);
     if (m_settings)
@@ -162,8 +169,11 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
     if (!engine->m_synth)
         return fail(result::NoMemory, "out of memory");
     if (withAudio) {
-        if (const int code = engine->startAudio(why); code != result::Ok)
-            return fail(code, why);
+        AudioFailure failure = AudioFailure::None;
+        std::unique_ptr<AudioOutput> output = engine->openAudio(config, failure, why);
+        if (!output)
+            return fail(result::NoDriver, why);
+        engine->installAudio(std::move(output));
     }
     {
         // FluidSynth's OpenMP sample loader would otherwise keep a thread per core spinning
@@ -216,59 +226,70 @@ void SynthEngine::renderInterleaved(void* data, float* out, int frames)
     engine->noteRendered(out, 2 * static_cast<std::size_t>(frames));
 }
 
-int SynthEngine::startAudio(std::string& reason)
+std::unique_ptr<AudioOutput> SynthEngine::openAudio(const SynthConfig& config,
+                                                   AudioFailure& failure, std::string& reason)
 {
+    auto output = std::make_unique<AudioOutput>();
+    bool serverAnswersNot = false;
     // The driver is always named: left to choose, FluidSynth may try jack first, which
     // takes seconds to give up without a jack server.
-    for (const std::string& name : m_config.audioDrivers) {
-        m_lastRender.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
-        m_lastHeard.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+    for (const std::string& name : config.audioDrivers) {
+        const auto now = Clock::now().time_since_epoch().count();
+        m_lastRender.store(now, std::memory_order_relaxed);
+        m_lastHeard.store(now, std::memory_order_relaxed);
         if (name == "pulseaudio") {
             std::string why;
-            m_pulse = PulseOutput::open(m_config.sampleRate, m_config.pulse,
-                                        &SynthEngine::renderInterleaved, this, why);
-            if (m_pulse) {
-                m_audioDriver = name;
-                return result::Ok;
+            PulseOutput::Failure kind = PulseOutput::Failure::None;
+            output->pulse = PulseOutput::open(config.sampleRate, config.pulse,
+                                              &SynthEngine::renderInterleaved, this, why, &kind);
+            if (output->pulse) {
+                output->name = output->pulse->serverName();
+                return output;
             }
+            serverAnswersNot = serverAnswersNot || kind == PulseOutput::Failure::NoAnswer;
             continue;
         }
+        // ALSA's default device is often the pulse plugin, which waits 30 s on a server that
+        // does not answer: not tried while one is known to be there.
+        if (serverAnswersNot)
+            continue;
         fluid_settings_setstr(m_settings, "audio.driver", name.c_str());
         // Rendered through our callback, so that a driver that stopped is noticed.
-        m_audio = new_fluid_audio_driver2(m_settings, &SynthEngine::render, this);
-        if (m_audio) {
-            m_audioDriver = name;
-            return result::Ok;
+        output->fluid = new_fluid_audio_driver2(m_settings, &SynthEngine::render, this);
+        if (output->fluid) {
+            output->name = name == "alsa" ? "ALSA" : name;
+            return output;
         }
     }
-    reason = "no sound server answered and there is no sound card";
-    return result::NoDriver;
+    failure = serverAnswersNot ? AudioFailure::NoAnswer : AudioFailure::NoServer;
+    reason = serverAnswersNot ? kAudioFrozen : kNoAudio;
+    return nullptr;
+}
+
+void SynthEngine::installAudio(std::unique_ptr<AudioOutput> output)
+{
+    const auto now = Clock::now().time_since_epoch().count();
+    m_lastRender.store(now, std::memory_order_relaxed);
+    m_lastHeard.store(now, std::memory_order_relaxed);
+    m_audioName = output->name;
+    m_output = std::move(output);
+    m_paused = false;
+}
+
+std::unique_ptr<AudioOutput> SynthEngine::takeAudio()
+{
+    // A latency grown after underruns is kept for the next stream.
+    if (m_output && m_output->pulse)
+        m_config.pulse.startLatencyFrames = m_output->pulse->latencyFrames();
+    return std::move(m_output);
 }
 
 bool SynthEngine::audioAlive() const
 {
-    if (!audioOpen())
+    if (!m_output)
         return false;
     const Clock::time_point last{Clock::duration{m_lastRender.load(std::memory_order_relaxed)}};
     return Clock::now() - last < kSilentForDead;
-}
-
-void SynthEngine::stopAudio()
-{
-    if (m_audio)
-        delete_fluid_audio_driver(m_audio);
-    m_audio = nullptr;
-    if (m_pulse) // a latency grown after underruns is kept for the next stream
-        m_config.pulse.startLatencyFrames = m_pulse->latencyFrames();
-    m_pulse.reset();
-}
-
-int SynthEngine::restartAudio(std::string& reason)
-{
-    stopAudio();
-    // The voices that were sounding when the audio stopped would come back frozen.
-    fluid_synth_all_sounds_off(m_synth, -1);
-    return startAudio(reason);
 }
 
 void SynthEngine::followSoundfontChoice()
@@ -291,29 +312,16 @@ void SynthEngine::followSoundfontChoice()
 
 void SynthEngine::pauseAudio()
 {
-    if (!audioOpen())
+    if (!m_output)
         return;
-    stopAudio();
+    takeAudio().reset();
     m_paused = true;
-}
-
-int SynthEngine::resumeAudio(std::string& reason)
-{
-    // Paused no longer either way: a failure leaves no driver, a dead output that the
-    // next open reports and repairs.
-    m_paused = false;
-    return startAudio(reason);
 }
 
 bool SynthEngine::silentFor(std::chrono::steady_clock::duration span) const
 {
     const Clock::time_point last{Clock::duration{m_lastHeard.load(std::memory_order_relaxed)}};
     return Clock::now() - last >= span;
-}
-
-std::string SynthEngine::audioName() const
-{
-    return audioDisplayName(m_audioDriver);
 }
 
 bool SynthEngine::dispatch(const ShortMessage& m)
@@ -354,21 +362,80 @@ SharedSynth& SharedSynth::instance()
     return *shared;
 }
 
-SharedSynth::SharedSynth() : m_watcher([this] { watchSilence(); })
+SharedSynth::SharedSynth() : m_keeper([this] { keepAudio(); })
 {
-    m_watcher.detach();
+    m_keeper.detach();
 }
 
-void SharedSynth::watchSilence()
+void SharedSynth::keepAudio()
 {
+    std::unique_lock lock(m_mutex);
     for (;;) {
-        std::this_thread::sleep_for(kSilenceCheck);
-        std::lock_guard lock(m_mutex);
+        m_wake.wait_for(lock, kSilenceCheck, [this] { return m_wakeUp; });
+        m_wakeUp = false;
         SynthEngine* engine = m_engine.get();
-        if (!engine || engine->audioPaused() || !engine->audioAlive())
+        if (!engine)
             continue;
-        if (engine->silentFor(kSilenceBeforePause))
-            engine->pauseAudio();
+        const Clock::time_point now = Clock::now();
+        std::unique_ptr<AudioOutput> dropped;
+        if (engine->audioOpen()) {
+            if (engine->audioLost() || !engine->audioAlive()) {
+                // Gone (the connection failed) or frozen (it stays, but nothing is asked
+                // for): a new output is tried from now on.
+                m_down = engine->audioLost() ? AudioState::Gone : AudioState::Frozen;
+                dropped = engine->takeAudio();
+                m_wantAudio = true;
+                m_lastAudioAttempt = now;
+                // What sounded would come back frozen in the stopped synth.
+                fluid_synth_all_sounds_off(engine->synth(), -1);
+            } else if (engine->silentFor(kSilenceBeforePause)) {
+                dropped = engine->takeAudio();
+                engine->setPaused(true);
+            }
+        }
+        if (dropped) {
+            m_changed.notify_all();
+            lock.unlock();
+            dropped.reset(); // may take a moment: the stream's thread is stopped
+            lock.lock();
+            continue;
+        }
+        if (engine->audioOpen() || !m_wantAudio)
+            continue;
+        auto pause = Clock::duration::zero();
+        if (m_down == AudioState::Gone || m_down == AudioState::Frozen)
+            pause = m_noteWaiting ? kNoteRetry : kAudioRetry;
+        else if (m_down == AudioState::Missing)
+            pause = m_noteWaiting ? kNoteRetry : kMissingAudioRetry;
+        if (engine->audioPaused())
+            pause = Clock::duration::zero();
+        if (now - m_lastAudioAttempt < pause)
+            continue;
+        m_lastAudioAttempt = now;
+        m_noteWaiting = false;
+        m_audioAttemptRunning = true;
+        const SynthConfig config = engine->config();
+        lock.unlock();
+        AudioFailure failure = AudioFailure::None;
+        std::string why;
+        std::unique_ptr<AudioOutput> output = engine->openAudio(config, failure, why);
+        lock.lock();
+        m_audioAttemptRunning = false;
+        if (output) {
+            engine->installAudio(std::move(output));
+            m_wantAudio = false;
+            m_everPlayed = true;
+        } else {
+            engine->setPaused(false);
+            if (failure == AudioFailure::NoAnswer)
+                m_down = AudioState::Frozen;
+            else
+                m_down = m_everPlayed ? AudioState::Gone : AudioState::Missing;
+            // Notes played meanwhile must not sound late when the server is back.
+            fluid_synth_all_sounds_off(engine->synth(), -1);
+        }
+        m_lastAudioAttempt = Clock::now();
+        m_changed.notify_all();
     }
 }
 
@@ -377,8 +444,9 @@ void SharedSynth::prepare(const SynthConfig& config)
     std::lock_guard lock(m_mutex);
     if (m_engine || m_attempted || m_preparing.joinable())
         return;
+    // Only the synth and its soundfont: the audio output is the keeper's, once it is made.
     m_preparing = std::thread([this, config] {
-        m_prepared = SynthEngine::create(config, true, m_preparedRc, &m_preparedReason);
+        m_prepared = SynthEngine::create(config, false, m_preparedRc, &m_preparedReason);
     });
 }
 
@@ -387,26 +455,77 @@ SynthEngine* SharedSynth::current()
     return m_engine.get();
 }
 
+void SharedSynth::adoptEngine(std::unique_ptr<SynthEngine> engine)
+{
+    m_engine = std::move(engine);
+    if (!m_engine)
+        return;
+    m_down = AudioState::Starting;
+    m_wantAudio = true;
+    m_wakeUp = true;
+    m_wake.notify_all();
+}
+
+void SharedSynth::wantSound()
+{
+    if (!m_engine || m_engine->audioOpen())
+        return;
+    m_wantAudio = true;
+    m_noteWaiting = true;
+    m_wakeUp = true;
+    m_wake.notify_all();
+}
+
 void SharedSynth::retryNow()
 {
     m_attempted = false;
+    m_lastAudioAttempt = {};
+    if (m_engine && !m_engine->audioOpen() && !m_engine->audioPaused()) {
+        m_wantAudio = true;
+        m_wakeUp = true;
+        m_wake.notify_all();
+    }
 }
 
-SynthEngine* SharedSynth::acquire(const SynthConfig& config, int& rc, std::string& reason)
+AudioState SharedSynth::audioState() const
+{
+    if (!m_engine)
+        return AudioState::Missing;
+    if (m_engine->audioOpen())
+        return AudioState::Playing;
+    if (m_engine->audioPaused())
+        return AudioState::Resting;
+    return m_down;
+}
+
+std::string SharedSynth::audioProblem() const
+{
+    if (!m_engine)
+        return m_lastReason;
+    switch (audioState()) {
+    case AudioState::Missing:
+        return kNoAudio;
+    case AudioState::Gone:
+        return kAudioGone;
+    case AudioState::Frozen:
+        return kAudioFrozen;
+    default:
+        return {};
+    }
+}
+
+SynthEngine* SharedSynth::acquire(const SynthConfig& config, std::unique_lock<std::mutex>& lock,
+                                  int& rc, std::string& reason)
 {
     if (m_preparing.joinable()) {
-        // Made while the splash waited: the first open joins it, whatever it came to.
+        // Made while the splash waited: the first open joins it, whatever it came to. It
+        // loads a soundfont and waits on no server.
         m_preparing.join();
         m_attempted = true;
         m_lastAttempt = Clock::now();
-        m_engine = std::move(m_prepared);
         m_lastRc = m_preparedRc;
         m_lastReason = m_preparedReason;
-        if (!m_engine) {
-            rc = m_lastRc;
-            reason = m_lastReason;
-            return nullptr;
-        }
+        adoptEngine(std::move(m_prepared));
     }
     const Clock::time_point now = Clock::now();
     if (!m_engine) {
@@ -417,44 +536,38 @@ SynthEngine* SharedSynth::acquire(const SynthConfig& config, int& rc, std::strin
         }
         m_attempted = true;
         m_lastAttempt = now;
-        m_engine = SynthEngine::create(config, true, m_lastRc, &m_lastReason);
-        rc = m_lastRc;
-        reason = m_lastReason;
-        return m_engine.get();
-    }
-    if (!m_engine->audioPaused() && !m_engine->audioAlive()) {
-        if (m_attempted && now - m_lastAttempt < kAudioRetry) {
-            rc = result::NoDriver;
-            reason = m_lastReason;
-            return nullptr;
-        }
-        m_attempted = true;
-        m_lastAttempt = now;
-        std::string why;
-        if (m_engine->restartAudio(why) != result::Ok) {
-            m_lastReason = "the sound server went away; reconnecting";
-            rc = result::NoDriver;
+        adoptEngine(SynthEngine::create(config, false, m_lastRc, &m_lastReason));
+        if (!m_engine) {
+            rc = m_lastRc;
             reason = m_lastReason;
             return nullptr;
         }
     }
-    m_engine->followSoundfontChoice();
     m_attempted = false;
     m_lastReason.clear();
+    m_engine->followSoundfontChoice();
+    // The first connection: a server that answers does so at once.
+    if (audioState() == AudioState::Starting)
+        m_changed.wait_for(lock, kOpenWaitsForAudio,
+                           [this] { return audioState() != AudioState::Starting; });
+    reason = audioProblem();
+    if (!reason.empty()) {
+        wantSound(); // an open is a reason to try again soon
+        m_noteWaiting = false;
+        rc = result::NoDriver;
+        return m_engine.get();
+    }
     rc = result::Ok;
-    reason.clear();
     return m_engine.get();
 }
-
 SynthDriver::SynthDriver(SynthConfig config) : m_config(std::move(config)) {}
 
 int SynthDriver::open(std::int32_t& handle)
 {
     SharedSynth& shared = SharedSynth::instance();
-    std::lock_guard lock(shared.mutex());
+    std::unique_lock lock(shared.mutex());
     int rc = result::Ok;
-    m_engine = shared.acquire(m_config, rc, m_reason);
-    if (!m_engine)
+    if (!shared.acquire(m_config, lock, rc, m_reason) || rc != result::Ok)
         return rc;
     handle = m_handles.issue();
     return result::Ok;
@@ -469,19 +582,20 @@ int SynthDriver::send(std::int32_t handle, std::int32_t message)
         return result::InvalidParam;
     SharedSynth& shared = SharedSynth::instance();
     std::lock_guard lock(shared.mutex());
+    SynthEngine* engine = shared.current();
+    if (!engine)
+        return result::NoDriver;
     const bool noteOn = m->kind() == 0x90 && m->data2 != 0;
-    if (noteOn && m_engine->audioPaused()) {
-        // The first note after a silence starts the audio output again.
-        if (m_engine->resumeAudio(m_reason) != result::Ok)
-            return result::NoDriver;
-    } else if (noteOn && !m_engine->audioAlive()) {
-        // Reconnect now if the server is back; a note that cannot be heard is not sent,
-        // or it would sound late, frozen in the stopped synth.
-        int rc = result::Ok;
-        if (!shared.acquire(m_config, rc, m_reason))
-            return rc;
-    }
-    return m_engine->dispatch(*m) ? result::Ok : result::InvalidParam;
+    if (!engine->dispatch(*m))
+        return result::InvalidParam;
+    if (!noteOn || engine->audioOpen())
+        return result::Ok;
+    // The output rests or is away: the keeper starts it, and the note sounds as soon as it
+    // renders. One that cannot start takes the note back, so it never sounds late.
+    const AudioState state = shared.audioState();
+    shared.wantSound();
+    return state == AudioState::Resting || state == AudioState::Starting ? result::Ok
+                                                                         : result::NoDriver;
 }
 
 int SynthDriver::close(std::int32_t handle)
@@ -496,8 +610,32 @@ std::string SynthDriver::description() const
     const SynthEngine* engine = shared.current();
     if (!engine)
         return "Sound: built-in synthesizer";
-    return "Sound: built-in synthesizer (" + soundfontDisplayName(engine->soundfontPath()) +
-           ") through " + engine->audioName();
+    const std::string name =
+        "Sound: built-in synthesizer (" + soundfontDisplayName(engine->soundfontPath()) + ")";
+    if (shared.audioState() == AudioState::Starting || engine->audioName().empty())
+        return name + ", connecting to the sound server";
+    return name + " through " + engine->audioName();
+}
+
+int SynthDriver::currentResult() const
+{
+    SharedSynth& shared = SharedSynth::instance();
+    std::lock_guard lock(shared.mutex());
+    if (!shared.current())
+        return -1; // no engine: what the last open found
+    return shared.audioProblem().empty() ? result::Ok : result::NoDriver;
+}
+
+std::string SynthDriver::failureReason() const
+{
+    SharedSynth& shared = SharedSynth::instance();
+    std::lock_guard lock(shared.mutex());
+    if (shared.current()) {
+        std::string problem = shared.audioProblem();
+        if (!problem.empty())
+            return problem;
+    }
+    return m_reason;
 }
 
 } // namespace qortmidi

@@ -41,8 +41,9 @@ unsigned soundfontGeneration();
 
 /// The built-in General MIDI synthesizer (FluidSynth) sounding through the system's audio.
 /// The engine is shared by the whole process; an open only hands out a handle to it.
-/// When its audio output dies (the sound server went away), the next open or note-on
-/// makes a new audio driver for it, at most once a second, and fails meanwhile.
+/// Its audio output is kept by a thread of its own: when the sound server goes away or stops
+/// answering, a new one is tried every second; opens fail meanwhile, note-ons are not heard,
+/// and every other message still reaches the synth, so that the sound comes back as set.
 class SynthDriver final : public OutputDriver {
 public:
     explicit SynthDriver(SynthConfig config = {});
@@ -51,11 +52,11 @@ public:
     int send(std::int32_t handle, std::int32_t message) override;
     int close(std::int32_t handle) override;
     std::string description() const override;
-    std::string failureReason() const override { return m_reason; }
+    std::string failureReason() const override;
+    int currentResult() const override;
 
 private:
     SynthConfig m_config;
-    SynthEngine* m_engine = nullptr; // process-wide, never freed before exit
     HandleKeeper m_handles;
     std::string m_reason;
 };

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // No server at the address, and a server that takes the connection and never answers: both
-// fail (the second after a few seconds, not libpulse's 30), quietly.
+// fail (the second after a few seconds, not libpulse's 30), quietly, each with its reason.
 TEST(SynthEngine, NoSoundServerFailsWithANonZeroCode)
 {
     const char* saved = std::getenv("PULSE_SERVER");
@@ -139,8 +139,11 @@ TEST(SynthEngine, NoSoundServerFailsWithANonZeroCode)
     ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ASSERT_EQ(listen(silent, 4), 0);
 
-    for (const std::string& server :
-         {std::string("unix:/nonexistent/pulse/native"), "unix:" + silentPath}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"unix:/nonexistent/pulse/native", "no sound server answered and there is no sound card"},
+        {"unix:" + silentPath, "the sound server does not answer"},
+    };
+    for (const auto& [server, expected] : cases) {
         SCOPED_TRACE(server);
         setenv("PULSE_SERVER", server.c_str(), 1);
         qortmidi::SynthConfig config;
@@ -150,7 +153,7 @@ TEST(SynthEngine, NoSoundServerFailsWithANonZeroCode)
         const std::string printed = stderrOf(
             [&] { EXPECT_EQ(qortmidi::SynthEngine::create(config, true, rc, &reason), nullptr); });
         EXPECT_EQ(rc, qortmidi::result::NoDriver);
-        EXPECT_EQ(reason, "no sound server answered and there is no sound card");
+        EXPECT_EQ(reason, expected);
         EXPECT_EQ(printed, "");
     }
     close(silent);

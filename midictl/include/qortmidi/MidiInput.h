@@ -39,6 +39,10 @@ public:
     /// The id of the source the port is tied to, or empty.
     std::string connected() const;
     std::string failureReason() const;
+    /// Follows the JACK server: drops the port when its server went away, makes it again
+    /// (tied to the chosen source) when a server runs again. Waits on no server; true when
+    /// the port or its tie changed. Called now and then (every second) by the program.
+    bool maintain();
 
 private:
     struct Impl;

@@ -42,6 +42,10 @@ public:
     /// Why the last open failed, in plain words ("no sound server answered and there is no
     /// sound card"); empty after a successful open.
     virtual std::string failureReason() const { return {}; }
+    /// Whether the output can sound now, which may have changed since the last open (a
+    /// sound server gone or back): a result code, or -1 for "what the last open found".
+    /// Never waits on a server.
+    virtual int currentResult() const { return -1; }
 };
 
 /// The driver named by @p spec ("synth", "alsa", "alsa:CLIENT:PORT", "log:PATH", "none";

@@ -57,13 +57,18 @@ QORTMIDI_EXPORT std::vector<std::string> installedSoundfonts();
  */
 QORTMIDI_EXPORT void prepareOutput();
 
-/// What the latest OpenHandle() of any MidiControl found.
+/// What the output of the latest OpenHandle() of any MidiControl can do now: a sound server
+/// that went away or came back since that open shows here at once. Never waits on a server.
 struct OutputStatus {
+    /// True when it can sound now.
     bool open = false;
     /// When open: the output in plain words ("Sound: built-in synthesizer (TimGM6mb)
     /// through PulseAudio", "MIDI out: FLUID Synth:Synth input"). When not: the reason
     /// ("no sound server answered and there is no sound card").
     std::string text;
+    /// What that open itself returned: an open that failed while the output can sound now
+    /// is worth repeating.
+    bool openSucceeded = false;
 };
 QORTMIDI_EXPORT OutputStatus outputStatus();
 
