@@ -96,8 +96,9 @@ bool MidiInput::maintain()
     bool changed = false;
     if (m_impl->ports[jack] &&
         (state == JackState::Absent || monitor.generation() != m_impl->jackGeneration)) {
-        // Its server went away: the client is dead (and closing it returns at once).
-        m_impl->ports[jack].reset();
+        // Its server went away: the client is dead.
+        m_impl->ports[jack]->cancelCallback();
+        abandonDeadJackClient(std::shared_ptr<RtMidiIn>(std::move(m_impl->ports[jack])));
         if (m_impl->connected.rfind(kSystems[jack].prefix, 0) == 0) {
             m_impl->connected.clear();
             m_impl->reason = "the JACK server went away";
@@ -116,8 +117,14 @@ bool MidiInput::maintain()
 MidiInput::~MidiInput()
 {
     // Stops the MIDI threads before the handler goes.
-    for (auto& port : m_impl->ports)
-        port.reset();
+    for (std::size_t i = 0; i < kSystems.size(); ++i) {
+        if (kSystems[i].kind == MidiSystem::Jack && m_impl->ports[i]) {
+            // Abandoned where its server is gone: it calls the handler no more then.
+            m_impl->ports[i]->cancelCallback();
+            releaseJackClient(std::move(m_impl->ports[i]), m_impl->jackGeneration);
+        }
+        m_impl->ports[i].reset();
+    }
 }
 
 bool MidiInput::present() const

@@ -69,6 +69,21 @@ constexpr auto kJackFirstLook = std::chrono::milliseconds(100);
 
 } // namespace
 
+void abandonDeadJackClient(std::shared_ptr<void> client)
+{
+    static std::mutex mutex;
+    // Reachable until the end: not a leak, a grave.
+    static auto* graves = new std::vector<std::shared_ptr<void>>;
+    std::lock_guard lock(mutex);
+    graves->push_back(std::move(client));
+}
+
+bool jackClientClosable(unsigned generation)
+{
+    JackMonitor& jack = JackMonitor::instance();
+    return jack.state() == JackState::Running && jack.generation() == generation;
+}
+
 JackMonitor& JackMonitor::instance()
 {
     // Lives as long as the process, like its thread.
@@ -245,7 +260,11 @@ MidiPortDriver::MidiPortDriver(MidiSystem system, std::string target)
 {
 }
 
-MidiPortDriver::~MidiPortDriver() = default;
+MidiPortDriver::~MidiPortDriver()
+{
+    if (m_system == MidiSystem::Jack)
+        releaseJackClient(std::move(m_out), m_generation);
+}
 
 void MidiPortDriver::onError(int, const std::string& text, void* self)
 {
@@ -272,7 +291,7 @@ int MidiPortDriver::connect()
         }
         if (m_out && m_generation != jack.generation()) {
             // Made on a server that went away since: its client is dead.
-            m_out.reset();
+            abandonDeadJackClient(std::shared_ptr<RtMidiOut>(std::move(m_out)));
         }
         m_generation = jack.generation();
     }

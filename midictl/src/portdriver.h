@@ -65,6 +65,21 @@ private:
     std::atomic<bool> m_shutdown{false};
 };
 
+/// Keeps an RtMidi client of a JACK server that went away until the process ends: libjack
+/// frees the client's port graph with the server, and closing the client then crashes in
+/// jack_port_unregister. One per server that went away: a few bytes.
+void abandonDeadJackClient(std::shared_ptr<void> client);
+/// True when a JACK client made on the server of @p generation can be closed: that server
+/// still runs and answers (closing would crash or wait otherwise).
+bool jackClientClosable(unsigned generation);
+/// Closes @p client, or abandons it where closing is not safe.
+template <typename Client>
+void releaseJackClient(std::unique_ptr<Client> client, unsigned generation)
+{
+    if (client && !jackClientClosable(generation))
+        abandonDeadJackClient(std::shared_ptr<Client>(std::move(client)));
+}
+
 /// The name Ordano's MIDI clients carry on every MIDI system.
 inline constexpr const char* kMidiClientName = "Ordano";
 

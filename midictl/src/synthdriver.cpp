@@ -492,7 +492,8 @@ AudioState SharedSynth::audioState() const
     if (!m_engine)
         return AudioState::Missing;
     if (m_engine->audioOpen())
-        return AudioState::Playing;
+        // A connection that failed is gone from now on, before the keeper takes it away.
+        return m_engine->audioLost() ? AudioState::Gone : AudioState::Playing;
     if (m_engine->audioPaused())
         return AudioState::Resting;
     return m_down;
@@ -588,7 +589,7 @@ int SynthDriver::send(std::int32_t handle, std::int32_t message)
     const bool noteOn = m->kind() == 0x90 && m->data2 != 0;
     if (!engine->dispatch(*m))
         return result::InvalidParam;
-    if (!noteOn || engine->audioOpen())
+    if (!noteOn || (engine->audioOpen() && !engine->audioLost()))
         return result::Ok;
     // The output rests or is away: the keeper starts it, and the note sounds as soon as it
     // renders. One that cannot start takes the note back, so it never sounds late.
