@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -29,10 +30,14 @@ const char* const kVersion2[] = {
 
 QString csvField(const QString& text)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')))
+    // A cell a spreadsheet would take for a formula is made inert with a leading
+    // apostrophe, inside quotes, as spreadsheets expect.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    const bool formula = !text.isEmpty() && formulaStarts.contains(text.front());
+    if (!formula && !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         return text;
-    QString quoted = text;
+    QString quoted = formula ? QLatin1Char('\'') + text : text;
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
@@ -273,8 +278,9 @@ bool ProgressStore::exportCsv(const QString& path, QString* error)
             *error = m_problem;
         return false;
     }
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    // All or nothing: a disk that fills up leaves the earlier file, never half a new one.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
         if (error)
             *error = out.errorString();
         return false;
@@ -295,7 +301,8 @@ bool ProgressStore::exportCsv(const QString& path, QString* error)
              << csvField(q.value(4).toString()) << ',' << (q.value(5).toInt() ? "yes" : "no")
              << '\n';
     text.flush();
-    if (out.error() != QFileDevice::NoError) {
+    // The last blocks reach the disk only at the commit: its result is the export's.
+    if (text.status() != QTextStream::Ok || !out.commit()) {
         if (error)
             *error = out.errorString();
         return false;

@@ -8,12 +8,17 @@ namespace ordano {
 
 namespace {
 
-void print(std::FILE* to, const QString& text)
+/// False when @p to could not take all of @p text (a closed pipe, a full disk).
+bool print(std::FILE* to, const QString& text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), to);
-    std::fflush(to);
+    const std::size_t size = static_cast<std::size_t>(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, size, to) == size;
+    return std::fflush(to) == 0 && written && !std::ferror(to);
 }
+
+// What a program that could not write its answer returns (as coreutils do).
+constexpr int kWriteFailed = 1;
 
 } // namespace
 
@@ -60,14 +65,12 @@ std::optional<int> answerCommandLine(const QStringList& arguments)
                           usage);
         return 2;
     }
-    if (parser.isSet(help)) {
-        print(stdout, usage);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("ordano %1\n").arg(QLatin1String(ORDANO_VERSION)));
-        return 0;
-    }
+    if (parser.isSet(help))
+        return print(stdout, usage) ? 0 : kWriteFailed;
+    if (parser.isSet(version))
+        return print(stdout, QStringLiteral("ordano %1\n").arg(QLatin1String(ORDANO_VERSION)))
+                   ? 0
+                   : kWriteFailed;
     return std::nullopt;
 }
 

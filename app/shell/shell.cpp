@@ -359,6 +359,10 @@ void Shell::closeOtherExerciseWindows()
     for (ExerciseKind kind : {ExerciseKind::Intervals, ExerciseKind::Chords, ExerciseKind::Scales})
         if (ExerciseWindow* w = window(kind))
             w->close();
+    // The melody window closes only when the run ends: Progress ends with it (a modeless
+    // settings window may stay, as it always could).
+    if (m_progress)
+        m_progress->close();
 }
 
 } // namespace ordano

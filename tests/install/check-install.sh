@@ -75,6 +75,12 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/ordano" --
 [ "$out" = "ordano $(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")" ] ||
     { echo "--version said: $out"; exit 1; }
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/ordano" --help)
+# An answer that cannot be written is a failure, not a success.
+for option in --help --version; do
+    if env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/ordano" $option >/dev/full 2>/dev/null; then
+        echo "ordano $option >/dev/full exits 0"; exit 1
+    fi
+done
 for want in "Usage: ordano" "--version" "ORDANO_MIDI_OUT" "ORDANO_SOUNDFONT"; do
     grep -qF -- "$want" <<<"$out" || { echo "--help does not say $want"; exit 1; }
 done

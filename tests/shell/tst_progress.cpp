@@ -337,6 +337,11 @@ void TestProgress::csvExportHoldsEveryAnswer()
     JudgedAnswer c = answer("Scales", "Major \"Neapolitan\", x", "Major", false);
     c.at = QDateTime(QDate(2026, 12, 22), QTime(8, 0), Qt::UTC);
     QVERIFY(store.record(c));
+    // Texts an edited database can carry: inert for a spreadsheet, a lone CR quoted.
+    JudgedAnswer d = answer("Chords", "=HYPERLINK(\"x\")", "+1", false);
+    d.root = QStringLiteral("a\rb");
+    d.at = QDateTime(QDate(2026, 12, 23), QTime(7, 0), Qt::UTC);
+    QVERIFY(store.record(d));
     const QString path = freshFile(QStringLiteral("export.csv"));
     QString error;
     QVERIFY2(store.exportCsv(path, &error), qPrintable(error));
@@ -347,7 +352,12 @@ void TestProgress::csvExportHoldsEveryAnswer()
                  "time,exercise,asked,root,answered,right\n"
                  "2026-12-20T09:30:00.000Z,Intervals,6th minor,F#,6th major,no\n"
                  "2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes\n"
-                 "2026-12-22T08:00:00.000Z,Scales,\"Major \"\"Neapolitan\"\", x\",,Major,no\n"));
+                 "2026-12-22T08:00:00.000Z,Scales,\"Major \"\"Neapolitan\"\", x\",,Major,no\n"
+                 "2026-12-23T07:00:00.000Z,Chords,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\",no\n"));
+
+    // A file that cannot be written whole fails the export and leaves what was there.
+    QVERIFY(!store.exportCsv(QStringLiteral("/nonexistent-folder/export.csv"), &error));
+    QVERIFY(!error.isEmpty());
 }
 
 void TestProgress::clearAsksFirst()

@@ -81,6 +81,7 @@ private slots:
     void exitQuestionTextsButtonsAndDefault();
     void exitAnsweredNoChangesNothing();
     void exitAnsweredYesClosesOnlyOpenWindowsInOrder();
+    void exitAnsweredYesEndsTheRunWithProgressOpen();
     void closingAnotherWindowClosesOnlyIt();
     void secondCloseRequestDoesNothing_data();
     void secondCloseRequestDoesNothing();
@@ -373,6 +374,20 @@ void TestShell::exitAnsweredYesClosesOnlyOpenWindowsInOrder()
     for (ExerciseKind k : {ExerciseKind::Melody, ExerciseKind::Intervals, ExerciseKind::Chords,
                            ExerciseKind::Scales})
         QVERIFY(!win(k));
+    QCOMPARE(last.count(), 1);
+}
+
+void TestShell::exitAnsweredYesEndsTheRunWithProgressOpen()
+{
+    startToMelody();
+    m_shell->showExercise(ExerciseKind::Chords);
+    m_shell->showProgress();
+    settle();
+    QSignalSpy last(m_shell.get(), &Shell::runEnded);
+    m_answers = {true};
+    win(ExerciseKind::Chords)->findChild<QToolButton*>("Exit")->click();
+    settle();
+    QVERIFY(!m_shell->progressWindow() || !m_shell->progressWindow()->isVisible());
     QCOMPARE(last.count(), 1);
 }
 
