@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -51,6 +54,24 @@ const QStringList& ProgressStore::exercises()
     return names;
 }
 
+namespace {
+
+// Another program's write lasts milliseconds: an answer waits for it up to a second. A
+// retry while the file stays locked waits less, so that a long lock never holds a window.
+constexpr int kWriteBusyMs = 1000;
+constexpr int kRetryBusyMs = 100;
+constexpr int kRetryEveryMs = 2000;
+// What the answers waiting in the side file may hold: more is no file of ours.
+constexpr qint64 kPendingFileLimit = 16 << 20;
+
+} // namespace
+
+ProgressStore::ProgressStore() : m_retry(new QTimer(this))
+{
+    m_retry->setInterval(kRetryEveryMs);
+    connect(m_retry, &QTimer::timeout, this, [this] { flushPending(); });
+}
+
 ProgressStore& ProgressStore::instance()
 {
     static ProgressStore* store = new ProgressStore; // for the whole run
@@ -69,17 +90,78 @@ bool ProgressStore::open(const QString& file)
     m_connection = QStringLiteral("ordano-progress");
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(file);
-    // Another instance writing at the same moment waits a little, not forever.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kWriteBusyMs));
     if (!db.open()) {
         setProblem(db.lastError().text());
         return false;
+    }
+    {
+        // Readers (a Progress window, another program) then never hold a writer back.
+        QSqlQuery wal(db);
+        wal.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     }
     if (!migrate())
         return false;
     m_ready = true;
     setProblem({});
+    loadPendingFile();
+    if (!m_pending.isEmpty())
+        flushPending();
     return true;
+}
+
+QString ProgressStore::pendingFile() const
+{
+    return m_file + QStringLiteral(".pending");
+}
+
+void ProgressStore::savePendingFile()
+{
+    if (m_file.isEmpty())
+        return;
+    if (m_pending.isEmpty()) {
+        QFile::remove(pendingFile());
+        return;
+    }
+    QJsonArray list;
+    for (const JudgedAnswer& a : m_pending)
+        list.append(QJsonObject{{QStringLiteral("at"), a.at.toUTC().toString(Qt::ISODateWithMs)},
+                                {QStringLiteral("exercise"), a.exercise},
+                                {QStringLiteral("asked"), a.asked},
+                                {QStringLiteral("root"), a.root},
+                                {QStringLiteral("answered"), a.answered},
+                                {QStringLiteral("right"), a.right}});
+    QSaveFile out(pendingFile());
+    if (out.open(QIODevice::WriteOnly))
+        out.write(QJsonDocument(list).toJson(QJsonDocument::Compact));
+    out.commit(); // a failure leaves the answers in memory, as before
+}
+
+void ProgressStore::loadPendingFile()
+{
+    // Once per file: afterwards the side file only mirrors what waits in memory.
+    if (m_pendingLoadedFrom == m_file)
+        return;
+    m_pendingLoadedFrom = m_file;
+    QFile in(pendingFile());
+    if (!in.exists() || in.size() > kPendingFileLimit || !in.open(QIODevice::ReadOnly))
+        return;
+    const QJsonArray list = QJsonDocument::fromJson(in.readAll()).array();
+    QVector<JudgedAnswer> loaded;
+    for (const QJsonValue& v : list) {
+        const QJsonObject o = v.toObject();
+        JudgedAnswer a;
+        a.at = QDateTime::fromString(o.value(QStringLiteral("at")).toString(), Qt::ISODateWithMs);
+        a.exercise = o.value(QStringLiteral("exercise")).toString();
+        a.asked = o.value(QStringLiteral("asked")).toString();
+        a.root = o.value(QStringLiteral("root")).toString();
+        a.answered = o.value(QStringLiteral("answered")).toString();
+        a.right = o.value(QStringLiteral("right")).toBool();
+        if (a.at.isValid() && exercises().contains(a.exercise))
+            loaded.push_back(a);
+    }
+    // Those of an earlier run come first: they were given first.
+    m_pending = loaded + m_pending;
 }
 
 void ProgressStore::close()
@@ -152,31 +234,74 @@ bool ProgressStore::migrate()
 
 bool ProgressStore::record(const JudgedAnswer& a)
 {
-    if (!ensureOpen())
-        return false;
+    m_pending.push_back(a);
+    if (!ensureOpen()) {
+        savePendingFile();
+        m_retry->start();
+        announceStatus();
+        return true;
+    }
+    // Written with all that waits, in order; while answers already wait for a lock, a new one
+    // waits for it only briefly.
+    if (!writePending(m_pending.size() > 1 ? kRetryBusyMs : kWriteBusyMs)) {
+        savePendingFile();
+        m_retry->start();
+        announceStatus();
+    }
+    return true;
+}
+
+bool ProgressStore::flushPending()
+{
+    if (m_pending.isEmpty()) {
+        m_retry->stop();
+        return true;
+    }
+    const bool written = ensureOpen() && writePending(kRetryBusyMs);
+    if (written)
+        m_retry->stop();
+    announceStatus();
+    return written;
+}
+
+bool ProgressStore::writePending(int busyMs)
+{
     QSqlDatabase db = QSqlDatabase::database(m_connection);
-    // One transaction per answer: a program killed later loses nothing judged before.
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyMs));
+    // One transaction for all that waits: a program killed later loses nothing judged
+    // before, and a lock taken meanwhile leaves them all waiting, in order.
     if (!db.transaction()) {
         setProblem(db.lastError().text());
         return false;
     }
-    QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO answers (at, exercise, asked, root, answered, right)"
                              " VALUES (?, ?, ?, ?, ?, ?)"));
-    q.addBindValue(a.at.toUTC().toString(Qt::ISODateWithMs));
-    q.addBindValue(a.exercise);
-    q.addBindValue(a.asked);
-    q.addBindValue(a.root.isNull() ? QStringLiteral("") : a.root); // never NULL
-    q.addBindValue(a.answered);
-    q.addBindValue(a.right ? 1 : 0);
-    if (!q.exec() || !db.commit()) {
+    bool ok = true;
+    for (const JudgedAnswer& a : m_pending) {
+        q.addBindValue(a.at.toUTC().toString(Qt::ISODateWithMs));
+        q.addBindValue(a.exercise);
+        q.addBindValue(a.asked);
+        q.addBindValue(a.root.isNull() ? QStringLiteral("") : a.root); // never NULL
+        q.addBindValue(a.answered);
+        q.addBindValue(a.right ? 1 : 0);
+        if (!q.exec()) {
+            ok = false;
+            break;
+        }
+    }
+    if (!ok || !db.commit()) {
         const QString why = q.lastError().type() != QSqlError::NoError ? q.lastError().text()
                                                                        : db.lastError().text();
         db.rollback();
-        setProblem(why);
+        // A busy file is no reason to stop saving: the answers only wait.
+        const bool busy = why.contains(QLatin1String("locked")) || why.contains(QLatin1String("busy"));
+        setProblem(busy ? QString() : why);
         return false;
     }
+    m_pending.clear();
     setProblem({});
+    savePendingFile();
     emit changed();
     return true;
 }
@@ -310,25 +435,55 @@ bool ProgressStore::exportCsv(const QString& path, QString* error)
     return true;
 }
 
-bool ProgressStore::clear()
+bool ProgressStore::clear(QString* error)
 {
-    if (!ensureOpen())
-        return false;
-    QSqlQuery q(QSqlDatabase::database(m_connection));
-    if (!q.exec(QStringLiteral("DELETE FROM answers"))) {
-        setProblem(q.lastError().text());
+    if (!ensureOpen()) {
+        if (error)
+            *error = m_problem;
         return false;
     }
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kWriteBusyMs));
+    // Its failure is said where it was asked; saving answers goes on as it was.
+    if (!q.exec(QStringLiteral("DELETE FROM answers"))) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    const bool hadPending = !m_pending.isEmpty();
+    m_pending.clear();
+    savePendingFile();
+    m_retry->stop();
+    if (hadPending)
+        announceStatus();
     emit changed();
     return true;
 }
 
+QString ProgressStore::statusText() const
+{
+    if (!m_problem.isEmpty())
+        return tr("Progress is not being saved: %1").arg(m_problem);
+    if (!m_pending.isEmpty())
+        return pending() == 1 ? tr("Progress: waiting to save 1 answer, the file is busy")
+                              : tr("Progress: waiting to save %1 answers, the file is busy")
+                                    .arg(pending());
+    return {};
+}
+
 void ProgressStore::setProblem(const QString& problem)
 {
-    if (problem == m_problem)
-        return;
     m_problem = problem;
-    emit problemChanged(problem);
+    announceStatus();
+}
+
+void ProgressStore::announceStatus()
+{
+    const QString status = statusText();
+    if (status == m_announced)
+        return;
+    m_announced = status;
+    emit problemChanged(m_problem);
 }
 
 } // namespace ordano

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVector>
 
 namespace ordano {
@@ -21,8 +22,12 @@ struct JudgedAnswer {
 };
 
 /// The progress history: every judged answer in an SQLite file, progress.sqlite in the
-/// user's data folder, each written in a transaction of its own as it is judged. A write
-/// that fails never stops an exercise: problem() then says why.
+/// user's data folder (write-ahead log, so that a reader never holds a write), each written
+/// in a transaction of its own as it is judged. A write that fails never stops an exercise
+/// and loses nothing: the answer waits, in order, in memory and in a file beside the
+/// history (progress.sqlite.pending), and is written when the file is free again, at the
+/// latest at the next start. problem() says why nothing can be saved; pending() how many
+/// answers wait.
 class ProgressStore : public QObject {
     Q_OBJECT
 public:
@@ -39,7 +44,16 @@ public:
     /// Why answers are not being saved now, or empty.
     QString problem() const { return m_problem; }
 
+    /// Keeps @p answer: written now, or kept waiting when the file is busy (true then
+    /// too); false only when it cannot be kept at all.
     bool record(const JudgedAnswer& answer);
+    /// Answers waiting to be written.
+    int pending() const { return static_cast<int>(m_pending.size()); }
+    /// What a status line says of the history: why nothing is saved, or how many answers
+    /// wait ("waiting to save 3 answers"); empty while all is saved.
+    QString statusText() const;
+    /// Tries to write the waiting answers now; true when none waits any more.
+    bool flushPending();
 
     struct Summary {
         QString exercise;
@@ -68,24 +82,37 @@ public:
 
     /// Every stored answer as CSV (a header line, then one line per answer).
     bool exportCsv(const QString& path, QString* error);
-    bool clear();
+    /// Deletes every answer, the waiting ones too; false with @p error set (the file busy,
+    /// unreadable): nothing is deleted then.
+    bool clear(QString* error = nullptr);
 
 signals:
     /// An answer was stored, or the history was cleared.
     void changed();
-    /// problem() changed.
+    /// problem() or pending() changed.
     void problemChanged(const QString& problem);
 
 private:
-    ProgressStore() = default;
+    ProgressStore();
     bool ensureOpen();
     bool migrate();
     void setProblem(const QString& problem);
+    /// problemChanged() when what a status line says changed.
+    void announceStatus();
+    /// Writes the waiting answers in one transaction, waiting at most @p busyMs for a lock.
+    bool writePending(int busyMs);
+    QString pendingFile() const;
+    void savePendingFile();
+    void loadPendingFile();
 
+    QVector<JudgedAnswer> m_pending;
+    QString m_pendingLoadedFrom;
+    QTimer* m_retry;
     QString m_file;
     QString m_connection;
     bool m_ready = false;
     QString m_problem;
+    QString m_announced;
 };
 
 } // namespace ordano

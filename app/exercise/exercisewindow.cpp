@@ -200,9 +200,9 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     warn.setColor(QPalette::WindowText, kWarningColour);
     m_progressStatus->setPalette(warn);
     statusBar()->addPermanentWidget(m_progressStatus);
-    showProgressProblem(ProgressStore::instance().problem());
+    showProgressStatus();
     connect(&ProgressStore::instance(), &ProgressStore::problemChanged, this,
-            &ExerciseWindow::showProgressProblem);
+            &ExerciseWindow::showProgressStatus);
 
     connect(m_newButton, &QPushButton::clicked, this, [this] { playNewQuestion(); });
     connect(m_repeatButton, &QPushButton::clicked, this, [this] { repeatQuestion(); });
@@ -523,10 +523,9 @@ void ExerciseWindow::updatePercentage()
         m_percentLabel->setText(QString::number(*percent));
 }
 
-void ExerciseWindow::showProgressProblem(const QString& problem)
+void ExerciseWindow::showProgressStatus()
 {
-    showStatus(m_progressStatus,
-               problem.isEmpty() ? QString() : tr("Progress is not being saved: %1").arg(problem));
+    showStatus(m_progressStatus, ProgressStore::instance().statusText());
 }
 
 void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& asked,

@@ -138,8 +138,9 @@ public:
                       const QString& root = {}, const QString& answered = {});
     /// "Melody", "Intervals", "Chords", "Scales": the exercise in the progress history.
     static QString exerciseName(ExerciseKind kind);
-    /// What the status line says of the progress history: empty, or why it is not saved.
-    void showProgressProblem(const QString& problem);
+    /// What the status line says of the progress history: empty, why it is not saved, or
+    /// how many answers wait to be saved.
+    void showProgressStatus();
     virtual void playNewQuestion() = 0;
     virtual void repeatQuestion() = 0;
     virtual void revealAnswer() = 0;

@@ -114,8 +114,8 @@ void ProgressWindow::refresh()
     for (const ProgressStore::Summary& s : store.summaries())
         lines << ProgressStore::summaryLine(s);
     m_summary->setText(lines.join(QLatin1Char('\n')));
-    if (!store.problem().isEmpty())
-        m_message->setText(tr("Progress is not being saved: %1").arg(store.problem()));
+    if (const QString status = store.statusText(); !status.isEmpty())
+        m_message->setText(status);
 
     const QVector<ProgressStore::ItemRow> rows = store.items(m_exerciseBox->currentText());
     m_items->setRowCount(static_cast<int>(rows.size()));
@@ -180,8 +180,11 @@ void ProgressWindow::clearHistory()
 {
     if (!confirmClear(this))
         return;
-    if (ProgressStore::instance().clear())
+    QString error;
+    if (ProgressStore::instance().clear(&error))
         m_message->setText(tr("Cleared."));
+    else
+        m_message->setText(tr("Not cleared: %1").arg(error));
 }
 
 } // namespace ordano

@@ -203,7 +203,7 @@ void PulseOutput::onServerInfo(pa_context*, const pa_server_info* info, void* se
     auto* out = static_cast<PulseOutput*>(self);
     if (info && info->server_name &&
         std::string_view(info->server_name).find("PipeWire") != std::string_view::npos)
-        out->m_serverName = "PipeWire";
+        out->m_onPipeWire = true;
     out->m_infoDone = true;
     pa_threaded_mainloop_signal(out->m_loop, 0);
 }

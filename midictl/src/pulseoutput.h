@@ -75,7 +75,7 @@ public:
     bool lost() const { return m_lost.load(std::memory_order_relaxed); }
     /// The server as it names itself: "PipeWire" for PipeWire's pulse server, else
     /// "PulseAudio".
-    const std::string& serverName() const { return m_serverName; }
+    std::string serverName() const { return m_onPipeWire.load() ? "PipeWire" : "PulseAudio"; }
 
 private:
     PulseOutput() = default;
@@ -95,10 +95,12 @@ private:
     Render m_render = nullptr;
     void* m_renderContext = nullptr;
     bool m_priorityAsked = false;
-    bool m_timedOut = false; // written and read under the loop's lock
+    std::atomic<bool> m_timedOut{false}; // written and read under the loop's lock
     std::atomic<bool> m_lost{false};
-    std::string m_serverName = "PulseAudio";
-    bool m_infoDone = false; // under the loop's lock
+    // Written on the loop's thread: atomic, since libpulse's own lock is invisible to the
+    // thread checker.
+    std::atomic<bool> m_onPipeWire{false};
+    std::atomic<bool> m_infoDone{false};
     std::atomic<int> m_underruns{0};
     std::atomic<int> m_latencyFrames{0};
     PulseBuffer m_buffer;

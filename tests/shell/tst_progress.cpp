@@ -89,6 +89,9 @@ private slots:
     void theWindowShowsTheHistoryAndFollowsNewAnswers();
     void writesThatFailLeaveTheExerciseWorking_data();
     void writesThatFailLeaveTheExerciseWorking();
+    void answersGivenWhileTheFileIsHeldAreAllKept_data();
+    void answersGivenWhileTheFileIsHeldAreAllKept();
+    void clearUnderALockSaysSoWhereItWasAsked();
     void anOlderSchemaIsMigrated();
     void csvExportHoldsEveryAnswer();
     void clearAsksFirst();
@@ -263,23 +266,121 @@ void TestProgress::writesThatFailLeaveTheExerciseWorking()
     QCOMPARE(chords->m_feedbackLabel->text(), QStringLiteral("Right!"));
     QCOMPARE(chords->m_rightCount->text(), QStringLiteral("1"));
     QVERIFY2(chords->m_progressStatus->isVisibleTo(chords), "the status line says nothing");
-    QVERIFY2(chords->m_progressStatus->text().startsWith(
-                 QStringLiteral("Progress is not being saved: ")),
-             qPrintable(chords->m_progressStatus->text()));
-    QVERIFY(chords->m_progressStatus->text().size() > 30); // with the reason
-    if (locker) {
+    if (!locker) {
+        QVERIFY2(chords->m_progressStatus->text().startsWith(
+                     QStringLiteral("Progress is not being saved: ")),
+                 qPrintable(chords->m_progressStatus->text()));
+        QVERIFY(chords->m_progressStatus->text().size() > 30); // with the reason
+    } else {
+        // A busy file only makes the answer wait.
+        QCOMPARE(chords->m_progressStatus->text(),
+                 QStringLiteral("Progress: waiting to save 1 answer, the file is busy"));
         QSqlQuery(*locker).exec(QStringLiteral("ROLLBACK"));
         locker->close();
         locker.reset();
         QSqlDatabase::removeDatabase(QStringLiteral("locker"));
-        // Once the other instance lets go, the next answer is kept and the line clears.
+        // Once the other instance lets go, the next answer is kept with the one that waited,
+        // and the line clears.
         chords->m_newButton->click();
         chords->m_playButtons[0]->click();
-        QVERIFY(chords->m_progressStatus->text().isEmpty());
-        QCOMPARE(rowsOf(file).size(), 1);
+        QVERIFY2(chords->m_progressStatus->text().isEmpty(),
+                 qPrintable(chords->m_progressStatus->text()));
+        QCOMPARE(rowsOf(file).size(), 2);
     }
     QFile::setPermissions(freshFile(QStringLiteral("readonly")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+namespace {
+
+/// Another program's connection to the history file, holding it as @p how says.
+class Holder {
+public:
+    Holder(const QString& file, const QString& how)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        db.setDatabaseName(file);
+        m_ok = db.open();
+        if (how == QLatin1String("BEGIN;")) // a reader: its snapshot holds until it ends
+            m_ok = m_ok && QSqlQuery(db).exec(QStringLiteral("BEGIN")) &&
+                   QSqlQuery(db).exec(QStringLiteral("SELECT COUNT(*) FROM answers"));
+        else
+            m_ok = m_ok && QSqlQuery(db).exec(how);
+    }
+    ~Holder() { release(); }
+    bool ok() const { return m_ok; }
+    void release()
+    {
+        if (!QSqlDatabase::contains(kName))
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(kName);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(kName);
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("holder");
+    bool m_ok = false;
+};
+
+} // namespace
+
+void TestProgress::answersGivenWhileTheFileIsHeldAreAllKept_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("a reader's transaction") << "BEGIN;" << false;
+    QTest::newRow("a writer") << "BEGIN IMMEDIATE" << false;
+    QTest::newRow("a writer until after the run") << "BEGIN IMMEDIATE" << true;
+}
+
+void TestProgress::answersGivenWhileTheFileIsHeldAreAllKept()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, restart);
+    ProgressStore& store = ProgressStore::instance();
+    const QString file = store.file();
+    auto holder = std::make_unique<Holder>(file, how);
+    QVERIFY(holder->ok());
+    const char* asked[] = {"maj", "min", "dim", "aug"};
+    for (const char* item : asked)
+        QVERIFY(store.record(answer("Chords", item, item, true)));
+    if (restart) {
+        QCOMPARE(store.pending(), 4);
+        store.close(); // the program ends while the file is still held
+        QVERIFY(QFile::exists(file + QStringLiteral(".pending")));
+        holder.reset();
+        QVERIFY(store.open(file)); // the next start writes them
+    } else {
+        holder.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(store.pending(), 0, 5000);
+    }
+    const QList<Row> rows = rowsOf(file);
+    QCOMPARE(rows.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(rows[i].asked, QString::fromLatin1(asked[i])); // in the order given
+    QVERIFY(!QFile::exists(file + QStringLiteral(".pending")));
+    QCOMPARE(store.statusText(), QString());
+}
+
+void TestProgress::clearUnderALockSaysSoWhereItWasAsked()
+{
+    ProgressStore& store = ProgressStore::instance();
+    QVERIFY(store.record(answer("Scales", "Major", "Major", true)));
+    Holder holder(store.file(), QStringLiteral("BEGIN IMMEDIATE"));
+    QVERIFY(holder.ok());
+    ProgressWindow window;
+    window.show();
+    window.confirmClear = [](QWidget*) { return true; };
+    window.m_clearButton->click();
+    QVERIFY2(window.m_message->text().startsWith(QStringLiteral("Not cleared: ")),
+             qPrintable(window.m_message->text()));
+    QCOMPARE(store.problem(), QString()); // answers are still being saved
+    holder.release();
+    QCOMPARE(rowsOf(store.file()).size(), 1);
 }
 
 void TestProgress::anOlderSchemaIsMigrated()
