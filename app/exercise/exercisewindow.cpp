@@ -135,6 +135,8 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     setPointSize(m_answerLabel, m_traits.answerPoints);
     m_stopButton = new WrapButton(m_traits.stopCaption, c);
     m_stopButton->setObjectName(m_traits.stopName);
+    // Taken even while a playback holds every other input back.
+    m_stopButton->setProperty("stopsPlayback", true);
 
     m_modeFrame = new QGroupBox(tr("Test options"), c);
     m_modeFrame->setObjectName(m_traits.modeFrameName);
@@ -579,24 +581,33 @@ int ExerciseWindow::drawFrom(const std::vector<int>& candidates)
 
 void ExerciseWindow::playNote(int note)
 {
+    // A stopped playback goes on silently to its end: what it counts stays as it was.
+    if (isPlaying() && currentWaiter().stopRequested())
+        return;
     m_midi->PlayNote(note, SharedSettings::velocity, SharedSettings::channel);
 }
 
 void ExerciseWindow::waitBetweenNotes(int milliseconds)
 {
-    if (milliseconds > 0)
+    if (milliseconds > 0 && !currentWaiter().stopRequested())
         currentWaiter().wait(milliseconds);
 }
 
 ExerciseWindow::Playback::Playback(ExerciseWindow& w) : m_window(w)
 {
-    ++m_window.m_playDepth;
+    if (m_window.m_playDepth++ == 0)
+        currentWaiter().beginPlayback([&w] {
+            if (w.m_midi)
+                w.stopAllNotes();
+        });
 }
 
 ExerciseWindow::Playback::~Playback()
 {
-    if (--m_window.m_playDepth == 0)
+    if (--m_window.m_playDepth == 0) {
+        currentWaiter().endPlayback();
         emit m_window.playbackFinished();
+    }
 }
 
 void ExerciseWindow::closeIfAsked()

@@ -13,7 +13,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+#include "exercise/waiter.h"
 
 using namespace ordano;
 using ordano::testing::notesWithWaits;
@@ -47,6 +54,8 @@ private slots:
     void selectionButtons_data();
     void selectionButtons();
     void newSendsThePatchThenEveryNoteWithAWaitAfterEach();
+    void stopDuringAScaleEndsIt_data();
+    void stopDuringAScaleEndsIt();
     void questionRoots_data();
     void questionRoots();
     void freePlayRootsBeforeAndAfterANew();
@@ -120,6 +129,58 @@ void TestScales::newSendsThePatchThenEveryNoteWithAWaitAfterEach()
     f->recorder->clear();
     w->m_newButton->click();
     QCOMPARE(f->recorder->sent().size(), 14); // the patch and 13 notes, no waits at 0
+}
+
+void TestScales::stopDuringAScaleEndsIt_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Stop noise! clicked") << false;
+    QTest::newRow("Escape") << true;
+}
+
+// The real wait and real input from the window system, after the third note: the sounding
+// notes stop, and no note of the scale sounds after it.
+void TestScales::stopDuringAScaleEndsIt()
+{
+    QFETCH(bool, escape);
+    setWaiter(nullptr);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->m_noScalesButton->click();
+    w->m_choiceBoxes[0]->setChecked(true);
+    w->m_timingSlider->setValue(300);
+    QWindow* window = w->windowHandle();
+    QTimer::singleShot(750, w, [&] {
+        if (escape) {
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                window, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                window, QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+            return;
+        }
+        const QPointF at = w->m_stopButton->mapTo(w, w->m_stopButton->rect().center());
+        const QPointF global = w->mapToGlobal(at);
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    });
+    QElapsedTimer took;
+    took.start();
+    w->m_newButton->click();
+    setWaiter(f->recorder.get());
+    QVERIFY2(took.elapsed() < 1500, "the playback ran on after the stop");
+    const QStringList sent = f->recorder->sent();
+    const qsizetype firstOff = sent.indexOf(QRegularExpression(QStringLiteral("80 .*")));
+    QVERIFY2(firstOff > 0, "nothing was stopped");
+    QCOMPARE(sent.mid(0, firstOff),
+             QStringList({"C0 18 00", "90 3C 64", "90 3E 64", "90 40 64"}));
+    for (qsizetype i = firstOff; i < sent.size(); ++i)
+        QVERIFY2(!sent[i].startsWith(QLatin1String("90 ")), qPrintable(sent[i]));
+    // Afterwards the window is as after a scale that ended.
+    QVERIFY(w->m_repeatButton->isEnabled() && w->m_revealButton->isEnabled());
+    QTest::qWait(100); // nothing held back is left to arrive: the stop was all
+    QCOMPARE(f->recorder->sent().size(), sent.size());
 }
 
 void TestScales::questionRoots_data()
