@@ -102,26 +102,41 @@ void assignMnemonics(const std::vector<MnemonicTarget>& targets)
     struct Open {
         QObject* control;
         QString shown;
-        QList<QChar> letters;
+        mutable QList<QChar> letters;
     };
     std::vector<Open> open;
     for (const MnemonicTarget& t : targets) {
         const QString text = textOf(t.control);
         const int marker = markerAt(text);
-        if (marker >= 0) {
-            owner.insert(text[marker + 1].toUpper(), shownText(text));
-        } else if (!t.fixed.isNull()) {
-            owner.insert(t.fixed.toUpper(), shownText(text));
+        // A disabled button's letter does nothing (the window's own navigation button):
+        // another control may have it.
+        const auto* widget = qobject_cast<const QWidget*>(t.control);
+        const bool counts = !widget || widget->isEnabled();
+        if (!t.fixed.isNull()) {
+            if (counts)
+                owner.insert(t.fixed.toUpper(), shownText(text));
             setMarker(t.control, shownText(text), t.fixed.toUpper());
+        } else if (marker >= 0) {
+            owner.insert(text[marker + 1].toUpper(), shownText(text));
         } else {
             const QString shown = shownText(text);
             open.push_back({t.control, shown, candidates(shown)});
         }
     }
-    // The captions with the fewest letters choose first; then a letter taken by an earlier
+    // The captions with the fewest free letters choose first, a caption the window shows
+    // twice last (its second one may go without); then a letter taken by an earlier
     // caption is handed on when that one can take another (a maximum matching), so that
     // as many captions as possible get a letter of their own.
-    std::stable_sort(open.begin(), open.end(), [](const Open& a, const Open& b) {
+    QHash<QString, int> times;
+    for (const Open& o : open) {
+        ++times[o.shown];
+        o.letters.removeIf([&](QChar c) { return owner.contains(c); });
+    }
+    std::stable_sort(open.begin(), open.end(), [&](const Open& a, const Open& b) {
+        const bool aTwice = times.value(a.shown) > 1;
+        const bool bTwice = times.value(b.shown) > 1;
+        if (aTwice != bTwice)
+            return bTwice;
         return a.letters.size() < b.letters.size();
     });
     QHash<QChar, int> holder; // letter -> index into open
@@ -148,17 +163,9 @@ void assignMnemonics(const std::vector<MnemonicTarget>& targets)
     }
     for (int i = 0; i < static_cast<int>(open.size()); ++i) {
         const Open& o = open[static_cast<std::size_t>(i)];
-        QChar letter = letterOf.value(i);
-        if (letter.isNull()) {
-            // Every letter is taken: share with the same caption elsewhere (a second "ALL").
-            for (QChar c : o.letters)
-                if (owner.value(c) == o.shown) {
-                    letter = c;
-                    break;
-                }
-            if (letter.isNull() && !o.letters.isEmpty())
-                letter = o.letters.first();
-        }
+        // Every letter taken (a second "ALL"): none rather than one that two controls share,
+        // which Alt would only move between.
+        const QChar letter = letterOf.value(i);
         if (!letter.isNull())
             setMarker(o.control, o.shown, letter);
     }

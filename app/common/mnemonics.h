@@ -16,11 +16,12 @@ struct MnemonicTarget {
     QChar fixed = {};
 };
 
-/// Gives every target a mnemonic in its caption, different from the others where the
-/// captions allow: fixed letters first, then the targets with the fewest letters to choose
-/// from, a word's first letter preferred. A caption whose every letter is taken (the second
-/// "ALL" of a window) shares a letter; Qt then moves between the two. Captions that already
-/// hold a mnemonic keep it. The visible texts and accessible names do not change.
+/// Gives every target a mnemonic in its caption, different from the others: fixed letters
+/// first (in place of a designed one), then captions that already hold a mnemonic keep it,
+/// then the targets with the fewest letters to choose from, a word's first letter
+/// preferred, as many as the letters allow. A caption whose every letter is taken (the
+/// second "ALL" of a window) gets none. A disabled control's letter may be another's too.
+/// The visible texts and accessible names do not change.
 void assignMnemonics(const std::vector<MnemonicTarget>& targets);
 
 /// The caption as shown: "&New" is "New", "&&" a single "&".

@@ -16,6 +16,8 @@
 #include <qortmidi/MidiControl.h>
 #include <qortmidi/Outputs.h>
 
+#include <algorithm>
+
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -339,18 +341,27 @@ void ExerciseWindow::openOutput()
 
 void ExerciseWindow::prepareForKeyboard()
 {
-    std::vector<MnemonicTarget> targets{{m_newButton, QLatin1Char('N')},
-                                        {m_repeatButton, QLatin1Char('R')},
-                                        {m_optionsAction, QLatin1Char('O')},
-                                        {m_progressAction, QLatin1Char('P')},
-                                        {m_aboutAction, QLatin1Char('A')}};
-    // "Stop noise!" has Escape for its key (and keeps a designed mnemonic where it has one):
-    // the melody window could not give every other caption a letter of its own otherwise.
+    // The controls every window has keep one letter in all four, so that a hand that knows
+    // one window knows them all; what is left goes to the window's own controls.
+    std::vector<MnemonicTarget> targets{
+        {m_newButton, QLatin1Char('N')},       {m_repeatButton, QLatin1Char('R')},
+        {m_revealButton, QLatin1Char('V')},    {m_optionsAction, QLatin1Char('O')},
+        {m_progressAction, QLatin1Char('P')},  {m_aboutAction, QLatin1Char('B')},
+        {m_testOption, QLatin1Char('M')},      {m_freeOption, QLatin1Char('T')},
+        {m_resetButton, QLatin1Char('S')},
+    };
+    static constexpr std::array<char, 5> kNavigationLetters{'Y', 'I', 'H', 'C', 'X'};
+    for (std::size_t i = 0; i < m_navigationButtons.size(); ++i)
+        targets.push_back({m_navigationButtons[i], QLatin1Char(kNavigationLetters[i])});
+    // "Stop noise!" has Escape for its key, in every window alike.
+    m_stopButton->setText(shownText(m_stopButton->text()).replace(QLatin1Char('&'),
+                                                                  QLatin1String("&&")));
     for (QAbstractButton* b : m_client->findChildren<QAbstractButton*>()) {
         if (qobject_cast<PlayButton*>(b) || qobject_cast<QCheckBox*>(b) || b->text().isEmpty())
             continue; // play buttons have no caption, check boxes are the items
-        if (b == m_newButton || b == m_repeatButton || b == m_stopButton ||
-            b->inherits("ordano::PianoKey"))
+        if (b == m_stopButton || b->inherits("ordano::PianoKey") ||
+            std::any_of(targets.begin(), targets.end(),
+                        [b](const MnemonicTarget& t) { return t.control == b; }))
             continue;
         targets.push_back({b});
     }

@@ -240,40 +240,51 @@ void TestAccess::mnemonicsOnEveryButtonAndMenuEntry()
 {
     QFETCH(ExerciseKind, kind);
     ExerciseWindow* w = open(kind);
-    QMap<QChar, QString> taken;
-    QList<QPair<QString, QString>> shared;
+    QMap<QChar, QString> taken; // letter -> the control that has it
     QStringList problems;
-    auto check = [&](const QString& name, const QString& caption) {
+    QMap<QString, int> captions;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        ++captions[shownText(b->text())];
+    auto check = [&](const QString& name, const QString& caption, bool enabled) {
         const QChar letter = mnemonicOf(caption);
         if (letter.isNull()) {
-            problems << name + " has no mnemonic";
+            // Only a caption that appears twice may go without (the second "ALL").
+            if (captions.value(shownText(caption)) < 2)
+                problems << name + " has no mnemonic";
             return;
         }
+        if (!enabled)
+            return; // a disabled button's letter does nothing
         if (taken.contains(letter))
-            shared << qMakePair(name, caption);
-        taken.insert(letter, shownText(caption));
+            problems << QStringLiteral("Alt+%1 belongs to %2 and %3")
+                            .arg(letter)
+                            .arg(taken.value(letter), name);
+        taken.insert(letter, name);
     };
     for (QAction* a : w->menuBar()->actions())
-        check(a->objectName(), a->text());
+        check(a->objectName(), a->text(), a->isEnabled());
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
         if (b == w->m_stopButton)
             continue; // Escape
         if (qobject_cast<QCheckBox*>(b) || qobject_cast<PianoKey*>(b) ||
             qobject_cast<PlayButton*>(b) || b->objectName().startsWith(QLatin1String("qt_")))
             continue; // the items, the keys, the play buttons, Qt's own parts
-        check(b->objectName(), b->text());
+        check(b->objectName(), b->text(), b->isEnabled());
     }
-    // A caption shares a letter only when each of its letters is another's already (the
-    // second "ALL"); a free letter it could have had would be a fault.
-    for (const auto& [name, caption] : shared)
-        for (const QChar c : shownText(caption).toUpper())
-            if (c.isLetterOrNumber() && !taken.contains(c))
-                problems << QStringLiteral("%1 shares a letter but could have Alt+%2").arg(name, c);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    // What every window has, under the same letter in all four.
+    const QList<QPair<QObject*, char>> shared{
+        {w->m_newButton, 'N'},      {w->m_repeatButton, 'R'},   {w->m_revealButton, 'V'},
+        {w->m_optionsAction, 'O'},  {w->m_progressAction, 'P'}, {w->m_aboutAction, 'B'},
+        {w->m_testOption, 'M'},     {w->m_freeOption, 'T'},     {w->m_resetButton, 'S'},
+        {w->m_navigationButtons[0], 'Y'}, {w->m_navigationButtons[1], 'I'},
+        {w->m_navigationButtons[2], 'H'}, {w->m_navigationButtons[3], 'C'},
+        {w->m_navigationButtons[4], 'X'}};
+    for (const auto& [control, letter] : shared)
+        QCOMPARE(mnemonicOf(control->property("text").toString()), QChar(letter));
     QCOMPARE(mnemonicOf(w->m_newButton->text()), QChar('N'));
     QCOMPARE(mnemonicOf(w->m_repeatButton->text()), QChar('R'));
     QCOMPARE(mnemonicOf(w->m_optionsAction->text()), QChar('O'));
-    QCOMPARE(mnemonicOf(w->m_aboutAction->text()), QChar('A'));
     // What the user sees and what a screen reader says stay as they were.
     QCOMPARE(shownText(w->m_newButton->text()), QStringLiteral("New"));
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w->m_newButton);
