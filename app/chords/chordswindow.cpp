@@ -149,8 +149,10 @@ void ChordsWindow::playNewQuestion()
 {
     startNew();
     const std::vector<int> ticked = tickedList();
-    if (ticked.empty())
+    if (ticked.empty()) {
+        explainNothingToPlay(tr("Tick at least one chord first."));
         return;
+    }
     m_state.questionChord = drawFrom(ticked);
     const int root = loweredQuestionRoot(baseRoot(rootItem(), currentRandom()));
     m_state.noteCount = buildChord(m_table, m_state.questionChord, root, m_state.chordNotes);

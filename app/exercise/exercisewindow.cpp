@@ -598,6 +598,11 @@ void ExerciseWindow::playNote(int note)
     m_midi->PlayNote(note, SharedSettings::velocity, SharedSettings::channel);
 }
 
+void ExerciseWindow::explainNothingToPlay(const QString& why)
+{
+    m_answerLabel->setText(why);
+}
+
 void ExerciseWindow::waitBetweenNotes(int milliseconds)
 {
     if (milliseconds > 0 && !currentWaiter().stopRequested())

@@ -207,6 +207,8 @@ protected:
     static int drawFrom(const std::vector<int>& candidates);
     /// Plays the given note now.
     void playNote(int note);
+    /// A New that can play nothing says why, in the answer box, where the user looks.
+    void explainNothingToPlay(const QString& why);
     /// The wait between notes, for the slider's current value in milliseconds.
     void waitBetweenNotes(int milliseconds);
 

@@ -154,8 +154,10 @@ void IntervalsWindow::playNewQuestion()
 {
     startNew();
     const std::vector<int> ticked = tickedList();
-    if (ticked.empty())
+    if (ticked.empty()) {
+        explainNothingToPlay(tr("Tick at least one interval first."));
         return;
+    }
     m_state.questionInterval = drawFrom(ticked);
     m_state.questionRoot = baseRoot(rootItem(), currentRandom()); // not lowered: 60-71
     m_state.questionSecond =

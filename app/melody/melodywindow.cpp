@@ -201,6 +201,10 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
     connect(m_guitarButton, &QPushButton::clicked, this, &MelodyWindow::tickGuitarOctaves);
     connect(m_pianoButton, &QPushButton::clicked, this, &MelodyWindow::tickPianoOctaves);
     connect(m_noteCount, &QComboBox::currentIndexChanged, this, &MelodyWindow::updateDelayFrame);
+    // A count chosen from the list: the letter row plays the keyboard again, instead of
+    // typing into the box.
+    connect(m_noteCount, &QComboBox::activated, this,
+            [this] { m_newButton->setFocus(Qt::OtherFocusReason); });
 }
 
 void MelodyWindow::onLoad()
@@ -268,8 +272,17 @@ void MelodyWindow::playNewQuestion()
     const int length = chosenItem(m_noteCount) + 1;
     // A typed count, or an empty note or octave list, plays nothing and leaves the
     // previous melody current, so Repeat, Reveal and the answer still work on it.
-    if (length == 0)
+    if (length == 0) {
+        explainNothingToPlay(tr("Choose the number of notes from the list first."));
         return;
+    }
+    if (tickedIndexes(m_octaveBoxes).empty() || tickedIndexes(m_noteBoxes).empty()) {
+        m_feedbackLabel->clear();
+        explainNothingToPlay(tickedIndexes(m_noteBoxes).empty()
+                                 ? tr("Tick at least one note first.")
+                                 : tr("Tick at least one octave first."));
+        return;
+    }
     Playback playback(*this);
     for (int p = 1; p <= length; ++p) {
         m_answerLabel->clear();

@@ -133,8 +133,10 @@ void ScalesWindow::playNewQuestion()
 {
     startNew();
     const std::vector<int> ticked = tickedList();
-    if (ticked.empty())
+    if (ticked.empty()) {
+        explainNothingToPlay(tr("Tick at least one scale first."));
         return;
+    }
     m_state.questionScale = drawFrom(ticked);
     const int root = loweredQuestionRoot(baseRoot(rootItem(), currentRandom()));
     m_state.noteCount = buildScale(m_table, m_state.questionScale, root, m_state.scaleNotes);

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -51,6 +52,7 @@ private slots:
     void newWithAnEmptyListPlaysNothing_data();
     void newWithAnEmptyListPlaysNothing();
     void typedNoteCountDoesNothing();
+    void theLetterRowPlaysAgainAfterACountIsChosen();
     void repeatPlaysTheSameMelodyAgain();
     void answerOfThreeNotes_data();
     void answerOfThreeNotes();
@@ -216,13 +218,15 @@ void TestMelody::newPlaysNoteByNoteAndCountsBeforeEachWait()
 void TestMelody::newWithAnEmptyListPlaysNothing_data()
 {
     QTest::addColumn<QString>("preset");
-    QTest::newRow("no octave") << "Command17";
-    QTest::newRow("no note") << "Command15";
+    QTest::addColumn<QString>("why");
+    QTest::newRow("no octave") << "Command17" << "Tick at least one octave first.";
+    QTest::newRow("no note") << "Command15" << "Tick at least one note first.";
 }
 
 void TestMelody::newWithAnEmptyListPlaysNothing()
 {
     QFETCH(QString, preset);
+    QFETCH(QString, why);
     m->m_testOption->click();
     m->m_newButton->click(); // one note: the current melody
     const QStringList first = f->recorder->sent();
@@ -234,11 +238,28 @@ void TestMelody::newWithAnEmptyListPlaysNothing()
     m->m_newButton->click();
     QVERIFY(f->recorder->journal.empty());
     QVERIFY(m->m_feedbackLabel->text().isEmpty());
-    QVERIFY(m->m_answerLabel->text().isEmpty());
+    QCOMPARE(m->m_answerLabel->text(), why); // where the user looks
     QCOMPARE(m->m_questionsCount->text(), QStringLiteral("1"));
     // The previous melody stays current, whole.
     m->m_repeatButton->click();
     QCOMPARE(f->recorder->sent(), first);
+}
+
+// A count chosen with the keyboard in the editable box: the next letter plays its key,
+// rather than being typed into the box ("3a").
+void TestMelody::theLetterRowPlaysAgainAfterACountIsChosen()
+{
+    m->show();
+    m->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m));
+    m->m_noteCount->setFocus();
+    QVERIFY(m->m_noteCount->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // a choice from the list
+    QCOMPARE(m->m_noteCount->currentText(), QStringLiteral("2"));
+    f->recorder->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+    QCOMPARE(m->m_noteCount->currentText(), QStringLiteral("2"));
+    QCOMPARE(f->recorder->sent(), QStringList({testing::noteOn(60)}));
 }
 
 void TestMelody::typedNoteCountDoesNothing()

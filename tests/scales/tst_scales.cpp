@@ -294,7 +294,7 @@ void TestScales::nothingTickedPlaysNothing()
     w->m_noScalesButton->click();
     w->m_newButton->click();
     QVERIFY(f->recorder->journal.empty());
-    QVERIFY(w->m_answerLabel->text().isEmpty());
+    QCOMPARE(w->m_answerLabel->text(), QStringLiteral("Tick at least one scale first."));
     QVERIFY(w->m_repeatButton->isEnabled());
     w->m_repeatButton->click(); // no question yet: only the patch
     QCOMPARE(f->recorder->entries(), QStringList({"C0 18 00"}));
