@@ -6,6 +6,8 @@
 /// ORDANO_REQUIRE_JACK=1 says that one must run.
 #define ORDANO_NEED_JACK()                                                                         \
     do {                                                                                           \
+        if (qgetenv("ORDANO_SERVER_CASES") == "separate")                                          \
+            QSKIP("runs in the test of the cases that need a server (NAME_servers)");              \
         if (!qEnvironmentVariableIsSet("JACK_DEFAULT_SERVER")) {                                   \
             if (qgetenv("ORDANO_REQUIRE_JACK") == "1")                                             \
                 QFAIL("no JACK server (JACK_DEFAULT_SERVER)");                                     \

@@ -12,6 +12,8 @@
 /// ORDANO_REQUIRE_SOUND=1 says that one must.
 #define ORDANO_NEED_SOUND_SERVER()                                                                 \
     do {                                                                                           \
+        if (qgetenv("ORDANO_SERVER_CASES") == "separate")                                          \
+            QSKIP("runs in the test of the cases that need a server (NAME_servers)");              \
         const std::string problem_ = ordano::testing::soundServerProblem();                        \
         if (!problem_.empty()) {                                                                   \
             if (ordano::testing::soundRequired())                                                  \
