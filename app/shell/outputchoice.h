@@ -12,8 +12,12 @@ struct SavedOutputChoice {
     QString midiInput; // a source id: "jack:NAME", ...; empty: none
 };
 
+/// The saved choice; a value that is no id Options could have chosen, or longer than any
+/// path, is taken as never chosen.
 SavedOutputChoice loadOutputChoice();
-void saveOutputChoice(const SavedOutputChoice& choice);
+/// Saves @p choice; empty when it was written, else why it was not ("the settings file
+/// FILE cannot be written").
+QString saveOutputChoice(const SavedOutputChoice& choice);
 
 /// Hands the saved choice to the library; called once at start, before any output opens.
 void applySavedOutputChoice();

@@ -162,9 +162,9 @@ void SettingsWindow::chooseOutput()
     const QString id = m_outputBox->currentData().toString();
     SavedOutputChoice choice = loadOutputChoice();
     choice.output = id;
-    saveOutputChoice(choice);
+    const QString notSaved = saveOutputChoice(choice);
     qortmidi::chooseOutput(id.toStdString());
-    m_choiceProblem->clear();
+    showNotSaved(notSaved);
     emit outputChosen();
 }
 
@@ -187,11 +187,11 @@ void SettingsWindow::chooseSoundfont()
             return;
         }
     }
-    m_choiceProblem->clear();
     SavedOutputChoice choice = loadOutputChoice();
     choice.soundfont = path;
-    saveOutputChoice(choice);
+    const QString notSaved = saveOutputChoice(choice);
     qortmidi::chooseSoundfont(path.toStdString());
+    showNotSaved(notSaved);
     listSoundfonts();
     emit outputChosen();
 }
@@ -227,7 +227,17 @@ void SettingsWindow::chooseInput()
         m_choiceProblem->setText(m_keyboard->failureReason());
     SavedOutputChoice choice = loadOutputChoice();
     choice.midiInput = id;
-    saveOutputChoice(choice);
+    if (const QString notSaved = saveOutputChoice(choice); !notSaved.isEmpty())
+        showNotSaved(notSaved);
+}
+
+void SettingsWindow::showNotSaved(const QString& why)
+{
+    // The choice works now; only the next start would not know it.
+    if (why.isEmpty())
+        m_choiceProblem->clear();
+    else
+        m_choiceProblem->setText(tr("In use now, but not kept for the next start: %1").arg(why));
 }
 
 void SettingsWindow::centrePan()

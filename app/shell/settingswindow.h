@@ -60,6 +60,8 @@ public:
     void setMidiKeyboard(MidiKeyboard* keyboard) { m_keyboard = keyboard; }
 
 private:
+    /// Says in the window that a choice could not be saved (@p why), or clears the line.
+    void showNotSaved(const QString& why);
     void applySettings();
     void listOutputs();
     void listSoundfonts();

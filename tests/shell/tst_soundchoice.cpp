@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -63,6 +64,9 @@ private slots:
     void aFileThatIsNoSoundfontIsRefusedWithItsReason_data();
     void aFileThatIsNoSoundfontIsRefusedWithItsReason();
     void aSoundfontFileIsKept();
+    void aChoiceThatCannotBeKeptSaysSo();
+    void savedValuesAreCheckedBeforeUse_data();
+    void savedValuesAreCheckedBeforeUse();
 
 private:
     ExerciseWindow* startTo(ExerciseKind kind);
@@ -297,6 +301,58 @@ void TestSoundChoice::aSoundfontFileIsKept()
     QCOMPARE(settings->m_soundfontBox->currentData().toString(), chosen);
     settings->close();
     settle();
+}
+
+// A configuration folder that cannot be written (here: it would have to be made under a
+// plain file, which stops root as well): the output chosen sounds, and the window says it
+// will not be kept.
+void TestSoundChoice::aChoiceThatCannotBeKeptSaysSo()
+{
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("none"));
+    SettingsWindow* settings = openSettingsFromIntervals();
+    QVERIFY(settings);
+    const QString plain = m_dir.filePath(QStringLiteral("plainfile"));
+    QFile(plain).open(QIODevice::WriteOnly);
+    const QString configFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, plain + "/config");
+    const int none = settings->m_outputBox->findData(QStringLiteral("none"));
+    QVERIFY(none >= 0);
+    settings->m_outputBox->setCurrentIndex(none);
+    emit settings->m_outputBox->activated(none);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configFolder);
+    QVERIFY2(settings->m_choiceProblem->text().startsWith(
+                 QStringLiteral("In use now, but not kept for the next start: the settings file ")),
+             qPrintable(settings->m_choiceProblem->text()));
+    QCOMPARE(QString::fromStdString(qortmidi::outputInEffect()), QStringLiteral("none"));
+    settings->close();
+    settle();
+}
+
+void TestSoundChoice::savedValuesAreCheckedBeforeUse_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("20 million characters") << "sound/output" << QVariant(QString(20'000'000, 'x'));
+    QTest::newRow("an output Options never lists") << "sound/output" << QVariant("log:/tmp/x");
+    QTest::newRow("a number for an output") << "sound/output" << QVariant(42);
+    QTest::newRow("an input Options never lists") << "sound/midiinput" << QVariant("file:/dev/zero");
+    QTest::newRow("a soundfont path longer than any") << "sound/soundfont"
+                                                      << QVariant(QString(5000, 'a'));
+}
+
+void TestSoundChoice::savedValuesAreCheckedBeforeUse()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    {
+        QSettings settings;
+        settings.setValue(key, value);
+    }
+    const SavedOutputChoice choice = loadOutputChoice();
+    QVERIFY(choice.output.isEmpty());
+    QVERIFY(choice.soundfont.isEmpty());
+    QVERIFY(choice.midiInput.isEmpty());
 }
 
 QTEST_MAIN(TestSoundChoice)
