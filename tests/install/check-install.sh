@@ -92,27 +92,58 @@ set -e
 grep -q "Unknown option 'no-such-option'" <<<"$err" && grep -q "Usage: ordano" <<<"$err" ||
     { echo "an unknown option said: $err"; exit 1; }
 
-# The Debian packages: what they hold and what they depend on.
+# The Debian packages, made as README says (a build for /usr of its own), beside this build:
+# what they hold, what they depend on, and what lintian says of them. Not in a sanitizer
+# build: the packages are made without it.
+if grep -q '^ORDANO_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+    echo "install ok (packages not checked in a sanitizer build)"
+    exit 0
+fi
 debs=$(mktemp -d)
 trap 'rm -rf "$prefix" "$debs"' EXIT
-(cd "$build" && cpack -G DEB -B "$debs" >/dev/null)
+"$(dirname "$0")/../../tools/make-deb.sh" "$build/deb" "$debs" >/dev/null 2>&1 ||
+    { echo "tools/make-deb.sh failed"; "$(dirname "$0")/../../tools/make-deb.sh" "$build/deb" "$debs"; exit 1; }
 deb=$(ls "$debs"/ordano_*.deb)
+lib=$(ls "$debs"/libqortmidi1_*.deb)
 dev=$(ls "$debs"/libqortmidi-dev_*.deb)
-contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/ordano ./usr/lib/libqortmidi.so.1 ./usr/share/ordano/right.wav \
-    ./usr/share/ordano/wrong.wav ./usr/share/applications/org.tonveld.ordano.desktop \
+has() { # PACKAGE FILE...
+    local contents
+    contents=$(dpkg-deb -c "$1" | awk '{print $6}')
+    shift
+    for f in "$@"; do
+        grep -qxF "$f" <<<"$contents" || { echo "the package lacks $f"; exit 1; }
+    done
+}
+has "$deb" ./usr/bin/ordano ./usr/share/ordano/right.wav ./usr/share/ordano/wrong.wav \
+    ./usr/share/applications/org.tonveld.ordano.desktop \
     ./usr/share/metainfo/org.tonveld.ordano.metainfo.xml \
-    ./usr/share/icons/hicolor/scalable/apps/org.tonveld.ordano.svg ./usr/share/man/man1/ordano.1.gz; do
-    grep -qxF "$f" <<<"$contents" || { echo "the package lacks $f"; exit 1; }
-done
+    ./usr/share/icons/hicolor/scalable/apps/org.tonveld.ordano.svg ./usr/share/man/man1/ordano.1.gz \
+    ./usr/share/doc/ordano/copyright ./usr/share/doc/ordano/changelog.gz
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+has "$lib" "./usr/lib/$multiarch/libqortmidi.so.1" ./usr/share/doc/libqortmidi1/copyright \
+    ./usr/share/doc/libqortmidi1/changelog.gz
+has "$dev" "./usr/lib/$multiarch/cmake/qortmidi/qortmidiConfig.cmake" \
+    ./usr/include/qortmidi/MidiControl.h ./usr/share/doc/libqortmidi-dev/copyright
 depends=$(dpkg-deb -f "$deb" Depends)
-for want in "timgm6mb-soundfont | fluid-soundfont-gm" libfluidsynth3 librtmidi6 libqt6widgets6 \
+for want in "libqortmidi1 (= " "timgm6mb-soundfont | fluid-soundfont-gm" libqt6widgets6 \
     libqt6sql6-sqlite libqt6charts6; do
     grep -qF "$want" <<<"$depends" || { echo "Depends lacks $want: $depends"; exit 1; }
 done
-dpkg-deb -c "$dev" | grep -q './usr/lib/cmake/qortmidi/qortmidiConfig.cmake' ||
-    { echo "libqortmidi-dev lacks the CMake package"; exit 1; }
-# Unpacked, the packaged program finds its library and answers.
+for want in libfluidsynth3 librtmidi6 libpulse0; do
+    grep -qF "$want" <<<"$(dpkg-deb -f "$lib" Depends)" || { echo "libqortmidi1 does not depend on $want"; exit 1; }
+done
+grep -qF qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends)" || { echo "qt6-wayland is not recommended"; exit 1; }
+# The library: an ldconfig trigger, no maintainer scripts.
+control=$(dpkg-deb -I "$lib")
+grep -qE ' triggers *$' <<<"$control" && ! grep -qE ' (postinst|postrm) *$' <<<"$control" ||
+    { echo "libqortmidi1's control area: $control"; exit 1; }
+# The program carries the data folder of the package, not the build's prefix.
 dpkg-deb -x "$deb" "$debs/root"
-"$debs/root/usr/bin/ordano" --version | grep -q '^ordano ' || { echo "the packaged ordano does not run"; exit 1; }
+dpkg-deb -x "$lib" "$debs/root"
+grep -qa /usr/local/ "$debs/root/usr/bin/ordano" && { echo "the packaged ordano looks in /usr/local"; exit 1; }
+LD_LIBRARY_PATH="$debs/root/usr/lib/$multiarch" "$debs/root/usr/bin/ordano" --version | grep -q '^ordano ' ||
+    { echo "the packaged ordano does not run"; exit 1; }
+# No error and no warning from lintian (the info tags it prints are left as they are).
+findings=$(lintian --tag-display-limit 0 "$deb" "$lib" "$dev" 2>&1 | grep -E '^[EW]: ' || true)
+[ -z "$findings" ] || { echo "lintian: $findings"; exit 1; }
 echo "install ok"
