@@ -157,7 +157,7 @@ void ChordsWindow::playNewQuestion()
     const int root = loweredQuestionRoot(baseRoot(rootItem(), currentRandom()));
     m_state.noteCount = buildChord(m_table, m_state.questionChord, root, m_state.chordNotes);
     if (inTestMode()) {
-        addQuestions(1);
+        countQuestion(m_state.questionChord);
         markQuestionAsked(true);
     }
     sound(m_state.chordNotes, m_state.noteCount);

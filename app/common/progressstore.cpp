@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -29,6 +30,14 @@ const char* const kVersion2[] = {
     // What the Progress window asks, answered from the indexes alone.
     "CREATE INDEX answers_by_exercise ON answers (exercise, at, right)",
     "CREATE INDEX answers_by_item ON answers (exercise, asked, right, answered)",
+};
+const char* const kVersion3[] = {
+    // How many questions the window counted for the row (a melody's notes), so that the
+    // summary counts as the window does; questions skipped with New are rows too, with
+    // nothing answered.
+    "ALTER TABLE answers ADD COLUMN counted INTEGER NOT NULL DEFAULT 1",
+    "UPDATE answers SET counted = length(trim(asked)) - length(replace(trim(asked), ' ', '')) + 1"
+    " WHERE exercise = 'Melody' AND trim(asked) <> ''",
 };
 
 QString csvField(const QString& text)
@@ -126,6 +135,7 @@ void ProgressStore::savePendingFile()
     QJsonArray list;
     for (const JudgedAnswer& a : m_pending)
         list.append(QJsonObject{{QStringLiteral("at"), a.at.toUTC().toString(Qt::ISODateWithMs)},
+                                {QStringLiteral("counted"), a.counted},
                                 {QStringLiteral("exercise"), a.exercise},
                                 {QStringLiteral("asked"), a.asked},
                                 {QStringLiteral("root"), a.root},
@@ -157,6 +167,7 @@ void ProgressStore::loadPendingFile()
         a.root = o.value(QStringLiteral("root")).toString();
         a.answered = o.value(QStringLiteral("answered")).toString();
         a.right = o.value(QStringLiteral("right")).toBool();
+        a.counted = std::clamp(o.value(QStringLiteral("counted")).toInt(1), 0, 1000);
         if (a.at.isValid() && exercises().contains(a.exercise))
             loaded.push_back(a);
     }
@@ -209,7 +220,8 @@ bool ProgressStore::migrate()
         std::size_t count;
     };
     const Step steps[] = {{1, kVersion1, std::size(kVersion1)},
-                          {2, kVersion2, std::size(kVersion2)}};
+                          {2, kVersion2, std::size(kVersion2)},
+                          {3, kVersion3, std::size(kVersion3)}};
     for (const Step& step : steps) {
         if (step.version <= version)
             continue;
@@ -275,18 +287,24 @@ bool ProgressStore::writePending(int busyMs)
         setProblem(db.lastError().text());
         return false;
     }
-    q.prepare(QStringLiteral("INSERT INTO answers (at, exercise, asked, root, answered, right)"
-                             " VALUES (?, ?, ?, ?, ?, ?)"));
+    q.prepare(QStringLiteral("INSERT INTO answers (at, exercise, asked, root, answered, right,"
+                             " counted) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    // A null text would be bound as NULL, which the columns refuse.
+    auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
     bool ok = true;
-    for (const JudgedAnswer& a : m_pending) {
+    qsizetype failedAt = -1;
+    for (qsizetype i = 0; i < m_pending.size(); ++i) {
+        const JudgedAnswer& a = m_pending[i];
         q.addBindValue(a.at.toUTC().toString(Qt::ISODateWithMs));
-        q.addBindValue(a.exercise);
-        q.addBindValue(a.asked);
-        q.addBindValue(a.root.isNull() ? QStringLiteral("") : a.root); // never NULL
-        q.addBindValue(a.answered);
+        q.addBindValue(text(a.exercise));
+        q.addBindValue(text(a.asked));
+        q.addBindValue(text(a.root));
+        q.addBindValue(text(a.answered));
         q.addBindValue(a.right ? 1 : 0);
+        q.addBindValue(std::max(0, a.counted));
         if (!q.exec()) {
             ok = false;
+            failedAt = i;
             break;
         }
     }
@@ -294,6 +312,12 @@ bool ProgressStore::writePending(int busyMs)
         const QString why = q.lastError().type() != QSqlError::NoError ? q.lastError().text()
                                                                        : db.lastError().text();
         db.rollback();
+        // An answer the file refuses for itself (a constraint: SQLite's code 19 and its
+        // extended codes) would hold every later one back for good: it alone is dropped.
+        bool refused = false;
+        const int code = q.lastError().nativeErrorCode().toInt(&refused);
+        if (refused && (code & 0xff) == 19 && failedAt >= 0)
+            m_pending.removeAt(failedAt);
         // A busy file is no reason to stop saving: the answers only wait.
         const bool busy = why.contains(QLatin1String("locked")) || why.contains(QLatin1String("busy"));
         setProblem(busy ? QString() : why);
@@ -314,8 +338,8 @@ QVector<ProgressStore::Summary> ProgressStore::summaries()
     if (!ensureOpen())
         return list;
     QSqlQuery q(QSqlDatabase::database(m_connection));
-    if (!q.exec(
-            QStringLiteral("SELECT exercise, COUNT(*), SUM(right) FROM answers GROUP BY exercise")))
+    if (!q.exec(QStringLiteral("SELECT exercise, SUM(counted), SUM(right * counted) FROM answers"
+                               " GROUP BY exercise")))
         return list;
     while (q.next()) {
         const int at = exercises().indexOf(q.value(0).toString());
@@ -327,8 +351,9 @@ QVector<ProgressStore::Summary> ProgressStore::summaries()
 
 QString ProgressStore::summaryLine(const Summary& s)
 {
+    // Rounded down, as the exercise windows show their percentage.
     const int percent =
-        s.questions > 0 ? static_cast<int>(std::lround(100.0 * s.right / s.questions)) : 0;
+        s.questions > 0 ? static_cast<int>(std::floor(100.0 * s.right / s.questions)) : 0;
     return tr("%1: %2 %3, %4 right (%5%)")
         .arg(s.exercise)
         .arg(s.questions)
@@ -343,8 +368,9 @@ QVector<ProgressStore::ItemRow> ProgressStore::items(const QString& exercise)
     if (!ensureOpen())
         return rows;
     QSqlQuery q(QSqlDatabase::database(m_connection));
+    // Judged answers only: a question skipped with New was never heard as anything.
     q.prepare(QStringLiteral("SELECT asked, COUNT(*), SUM(right) FROM answers WHERE exercise = ?"
-                             " GROUP BY asked ORDER BY asked"));
+                             " AND answered <> '' GROUP BY asked ORDER BY asked"));
     q.addBindValue(exercise);
     if (!q.exec())
         return rows;
@@ -355,7 +381,8 @@ QVector<ProgressStore::ItemRow> ProgressStore::items(const QString& exercise)
     }
     QSqlQuery wrong(QSqlDatabase::database(m_connection));
     wrong.prepare(QStringLiteral("SELECT asked, answered, COUNT(*) AS n FROM answers"
-                                 " WHERE exercise = ? AND right = 0 GROUP BY asked, answered"
+                                 " WHERE exercise = ? AND right = 0 AND answered <> ''"
+                                 " GROUP BY asked, answered"
                                  " ORDER BY asked, n DESC, answered"));
     wrong.addBindValue(exercise);
     if (!wrong.exec())
@@ -384,7 +411,8 @@ QVector<ProgressStore::Day> ProgressStore::daily(const QString& exercise, int da
     QSqlQuery q(QSqlDatabase::database(m_connection));
     // Days as the user lives them, in local time.
     q.prepare(
-        QStringLiteral("SELECT date(at, 'localtime') AS day, 100.0 * SUM(right) / COUNT(*)"
+        QStringLiteral("SELECT date(at, 'localtime') AS day,"
+                       " 100.0 * SUM(right * counted) / MAX(SUM(counted), 1)"
                        " FROM answers WHERE exercise = ? AND at >= ? GROUP BY day ORDER BY day"));
     q.addBindValue(exercise);
     q.addBindValue(since);
@@ -411,11 +439,14 @@ bool ProgressStore::exportCsv(const QString& path, QString* error)
         return false;
     }
     QTextStream text(&out);
-    text << "time,exercise,asked,root,answered,right\n";
+    // "counted": how many questions the window counted for the line; an empty "answered":
+    // a question skipped with New.
+    text << "time,exercise,asked,root,answered,right,counted\n";
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral(
-            "SELECT at, exercise, asked, root, answered, right FROM answers ORDER BY at, id"))) {
+            "SELECT at, exercise, asked, root, answered, right, counted FROM answers"
+            " ORDER BY at, id"))) {
         if (error)
             *error = q.lastError().text();
         return false;
@@ -424,7 +455,7 @@ bool ProgressStore::exportCsv(const QString& path, QString* error)
         text << csvField(q.value(0).toString()) << ',' << csvField(q.value(1).toString()) << ','
              << csvField(q.value(2).toString()) << ',' << csvField(q.value(3).toString()) << ','
              << csvField(q.value(4).toString()) << ',' << (q.value(5).toInt() ? "yes" : "no")
-             << '\n';
+             << ',' << q.value(6).toInt() << '\n';
     text.flush();
     // The last blocks reach the disk only at the commit: its result is the export's.
     if (text.status() != QTextStream::Ok || !out.commit()) {

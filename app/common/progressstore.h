@@ -18,6 +18,9 @@ struct JudgedAnswer {
     QString root;     // the root's name where the question has one, else empty
     QString answered; // what the user answered, in the same terms
     bool right = false;
+    /// How many questions the exercise window counted for it: 1, a melody's notes; an
+    /// empty @c answered marks a question skipped with New.
+    int counted = 1;
     QDateTime at = QDateTime::currentDateTimeUtc();
 };
 
@@ -31,7 +34,7 @@ struct JudgedAnswer {
 class ProgressStore : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     /// The exercises as the history names them, in the order of the navigation row.
     static const QStringList& exercises();
@@ -60,11 +63,13 @@ public:
         int questions = 0;
         int right = 0;
     };
-    /// One per exercise, in the order of the navigation row, over all runs.
+    /// One per exercise, in the order of the navigation row, over all runs, counted as the
+    /// exercise windows count (a melody's notes, the questions skipped with New).
     QVector<Summary> summaries();
     /// "Chords: 3 questions, 2 right (67%)".
     static QString summaryLine(const Summary& s);
 
+    /// The judged answers of one exercise, item by item.
     struct ItemRow {
         QString item;
         int asked = 0;

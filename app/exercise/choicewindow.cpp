@@ -86,6 +86,13 @@ void ChoiceWindow::startNew()
     m_repeatButton->setEnabled(true);
 }
 
+void ChoiceWindow::countQuestion(int question)
+{
+    addQuestions(1);
+    const QString root = questionRootNote() > 0 ? rootName(questionRootNote()) : QString();
+    questionAsked(shownText(m_choiceBoxes[static_cast<std::size_t>(question)]->text()), root, 1);
+}
+
 void ChoiceWindow::answer(int index, int question)
 {
     if (m_fields.answered)

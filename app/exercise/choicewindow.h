@@ -64,6 +64,8 @@ protected:
     void startNew();
     /// A test-mode answer: judged once per question.
     void answer(int index, int question);
+    /// A test question @p question was drawn and counted: named for the progress history.
+    void countQuestion(int question);
 };
 
 } // namespace ordano

@@ -541,6 +541,26 @@ void ExerciseWindow::showProgressStatus()
     showStatus(m_progressStatus, ProgressStore::instance().statusText());
 }
 
+void ExerciseWindow::questionAsked(const QString& asked, const QString& root, int counted)
+{
+    keepSkippedQuestion();
+    m_fields.open = {asked, root, counted};
+}
+
+void ExerciseWindow::keepSkippedQuestion()
+{
+    if (m_fields.open.counted <= 0)
+        return;
+    // Counted by the window as a question with no right answer: the history says the same.
+    JudgedAnswer skipped;
+    skipped.exercise = exerciseName(m_traits.kind);
+    skipped.asked = m_fields.open.asked;
+    skipped.root = m_fields.open.root;
+    skipped.counted = m_fields.open.counted;
+    m_fields.open = {};
+    ProgressStore::instance().record(skipped);
+}
+
 void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& asked,
                                   const QString& root, const QString& answered)
 {
@@ -552,6 +572,8 @@ void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& ask
         judged.root = root;
         judged.answered = answered;
         judged.right = right;
+        judged.counted = m_fields.open.counted > 0 ? m_fields.open.counted : rightAdded;
+        m_fields.open = {};
         ProgressStore::instance().record(judged);
     }
     QPalette p = m_feedbackLabel->palette();
@@ -660,6 +682,9 @@ void ExerciseWindow::closeEvent(QCloseEvent* event)
 
 void ExerciseWindow::unload()
 {
+    // Its counts go with the window: a question left open goes into the history as the
+    // window counted it.
+    keepSkippedQuestion();
     m_midi.reset(); // Terminate: closes the library-wide output
     emit unloaded(m_traits.kind);
 }

@@ -36,6 +36,13 @@ int chosenItem(const QComboBox* combo);
 /// object's fields, not its controls. Each exercise adds its question fields.
 struct ExerciseFields {
     bool answered = false;
+    /// The test question asked and not judged yet, for the progress history: a New or a
+    /// close before its answer keeps it as skipped, as the window counted it.
+    struct OpenQuestion {
+        QString asked;
+        QString root;
+        int counted = 0; // 0: none open
+    } open;
 };
 
 /// The skeleton the four exercise windows share: MIDI set-up on load and activation, the
@@ -136,6 +143,9 @@ public:
     /// when @p asked names what was asked.
     void giveFeedback(bool right, int rightAdded = 1, const QString& asked = {},
                       const QString& root = {}, const QString& answered = {});
+    /// A test question was asked and counted (@p counted questions in the window's count):
+    /// the question left open before it is kept in the history as skipped.
+    void questionAsked(const QString& asked, const QString& root, int counted);
     /// "Melody", "Intervals", "Chords", "Scales": the exercise in the progress history.
     static QString exerciseName(ExerciseKind kind);
     /// What the status line says of the progress history: empty, why it is not saved, or
@@ -236,6 +246,7 @@ protected:
 
 private:
     void buildNavigationRow();
+    void keepSkippedQuestion();
     void setScoreEnabled(bool enabled);
     void unload();
 

@@ -167,7 +167,7 @@ void IntervalsWindow::playNewQuestion()
         playQuestion();
         // Counted only once the question has sounded, wait included.
         if (inTestMode()) {
-            addQuestions(1);
+            countQuestion(m_state.questionInterval);
             markQuestionAsked(true);
         }
     }

@@ -314,6 +314,13 @@ void MelodyWindow::playNewQuestion()
             waitBetweenNotes(m_timingSlider->value());
         m_state.melodyNotes[static_cast<std::size_t>(p)] = note;
     }
+    if (inTestMode()) {
+        QStringList asked;
+        for (int p = 1; p <= length; ++p)
+            asked << melodyNoteName(m_state.melodyNotes[static_cast<std::size_t>(p)] % 12)
+                         .simplified();
+        questionAsked(asked.join(QLatin1Char(' ')), QString(), length); // one per note
+    }
 }
 
 void MelodyWindow::repeatQuestion()

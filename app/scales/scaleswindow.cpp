@@ -141,7 +141,7 @@ void ScalesWindow::playNewQuestion()
     const int root = loweredQuestionRoot(baseRoot(rootItem(), currentRandom()));
     m_state.noteCount = buildScale(m_table, m_state.questionScale, root, m_state.scaleNotes);
     if (inTestMode()) {
-        addQuestions(1);
+        countQuestion(m_state.questionScale);
         markQuestionAsked(true);
     }
     playQuestion();

@@ -45,7 +45,9 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     m_items = new QTableWidget(0, 4, this);
     m_items->setObjectName(QStringLiteral("items"));
-    m_items->setHorizontalHeaderLabels({tr("Asked"), tr("Times"), tr("Right"), tr("Heard as")});
+    // Judged answers: a question skipped with New was heard as nothing.
+    m_items->setHorizontalHeaderLabels(
+        {tr("Asked"), tr("Judged answers"), tr("Right"), tr("Heard as")});
     m_items->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_items->verticalHeader()->hide();
     m_items->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -60,6 +60,13 @@ QList<Row> rowsOf(const QString& file)
     return rows;
 }
 
+/// The history file and what SQLite and the store keep beside it.
+void removeHistory(const QString& file)
+{
+    for (const char* suffix : {"", "-wal", "-shm", ".pending"})
+        QFile::remove(file + QLatin1String(suffix));
+}
+
 JudgedAnswer answer(const char* exercise, const char* asked, const char* answered, bool right,
                     int daysAgo = 0)
 {
@@ -86,6 +93,7 @@ private slots:
 
     void judgedAnswersArriveWithTheirFields();
     void summaryAndItemsOfAFixture();
+    void oneRunsTwoCountsAgree();
     void theWindowShowsTheHistoryAndFollowsNewAnswers();
     void writesThatFailLeaveTheExerciseWorking_data();
     void writesThatFailLeaveTheExerciseWorking();
@@ -123,7 +131,7 @@ void TestProgress::judgedAnswersArriveWithTheirFields()
     ProgressStore::instance().close();
     const QString standard = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                              QStringLiteral("/progress.sqlite");
-    QFile::remove(standard);
+    removeHistory(standard);
 
     auto* chords = f->open<ChordsWindow>(ExerciseKind::Chords);
     chords->m_testOption->click();
@@ -156,7 +164,8 @@ void TestProgress::judgedAnswersArriveWithTheirFields()
     QCOMPARE(rows[1].right, 1);
     // The window counted as always.
     QCOMPARE(melody->m_rightCount->text(), QStringLiteral("2"));
-    QFile::remove(standard);
+    ProgressStore::instance().close();
+    removeHistory(standard);
 }
 
 void TestProgress::summaryAndItemsOfAFixture()
@@ -177,8 +186,11 @@ void TestProgress::summaryAndItemsOfAFixture()
         lines,
         QStringList({"Melody: 0 questions, 0 right (0%)", "Intervals: 1 question, 0 right (0%)",
                      "Chords: 5 questions, 2 right (40%)", "Scales: 0 questions, 0 right (0%)"}));
+    // Rounded down, as the windows show it: 2 of 3 is 66 %, 7 of 11 is 63 %.
     QCOMPARE(ProgressStore::summaryLine({QStringLiteral("Chords"), 3, 2}),
-             QStringLiteral("Chords: 3 questions, 2 right (67%)"));
+             QStringLiteral("Chords: 3 questions, 2 right (66%)"));
+    QCOMPARE(ProgressStore::summaryLine({QStringLiteral("Scales"), 11, 7}),
+             QStringLiteral("Scales: 11 questions, 7 right (63%)"));
     const QVector<ProgressStore::ItemRow> items = store.items(QStringLiteral("Chords"));
     QCOMPARE(items.size(), 2);
     QCOMPARE(items[0].item, QStringLiteral("maj"));
@@ -187,6 +199,50 @@ void TestProgress::summaryAndItemsOfAFixture()
     QCOMPARE(items[1].asked, 4);
     QCOMPARE(items[1].right, 1);
     QCOMPARE(items[1].heardAs, QStringLiteral("maj x 2, dim x 1")); // most frequent first
+}
+
+// A run as a student makes it: answers right and wrong, a question skipped with New, one
+// left open when the window closes. The window's figures and the history's are the same.
+void TestProgress::oneRunsTwoCountsAgree()
+{
+    auto figuresOf = [](ExerciseWindow* w) {
+        return QStringLiteral("%1 questions, %2 right (%3%)")
+            .arg(w->m_questionsCount->text(), w->m_rightCount->text(), w->m_percentLabel->text());
+    };
+    auto historyOf = [](ExerciseKind kind) {
+        const ProgressStore::Summary s = ProgressStore::instance().summaries()[static_cast<int>(kind)];
+        return ProgressStore::summaryLine(s).section(QStringLiteral(": "), 1);
+    };
+    auto* melody = static_cast<MelodyWindow*>(f->shell->window(ExerciseKind::Melody));
+    melody->m_testOption->click();
+    melody->m_noteCount->setCurrentIndex(1); // two notes; the draws give C each time
+    melody->m_newButton->click();
+    melody->m_keys[0]->click();
+    melody->m_keys[0]->click(); // right
+    melody->m_noteCount->setCurrentIndex(2);
+    melody->m_newButton->click(); // three notes, skipped by the next New
+    melody->m_noteCount->setCurrentIndex(0);
+    melody->m_newButton->click();
+    melody->m_keys[1]->click(); // wrong
+    QCOMPARE(figuresOf(melody), QStringLiteral("6 questions, 2 right (33%)"));
+    QCOMPARE(historyOf(ExerciseKind::Melody), figuresOf(melody));
+
+    auto* chords = f->open<ChordsWindow>(ExerciseKind::Chords);
+    chords->m_testOption->click();
+    chords->m_noneButton->click();
+    chords->m_choiceBoxes[0]->setChecked(true); // every question is maj
+    for (int answer : {0, -1, 1, 0, 0, -1, 0}) { // -1: skipped with New
+        chords->m_newButton->click();
+        if (answer >= 0)
+            chords->m_playButtons[static_cast<std::size_t>(answer)]->click();
+    }
+    QCOMPARE(figuresOf(chords), QStringLiteral("7 questions, 4 right (57%)"));
+    QCOMPARE(historyOf(ExerciseKind::Chords), figuresOf(chords));
+    chords->m_newButton->click(); // left open: counted by the window (its percentage waits
+                                  // for the answer), and by the history once it closes
+    QCOMPARE(chords->m_questionsCount->text(), QStringLiteral("8"));
+    chords->close();
+    QCOMPARE(historyOf(ExerciseKind::Chords), QStringLiteral("8 questions, 4 right (50%)"));
 }
 
 void TestProgress::theWindowShowsTheHistoryAndFollowsNewAnswers()
@@ -213,7 +269,7 @@ void TestProgress::theWindowShowsTheHistoryAndFollowsNewAnswers()
     chords->m_testOption->click();
     chords->m_playButtons[0]->click(); // question 0 before any New: maj, right
     QTRY_VERIFY(
-        window->m_summary->text().contains(QStringLiteral("Chords: 3 questions, 2 right (67%)")));
+        window->m_summary->text().contains(QStringLiteral("Chords: 3 questions, 2 right (66%)")));
     window->close();
 }
 
@@ -450,11 +506,12 @@ void TestProgress::csvExportHoldsEveryAnswer()
     QVERIFY(in.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(in.readAll()),
              QStringLiteral(
-                 "time,exercise,asked,root,answered,right\n"
-                 "2026-12-20T09:30:00.000Z,Intervals,6th minor,F#,6th major,no\n"
-                 "2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes\n"
-                 "2026-12-22T08:00:00.000Z,Scales,\"Major \"\"Neapolitan\"\", x\",,Major,no\n"
-                 "2026-12-23T07:00:00.000Z,Chords,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\",no\n"));
+                 "time,exercise,asked,root,answered,right,counted\n"
+                 "2026-12-20T09:30:00.000Z,Intervals,6th minor,F#,6th major,no,1\n"
+                 "2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1\n"
+                 "2026-12-22T08:00:00.000Z,Scales,\"Major \"\"Neapolitan\"\", x\",,Major,no,1\n"
+                 "2026-12-23T07:00:00.000Z,Chords,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\",no,"
+                 "1\n"));
 
     // A file that cannot be written whole fails the export and leaves what was there.
     QVERIFY(!store.exportCsv(QStringLiteral("/nonexistent-folder/export.csv"), &error));
