@@ -28,6 +28,9 @@
 
 #include <memory>
 
+#include <QDir>
+#include <QProcess>
+
 #include <unistd.h>
 
 using namespace ordano;
@@ -102,6 +105,7 @@ private slots:
     void clearUnderALockSaysSoWhereItWasAsked();
     void anOlderSchemaIsMigrated();
     void csvExportHoldsEveryAnswer();
+    void csvExportToAFullDiskFailsWhole();
     void clearAsksFirst();
 
 private:
@@ -516,6 +520,42 @@ void TestProgress::csvExportHoldsEveryAnswer()
     // A file that cannot be written whole fails the export and leaves what was there.
     QVERIFY(!store.exportCsv(QStringLiteral("/nonexistent-folder/export.csv"), &error));
     QVERIFY(!error.isEmpty());
+}
+
+// A filesystem that fills up in the middle of the export: the export fails, and the file
+// that was there stays whole, rather than a new one ending mid-row.
+void TestProgress::csvExportToAFullDiskFailsWhole()
+{
+    const QString disk = freshFile(QStringLiteral("tiny"));
+    QDir().mkpath(disk);
+    if (geteuid() != 0 ||
+        QProcess::execute(QStringLiteral("mount"),
+                          {"-t", "tmpfs", "-o", "size=16k", "tmpfs", disk}) != 0)
+        QSKIP("a small filesystem needs root to be mounted");
+    ProgressStore& store = ProgressStore::instance();
+    const QString target = disk + QStringLiteral("/export.csv");
+    {
+        QFile before(target);
+        QVERIFY(before.open(QIODevice::WriteOnly));
+        before.write("an earlier export\n");
+    }
+    for (int i = 0; i < 40; ++i) {
+        JudgedAnswer a = answer("Scales", "Major", "Major", true);
+        a.asked = QString(1000, QLatin1Char('a' + i % 26)); // 40 KB in all
+        QVERIFY(store.record(a));
+    }
+    QString error;
+    const bool exported = store.exportCsv(target, &error);
+    QFile after(target);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    const QByteArray left = after.readAll();
+    after.close();
+    const QStringList stray = QDir(disk).entryList(QDir::Files);
+    QProcess::execute(QStringLiteral("umount"), {disk});
+    QVERIFY2(!exported, "an export that did not fit was said to be done");
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(left, QByteArray("an earlier export\n"));
+    QCOMPARE(stray, QStringList({"export.csv"})); // no half-written file beside it
 }
 
 void TestProgress::clearAsksFirst()
