@@ -1,7 +1,7 @@
 // The costs a player feels: a note, "Stop noise!", the reopen at every window
 // activation, and the synthesizer's onset latency. Needs a sound server (PULSE_SERVER).
+#include "sharedsynth.h"
 #include "synthdriver.h"
-#include "synthengine.h"
 
 #include <qortmidi/MidiControl.h>
 
@@ -100,8 +100,7 @@ void BM_OnsetLatency(benchmark::State& state)
         int frames = 0;
         bool heard = false;
         while (!heard && frames < config.sampleRate) {
-            fluid_synth_write_float(engine->synth(), block, left.data(), 0, 1, right.data(), 0,
-                                    1);
+            fluid_synth_write_float(engine->synth(), block, left.data(), 0, 1, right.data(), 0, 1);
             for (int i = 0; i < block && !heard; ++i) {
                 if (std::fabs(left[i]) > 1e-3f) {
                     heard = true;
@@ -114,8 +113,7 @@ void BM_OnsetLatency(benchmark::State& state)
         onsetFrames = frames;
         engine->dispatch({0x80, 69, 0});
         for (int i = 0; i < 160; ++i) // let the release die away before the next round
-            fluid_synth_write_float(engine->synth(), block, left.data(), 0, 1, right.data(), 0,
-                                    1);
+            fluid_synth_write_float(engine->synth(), block, left.data(), 0, 1, right.data(), 0, 1);
     }
     state.counters["onset_frames"] = onsetFrames;
     state.counters["request_frames"] = block;
@@ -145,8 +143,7 @@ void BM_FirstNoteAfterSilence(benchmark::State& state)
         driver.send(handle, 0x00014590); // A4 at velocity 1
     }
     const qortmidi::SynthConfig config;
-    state.counters["stream_latency_ms"] =
-        1000.0 * config.pulse.latencyFrames / config.sampleRate;
+    state.counters["stream_latency_ms"] = 1000.0 * config.pulse.latencyFrames / config.sampleRate;
 }
 BENCHMARK(BM_FirstNoteAfterSilence)->Unit(benchmark::kMillisecond)->Iterations(20);
 

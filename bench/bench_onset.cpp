@@ -6,8 +6,8 @@
 //   bench_onset [REQUEST_FRAMES LATENCY_FRAMES [fixed]]   another stream buffer than the
 //   program's, kept as asked (not grown after underruns); "fixed": the sink's latency is
 //   left alone (no PA_STREAM_ADJUST_LATENCY)
+#include "sharedsynth.h"
 #include "synthdriver.h"
-#include "synthengine.h"
 
 #include <pulse/error.h>
 #include <pulse/simple.h>
@@ -30,8 +30,7 @@ constexpr int kRate = 44100;
 constexpr int kBlock = 256; // frames per read and per fragment
 
 /// Calls @p use with the synthesizer's PulseAudio stream, if one plays.
-template <typename Use>
-void withStream(Use use)
+template <typename Use> void withStream(Use use)
 {
     qortmidi::SharedSynth& shared = qortmidi::SharedSynth::instance();
     std::lock_guard guard(shared.mutex());

@@ -1,5 +1,7 @@
 #include "chords/chordswindow.h"
 
+#include "common/version.h"
+
 #include "common/slider.h"
 #include "common/twips.h"
 #include "exercise/rootchoice.h"
@@ -27,7 +29,7 @@ ExerciseWindow::Traits chordsTraits()
 {
     ExerciseWindow::Traits t;
     t.kind = ExerciseKind::Chords;
-    t.caption = QStringLiteral("Ordano 1.0 Chords");
+    t.caption = QStringLiteral("Ordano %1 Chords").arg(shownVersion());
     t.clientTwips = QSize(6795, 7110);
     t.sliderFrameCaption = QStringLiteral("Arpeggio time [ms]");
     return t;
@@ -113,16 +115,6 @@ void ChordsWindow::onLoad()
     setSliderStart();
     tickMainChords();
     buildChordTable(m_table);
-}
-
-void ChordsWindow::tickAll()
-{
-    setTicks([](int) { return true; });
-}
-
-void ChordsWindow::untickAll()
-{
-    setTicks([](int) { return false; });
 }
 
 void ChordsWindow::tickTriads()

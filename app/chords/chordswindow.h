@@ -28,8 +28,10 @@ public:
     void revealAnswer() override;
     void playOrAnswer(int index) override;
     int questionRootNote() const override { return m_state.chordNotes[1]; }
-    void tickAll();
-    void untickAll();
+    std::vector<int> questionNotes() const override
+    {
+        return {m_state.chordNotes.begin() + 1, m_state.chordNotes.begin() + 1 + m_state.noteCount};
+    }
     void tickTriads();
     void tickMainChords();
     void chooseBlockChords();

@@ -3,12 +3,12 @@
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QHash>
-#include <QThread>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 
 #ifndef ORDANO_INSTALLED_DATA_DIR
@@ -84,8 +84,8 @@ private:
         m_worker->moveToThread(&m_thread);
         // Emitted on the thread itself, as it ends: the sounds go on the thread they live on.
         QObject::connect(
-            &m_thread, &QThread::finished, &m_thread, [this] { delete std::exchange(m_worker, nullptr); },
-            Qt::DirectConnection);
+            &m_thread, &QThread::finished, &m_thread,
+            [this] { delete std::exchange(m_worker, nullptr); }, Qt::DirectConnection);
     }
 
     static void shutDown()

@@ -319,7 +319,8 @@ bool ProgressStore::writePending(int busyMs)
         if (refused && (code & 0xff) == 19 && failedAt >= 0)
             m_pending.removeAt(failedAt);
         // A busy file is no reason to stop saving: the answers only wait.
-        const bool busy = why.contains(QLatin1String("locked")) || why.contains(QLatin1String("busy"));
+        const bool busy =
+            why.contains(QLatin1String("locked")) || why.contains(QLatin1String("busy"));
         setProblem(busy ? QString() : why);
         return false;
     }
@@ -444,9 +445,9 @@ bool ProgressStore::exportCsv(const QString& path, QString* error)
     text << "time,exercise,asked,root,answered,right,counted\n";
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral(
-            "SELECT at, exercise, asked, root, answered, right, counted FROM answers"
-            " ORDER BY at, id"))) {
+    if (!q.exec(
+            QStringLiteral("SELECT at, exercise, asked, root, answered, right, counted FROM answers"
+                           " ORDER BY at, id"))) {
         if (error)
             *error = q.lastError().text();
         return false;
@@ -454,8 +455,8 @@ bool ProgressStore::exportCsv(const QString& path, QString* error)
     while (q.next())
         text << csvField(q.value(0).toString()) << ',' << csvField(q.value(1).toString()) << ','
              << csvField(q.value(2).toString()) << ',' << csvField(q.value(3).toString()) << ','
-             << csvField(q.value(4).toString()) << ',' << (q.value(5).toInt() ? "yes" : "no")
-             << ',' << q.value(6).toInt() << '\n';
+             << csvField(q.value(4).toString()) << ',' << (q.value(5).toInt() ? "yes" : "no") << ','
+             << q.value(6).toInt() << '\n';
     text.flush();
     // The last blocks reach the disk only at the commit: its result is the export's.
     if (text.status() != QTextStream::Ok || !out.commit()) {
@@ -496,9 +497,9 @@ QString ProgressStore::statusText() const
     if (!m_problem.isEmpty())
         return tr("Progress is not being saved: %1").arg(m_problem);
     if (!m_pending.isEmpty())
-        return pending() == 1 ? tr("Progress: waiting to save 1 answer, the file is busy")
-                              : tr("Progress: waiting to save %1 answers, the file is busy")
-                                    .arg(pending());
+        return pending() == 1
+                   ? tr("Progress: waiting to save 1 answer, the file is busy")
+                   : tr("Progress: waiting to save %1 answers, the file is busy").arg(pending());
     return {};
 }
 

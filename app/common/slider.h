@@ -5,7 +5,7 @@
 namespace ordano {
 
 /// The timing, volume and pan slider: a horizontal slider with design-time range, small
-/// and large change and tick spacing, whose Change() fires whenever the value changes,
+/// and large change and tick spacing, whose changed() fires whenever the value changes,
 /// whether the user moved it or the program set it. Inside a disabled frame it cannot be
 /// moved and keeps its value.
 class Slider : public QSlider {

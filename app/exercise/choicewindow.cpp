@@ -77,6 +77,24 @@ int ChoiceWindow::rootItem() const
     return chosenItem(m_rootBox);
 }
 
+void ChoiceWindow::tickAll()
+{
+    setTicks([](int) { return true; });
+}
+
+void ChoiceWindow::untickAll()
+{
+    setTicks([](int) { return false; });
+}
+
+void ChoiceWindow::setRangeTicked(int first, int end, bool ticked)
+{
+    setTicks([&](int i) {
+        return i >= first && i < end ? ticked
+                                     : m_choiceBoxes[static_cast<std::size_t>(i)]->isChecked();
+    });
+}
+
 void ChoiceWindow::startNew()
 {
     m_answerLabel->clear();
@@ -90,7 +108,8 @@ void ChoiceWindow::countQuestion(int question)
 {
     addQuestions(1);
     const QString root = questionRootNote() > 0 ? rootName(questionRootNote()) : QString();
-    questionAsked(shownText(m_choiceBoxes[static_cast<std::size_t>(question)]->text()), root, 1);
+    questionAsked({shownText(m_choiceBoxes[static_cast<std::size_t>(question)]->text()), root,
+                   questionNotes(), 1});
 }
 
 void ChoiceWindow::answer(int index, int question)

@@ -31,6 +31,8 @@ public:
     virtual void playOrAnswer(int index) = 0;
     /// The root of the current question (a note number), or 0 while there is none.
     virtual int questionRootNote() const = 0;
+    /// The notes the current question sounds, in their order.
+    virtual std::vector<int> questionNotes() const = 0;
 
 protected:
     struct ChoiceLayout {
@@ -55,6 +57,10 @@ protected:
 
     /// Ticks each box for which @p ticked holds, unticks the others, in index order.
     void setTicks(const std::function<bool(int)>& ticked);
+    void tickAll();
+    void untickAll();
+    /// Ticks (or unticks) the boxes @p first to @p end - 1; the others stay as they are.
+    void setRangeTicked(int first, int end, bool ticked);
     /// The indexes of the ticked boxes, ascending.
     std::vector<int> tickedList() const { return tickedIndexes(m_choiceBoxes); }
     /// The root box's item, or -1 when its text was typed rather than chosen.

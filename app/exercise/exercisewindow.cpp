@@ -344,18 +344,18 @@ void ExerciseWindow::prepareForKeyboard()
     // The controls every window has keep one letter in all four, so that a hand that knows
     // one window knows them all; what is left goes to the window's own controls.
     std::vector<MnemonicTarget> targets{
-        {m_newButton, QLatin1Char('N')},       {m_repeatButton, QLatin1Char('R')},
-        {m_revealButton, QLatin1Char('V')},    {m_optionsAction, QLatin1Char('O')},
-        {m_progressAction, QLatin1Char('P')},  {m_aboutAction, QLatin1Char('B')},
-        {m_testOption, QLatin1Char('M')},      {m_freeOption, QLatin1Char('T')},
+        {m_newButton, QLatin1Char('N')},      {m_repeatButton, QLatin1Char('R')},
+        {m_revealButton, QLatin1Char('V')},   {m_optionsAction, QLatin1Char('O')},
+        {m_progressAction, QLatin1Char('P')}, {m_aboutAction, QLatin1Char('B')},
+        {m_testOption, QLatin1Char('M')},     {m_freeOption, QLatin1Char('T')},
         {m_resetButton, QLatin1Char('S')},
     };
     static constexpr std::array<char, 5> kNavigationLetters{'Y', 'I', 'H', 'C', 'X'};
     for (std::size_t i = 0; i < m_navigationButtons.size(); ++i)
         targets.push_back({m_navigationButtons[i], QLatin1Char(kNavigationLetters[i])});
     // "Stop noise!" has Escape for its key, in every window alike.
-    m_stopButton->setText(shownText(m_stopButton->text()).replace(QLatin1Char('&'),
-                                                                  QLatin1String("&&")));
+    m_stopButton->setText(
+        shownText(m_stopButton->text()).replace(QLatin1Char('&'), QLatin1String("&&")));
     for (QAbstractButton* b : m_client->findChildren<QAbstractButton*>()) {
         if (qobject_cast<PlayButton*>(b) || qobject_cast<QCheckBox*>(b) || b->text().isEmpty())
             continue; // play buttons have no caption, check boxes are the items
@@ -485,9 +485,15 @@ void ExerciseWindow::enterTestMode()
 
 void ExerciseWindow::resetScore()
 {
-    m_questionsCount->setText(QStringLiteral("0"));
-    m_rightCount->setText(QStringLiteral("0"));
+    m_score = {};
+    showCounts();
     m_percentLabel->setText(QStringLiteral("0"));
+}
+
+void ExerciseWindow::showCounts()
+{
+    m_questionsCount->setText(QString::number(m_score.asked));
+    m_rightCount->setText(QString::number(m_score.right));
 }
 
 void ExerciseWindow::stopAllNotes()
@@ -508,19 +514,10 @@ bool ExerciseWindow::inTestMode() const
     return !m_freeOption->isChecked();
 }
 
-int ExerciseWindow::questions() const
-{
-    return m_questionsCount->text().toInt();
-}
-
-int ExerciseWindow::rights() const
-{
-    return m_rightCount->text().toInt();
-}
-
 void ExerciseWindow::addQuestions(int n)
 {
-    m_questionsCount->setText(QString::number(questions() + n));
+    m_score.ask(n);
+    showCounts();
 }
 
 void ExerciseWindow::markQuestionAsked(bool updatePercentIfUnanswered)
@@ -532,7 +529,7 @@ void ExerciseWindow::markQuestionAsked(bool updatePercentIfUnanswered)
 
 void ExerciseWindow::updatePercentage()
 {
-    if (const std::optional<int> percent = scorePercentage(questions(), rights()))
+    if (const std::optional<int> percent = m_score.percent())
         m_percentLabel->setText(QString::number(*percent));
 }
 
@@ -541,20 +538,20 @@ void ExerciseWindow::showProgressStatus()
     showStatus(m_progressStatus, ProgressStore::instance().statusText());
 }
 
-void ExerciseWindow::questionAsked(const QString& asked, const QString& root, int counted)
+void ExerciseWindow::questionAsked(Question question)
 {
     keepSkippedQuestion();
-    m_fields.open = {asked, root, counted};
+    m_fields.open = std::move(question);
 }
 
 void ExerciseWindow::keepSkippedQuestion()
 {
-    if (m_fields.open.counted <= 0)
+    if (!m_fields.open.open())
         return;
     // Counted by the window as a question with no right answer: the history says the same.
     JudgedAnswer skipped;
     skipped.exercise = exerciseName(m_traits.kind);
-    skipped.asked = m_fields.open.asked;
+    skipped.asked = m_fields.open.item;
     skipped.root = m_fields.open.root;
     skipped.counted = m_fields.open.counted;
     m_fields.open = {};
@@ -572,13 +569,14 @@ void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& ask
         judged.root = root;
         judged.answered = answered;
         judged.right = right;
-        judged.counted = m_fields.open.counted > 0 ? m_fields.open.counted : rightAdded;
+        judged.counted = m_fields.open.open() ? m_fields.open.counted : rightAdded;
         m_fields.open = {};
         ProgressStore::instance().record(judged);
     }
     QPalette p = m_feedbackLabel->palette();
     if (right) {
-        m_rightCount->setText(QString::number(rights() + rightAdded));
+        m_score.answerRight(rightAdded);
+        showCounts();
         p.setColor(QPalette::WindowText, kRightColour);
         m_feedbackLabel->setPalette(p);
         m_feedbackLabel->setText(tr("Right!"));

@@ -2,6 +2,7 @@
 
 #include "common/livelabel.h"
 #include "exercise/navigator.h"
+#include "exercise/scoring.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -38,11 +39,7 @@ struct ExerciseFields {
     bool answered = false;
     /// The test question asked and not judged yet, for the progress history: a New or a
     /// close before its answer keeps it as skipped, as the window counted it.
-    struct OpenQuestion {
-        QString asked;
-        QString root;
-        int counted = 0; // 0: none open
-    } open;
+    Question open;
 };
 
 /// The skeleton the four exercise windows share: MIDI set-up on load and activation, the
@@ -143,9 +140,11 @@ public:
     /// when @p asked names what was asked.
     void giveFeedback(bool right, int rightAdded = 1, const QString& asked = {},
                       const QString& root = {}, const QString& answered = {});
-    /// A test question was asked and counted (@p counted questions in the window's count):
-    /// the question left open before it is kept in the history as skipped.
-    void questionAsked(const QString& asked, const QString& root, int counted);
+    /// A test question was asked and counted (@p question.counted questions in the window's
+    /// count): the question left open before it is kept in the history as skipped.
+    void questionAsked(Question question);
+    /// The run's score, as the window shows it.
+    const Score& score() const { return m_score; }
     /// "Melody", "Intervals", "Chords", "Scales": the exercise in the progress history.
     static QString exerciseName(ExerciseKind kind);
     /// What the status line says of the progress history: empty, why it is not saved, or
@@ -205,8 +204,6 @@ protected:
     void setSliderStart();
 
     bool inTestMode() const;
-    int questions() const;
-    int rights() const;
     void addQuestions(int n);
     /// The shared steps of a test-mode New after the window's own counting: the intervals,
     /// chords and scales windows recompute the percentage for an unanswered question.
@@ -248,9 +245,12 @@ private:
     void buildNavigationRow();
     void keepSkippedQuestion();
     void setScoreEnabled(bool enabled);
+    /// The counters show the score; the percentage is shown by updatePercentage().
+    void showCounts();
     void unload();
 
     Traits m_traits;
+    Score m_score;
     QWidget* m_client;
     std::unique_ptr<qortmidi::MidiControl> m_midi;
     FeedbackPlayer* m_player;

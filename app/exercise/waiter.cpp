@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
-#include <QWidget>
 #include <QWheelEvent>
+#include <QWidget>
 #include <QWindow>
 // Held input goes back to the window system, to be handled as if it came after the wait.
 #include <qpa/qwindowsysteminterface.h>
@@ -108,15 +108,17 @@ private:
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const bool escape = key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
-            const bool pressesStop = (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return) &&
-                                     stopsPlayback(QApplication::focusWidget());
+            const bool pressesStop =
+                (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return) &&
+                stopsPlayback(QApplication::focusWidget());
             if (escape || pressesStop) {
                 m_releaseToSwallow = key->key();
                 return !key->isAutoRepeat() || escape;
             }
             return false;
         }
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        if (event->type() != QEvent::MouseButtonPress &&
+            event->type() != QEvent::MouseButtonRelease)
             return false;
         auto* mouse = static_cast<QMouseEvent*>(event);
         QWidget* top = widgetOf(window);
@@ -177,9 +179,9 @@ private:
                       scan = k->nativeScanCode(), virt = k->nativeVirtualKey(),
                       nativeMods = k->nativeModifiers(), text = k->text(),
                       repeat = k->isAutoRepeat(), count = k->count()](QWindow* w) {
-                QWindowSystemInterface::handleExtendedKeyEvent(
-                    w, type, key, mods, scan, virt, nativeMods, text, repeat,
-                    static_cast<ushort>(count));
+                QWindowSystemInterface::handleExtendedKeyEvent(w, type, key, mods, scan, virt,
+                                                               nativeMods, text, repeat,
+                                                               static_cast<ushort>(count));
             };
             break;
         }
@@ -187,8 +189,7 @@ private:
             const auto* e = static_cast<QWheelEvent*>(event);
             replay = [local = e->position(), global = e->globalPosition(), pixels = e->pixelDelta(),
                       angle = e->angleDelta(), mods = e->modifiers()](QWindow* w) {
-                QWindowSystemInterface::handleWheelEvent(w, local, global, pixels, angle,
-                                                                   mods);
+                QWindowSystemInterface::handleWheelEvent(w, local, global, pixels, angle, mods);
             };
             break;
         }

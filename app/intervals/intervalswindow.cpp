@@ -1,5 +1,7 @@
 #include "intervals/intervalswindow.h"
 
+#include "common/version.h"
+
 #include "common/feedbackplayer.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
@@ -25,7 +27,7 @@ ExerciseWindow::Traits intervalsTraits()
 {
     ExerciseWindow::Traits t;
     t.kind = ExerciseKind::Intervals;
-    t.caption = QStringLiteral("Ordano 1.0 Intervals");
+    t.caption = QStringLiteral("Ordano %1 Intervals").arg(shownVersion());
     t.clientTwips = QSize(6300, 7815);
     t.optionsMenuName = QStringLiteral("optionmnu");
     t.optionsModal = false;
@@ -126,16 +128,6 @@ bool IntervalsWindow::onUnload()
     midi().CloseHandle();
     player().setCommand(QStringLiteral("close"));
     return true;
-}
-
-void IntervalsWindow::tickAll()
-{
-    setTicks([](int) { return true; });
-}
-
-void IntervalsWindow::untickAll()
-{
-    setTicks([](int) { return false; });
 }
 
 void IntervalsWindow::tickMainIntervals()

@@ -25,8 +25,10 @@ public:
     void revealAnswer() override;
     void playOrAnswer(int index) override;
     int questionRootNote() const override { return m_state.questionRoot; }
-    void tickAll();
-    void untickAll();
+    std::vector<int> questionNotes() const override
+    {
+        return {m_state.questionRoot, m_state.questionSecond};
+    }
     void tickMainIntervals();
 
     QPushButton* m_allButton;

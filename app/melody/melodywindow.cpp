@@ -1,5 +1,7 @@
 #include "melody/melodywindow.h"
 
+#include "common/version.h"
+
 #include "common/feedbackplayer.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
@@ -22,7 +24,7 @@ ExerciseWindow::Traits melodyTraits()
 {
     ExerciseWindow::Traits t;
     t.kind = ExerciseKind::Melody;
-    t.caption = QStringLiteral("Ordano 1.0 Melody");
+    t.caption = QStringLiteral("Ordano %1 Melody").arg(shownVersion());
     t.clientTwips = QSize(6960, 6135);
     t.playerName = QStringLiteral("MCIWnd1");
     t.modeFrameName = QStringLiteral("Frame6");
@@ -175,7 +177,7 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
             key->raise(); // over the gaps, on top of the white keys
 
     // The answer as it grows, in test mode.
-    m_answerProgress = new QLabel(c);
+    m_answerProgress = new LiveLabel(c);
     m_answerProgress->setObjectName(QStringLiteral("answerprogress"));
     m_answerProgress->setGeometry(twipsRect(1560, 2190, 3855, 210));
 
@@ -315,11 +317,16 @@ void MelodyWindow::playNewQuestion()
         m_state.melodyNotes[static_cast<std::size_t>(p)] = note;
     }
     if (inTestMode()) {
+        Question question;
         QStringList asked;
-        for (int p = 1; p <= length; ++p)
-            asked << melodyNoteName(m_state.melodyNotes[static_cast<std::size_t>(p)] % 12)
-                         .simplified();
-        questionAsked(asked.join(QLatin1Char(' ')), QString(), length); // one per note
+        for (int p = 1; p <= length; ++p) {
+            const int note = m_state.melodyNotes[static_cast<std::size_t>(p)];
+            question.notes.push_back(note);
+            asked << melodyNoteName(note % 12).simplified();
+        }
+        question.item = asked.join(QLatin1Char(' '));
+        question.counted = length; // one per note
+        questionAsked(std::move(question));
     }
 }
 
@@ -374,10 +381,8 @@ void MelodyWindow::showAnswerProgress()
                    .arg(m_answerNames.join(QStringLiteral(", ")))
                    .arg(m_answerNames.size())
                    .arg(m_state.melodyLength);
-    m_answerProgress->setText(text);
     m_answerProgress->setAccessibleName(text);
-    QAccessibleEvent changed(m_answerProgress, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    m_answerProgress->setText(text); // announced as it grows
 }
 
 void MelodyWindow::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/livelabel.h"
 #include "exercise/exercisewindow.h"
 #include "melody/melodylogic.h"
 
@@ -58,7 +59,7 @@ public:
     QPushButton* m_pianoButton;
     QWidget* m_keyboard;
     std::array<PianoKey*, 12> m_keys{};
-    QLabel* m_answerProgress;
+    LiveLabel* m_answerProgress;
     QLabel* m_noteCountLabel;
     QComboBox* m_noteCount;
 

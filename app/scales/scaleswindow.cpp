@@ -102,26 +102,22 @@ void ScalesWindow::onLoad()
 
 void ScalesWindow::tickAllScales()
 {
-    for (int i = 0; i < kFirstMode; ++i)
-        m_choiceBoxes[static_cast<std::size_t>(i)]->setChecked(true);
+    setRangeTicked(0, kFirstMode, true);
 }
 
 void ScalesWindow::untickAllScales()
 {
-    for (int i = 0; i < kFirstMode; ++i)
-        m_choiceBoxes[static_cast<std::size_t>(i)]->setChecked(false);
+    setRangeTicked(0, kFirstMode, false);
 }
 
 void ScalesWindow::tickAllModes()
 {
-    for (int i = kFirstMode; i < kScaleCount; ++i)
-        m_choiceBoxes[static_cast<std::size_t>(i)]->setChecked(true);
+    setRangeTicked(kFirstMode, kScaleCount, true);
 }
 
 void ScalesWindow::untickAllModes()
 {
-    for (int i = kFirstMode; i < kScaleCount; ++i)
-        m_choiceBoxes[static_cast<std::size_t>(i)]->setChecked(false);
+    setRangeTicked(kFirstMode, kScaleCount, false);
 }
 
 void ScalesWindow::tickMainScales()

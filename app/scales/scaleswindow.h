@@ -26,6 +26,10 @@ public:
     void revealAnswer() override;
     void playOrAnswer(int index) override;
     int questionRootNote() const override { return m_state.scaleNotes[0]; }
+    std::vector<int> questionNotes() const override
+    {
+        return {m_state.scaleNotes.begin(), m_state.scaleNotes.begin() + m_state.noteCount};
+    }
     void tickAllScales();
     void untickAllScales();
     void tickMainScales();

@@ -1,5 +1,7 @@
 #include "shell/aboutbox.h"
 
+#include "common/version.h"
+
 #include "common/fonts.h"
 #include "common/twips.h"
 
@@ -41,7 +43,8 @@ AboutBox::AboutBox(QWidget* parent)
     m_picture->setGeometry(twipsRect(120, 240, 1425, 1575));
 
     const QString tempus = QStringLiteral("Tempus Sans ITC");
-    m_title = aboutLabel(m_frame, "Label1", QStringLiteral("Ordano 1.0"), {1800, 240, 3495, 495});
+    m_title = aboutLabel(m_frame, "Label1", QStringLiteral("Ordano %1").arg(shownVersion()),
+                         {1800, 240, 3495, 495});
     m_title->setFont(designFont(tempus, 15.75, true));
     m_company = aboutLabel(m_frame, "Label2", QStringLiteral("Tonveld"), {1800, 840, 3495, 435});
     m_company->setFont(designFont(tempus, 14.25));

@@ -1,12 +1,15 @@
 #include "shell/exitquestion.h"
 
+#include "common/version.h"
+
 namespace ordano {
 
 std::unique_ptr<QMessageBox> makeExitQuestion(QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Ordano 1.0"),
-                                             QStringLiteral("Exit from Ordano 1.0?"),
-                                             QMessageBox::Yes | QMessageBox::No, parent);
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Warning, QStringLiteral("Ordano %1").arg(shownVersion()),
+        QStringLiteral("Exit from Ordano %1?").arg(shownVersion()),
+        QMessageBox::Yes | QMessageBox::No, parent);
     box->setObjectName(QStringLiteral("exitquestion"));
     box->setDefaultButton(QMessageBox::Yes);
     return box;

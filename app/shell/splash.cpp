@@ -1,5 +1,7 @@
 #include "shell/splash.h"
 
+#include "common/version.h"
+
 #include "common/fonts.h"
 #include "common/twips.h"
 
@@ -52,7 +54,7 @@ Splash::Splash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QString());
-    setAccessibleName(QStringLiteral("Ordano 1.0"));
+    setAccessibleName(QStringLiteral("Ordano %1").arg(shownVersion()));
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
     const int margin = 120;
@@ -69,7 +71,7 @@ Splash::Splash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     const QString tempus = QStringLiteral("Tempus Sans ITC");
     m_productName = splashLabel(m_frame, "Label1", QStringLiteral("Ordano"),
                                 designFont(tempus, 36, true), {2160, 240, 2775, 855});
-    m_version = splashLabel(m_frame, "Label5", QStringLiteral("1.0"), designFont(tempus, 24, true),
+    m_version = splashLabel(m_frame, "Label5", shownVersion(), designFont(tempus, 24, true),
                             {4920, 480, 735, 615});
     m_company = splashLabel(m_frame, "Label2", QStringLiteral("Tonveld"), designFont(tempus, 15.75),
                             {2160, 1200, 3375, 435});

@@ -12,8 +12,6 @@ namespace qortmidi {
 
 namespace {
 
-constexpr const char* kPortName = "Ordano";
-
 struct System {
     MidiSystem kind;
     const char* prefix; // of the ids: "alsa:", "jack:"
@@ -74,7 +72,7 @@ struct MidiInput::Impl {
         RtMidiIn& in = *ports[i];
         if (in.isPortOpen())
             in.closePort();
-        in.openVirtualPort(kPortName);
+        in.openVirtualPort(kMidiPortName);
     }
 };
 
@@ -165,8 +163,7 @@ bool MidiInput::Impl::connectLocked(const std::string& id)
     reason.clear();
     // Untie first: the port stays for patchbays whatever happens next.
     for (std::size_t i = 0; i < kSystems.size(); ++i)
-        if (ports[i] && !connected.empty() &&
-            connected.rfind(kSystems[i].prefix, 0) == 0)
+        if (ports[i] && !connected.empty() && connected.rfind(kSystems[i].prefix, 0) == 0)
             openVirtual(i);
     connected.clear();
     if (id.empty() || id == "none")
@@ -185,7 +182,7 @@ bool MidiInput::Impl::connectLocked(const std::string& id)
             if (stablePortName(kSystems[i].kind, in->getPortName(p)) != name)
                 continue;
             in->closePort();
-            in->openPort(p, kPortName);
+            in->openPort(p, kMidiPortName);
             if (!in->isPortOpen()) {
                 openVirtual(i);
                 break;

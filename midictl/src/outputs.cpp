@@ -2,9 +2,9 @@
 
 #include "library.h"
 #include "portdriver.h"
+#include "sharedsynth.h"
 #include "soundfont.h"
 #include "synthdriver.h"
-#include "synthengine.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -17,8 +17,6 @@ namespace qortmidi {
 
 namespace {
 
-constexpr const char* kOwnPortName = "Ordano";
-
 RtMidi::Api rtmidiApi(MidiSystem system)
 {
     return system == MidiSystem::Alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK;
@@ -183,9 +181,8 @@ JackState JackMonitor::state()
         // answer, and is not waited for again.
         if (m_waitedFor != wanted) {
             m_waitedFor = wanted;
-            m_looked.wait_for(lock, kJackFirstLook, [&] {
-                return m_state != JackState::Unknown && m_watched == wanted;
-            });
+            m_looked.wait_for(lock, kJackFirstLook,
+                              [&] { return m_state != JackState::Unknown && m_watched == wanted; });
         }
         if (m_watched != wanted || m_state == JackState::Unknown)
             return JackState::Unknown;
@@ -315,9 +312,9 @@ int MidiPortDriver::connectPort()
     m_lastError.clear();
     if (m_target.empty()) {
         if (!m_out->isPortOpen())
-            m_out->openVirtualPort(kOwnPortName);
+            m_out->openVirtualPort(kMidiPortName);
         if (!m_lastError.empty()) {
-            m_reason = "the MIDI port " + std::string(kOwnPortName) + " could not be made";
+            m_reason = "the MIDI port " + std::string(kMidiPortName) + " could not be made";
             return result::NoDevice;
         }
         return result::Ok;
@@ -337,7 +334,7 @@ int MidiPortDriver::connectPort()
     // First time, or the port went away and came back: connect again.
     if (m_out->isPortOpen())
         m_out->closePort();
-    m_out->openPort(static_cast<unsigned>(index), kOwnPortName);
+    m_out->openPort(static_cast<unsigned>(index), kMidiPortName);
     if (!m_out->isPortOpen() || !m_lastError.empty()) {
         m_reason = "the MIDI port " + m_target + " could not be connected";
         return result::NoDevice;
@@ -402,7 +399,7 @@ std::string MidiPortDriver::failureReason() const
 std::string MidiPortDriver::description() const
 {
     if (m_target.empty())
-        return "MIDI out: " + systemName(m_system) + " port " + kOwnPortName +
+        return "MIDI out: " + systemName(m_system) + " port " + kMidiPortName +
                ", for a synthesizer to be connected";
     return "MIDI out: " + m_target;
 }

@@ -7,8 +7,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,7 +23,7 @@ enum class JackState {
     Unknown, // not looked at yet
     Absent,  // no server runs
     Running,
-    Frozen,  // it runs but has not run a cycle for a second
+    Frozen, // it runs but has not run a cycle for a second
 };
 
 /**
@@ -56,9 +56,9 @@ private:
     std::condition_variable m_wake;
     bool m_wakeUp = false;
     JackState m_state = JackState::Unknown;
-    bool m_wentAway = false; // the server last seen was lost
-    std::string m_watched;   // the server name looked at
-    std::string m_waitedFor; // the server name a caller waited for
+    bool m_wentAway = false;  // the server last seen was lost
+    std::string m_watched;    // the server name looked at
+    std::string m_waitedFor;  // the server name a caller waited for
     void* m_client = nullptr; // jack_client_t, while it is connected
     std::atomic<unsigned> m_generation{0};
     std::atomic<std::int64_t> m_lastCycle{0}; // steady-clock ticks
@@ -80,8 +80,9 @@ void releaseJackClient(std::unique_ptr<Client> client, unsigned generation)
         abandonDeadJackClient(std::shared_ptr<Client>(std::move(client)));
 }
 
-/// The name Ordano's MIDI clients carry on every MIDI system.
+/// The name Ordano's MIDI clients carry on every MIDI system, and their ports too.
 inline constexpr const char* kMidiClientName = "Ordano";
+inline constexpr const char* kMidiPortName = kMidiClientName;
 
 /// True for a port of Ordano's own clients, also as JACK renames a second one ("Ordano-01").
 bool isOwnPort(const std::string& name);
@@ -126,7 +127,7 @@ private:
     MidiSystem m_system;
     std::string m_target;
     std::unique_ptr<RtMidiOut> m_out;
-    unsigned m_generation = 0; // of the JACK server m_out was made on
+    unsigned m_generation = 0;   // of the JACK server m_out was made on
     bool m_targetMissed = false; // the target was gone at an open since we connected
     HandleKeeper m_handles;
     std::string m_reason;

@@ -38,8 +38,7 @@ pa_buffer_attr bufferAttr(int requestFrames, int latencyFrames)
 } // namespace
 
 std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buffer, Render render,
-                                               void* context, std::string& reason,
-                                               Failure* failure)
+                                               void* context, std::string& reason, Failure* failure)
 {
     Failure ignored = Failure::None;
     Failure& why = failure ? *failure : ignored;
@@ -79,8 +78,8 @@ std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buff
     }
 
     pa_threaded_mainloop_lock(out->m_loop);
-    pa_time_event* deadline = pa_context_rttime_new(out->m_context, pa_rtclock_now() + kAnswerWithin,
-                                                    &PulseOutput::onDeadline, out.get());
+    pa_time_event* deadline = pa_context_rttime_new(
+        out->m_context, pa_rtclock_now() + kAnswerWithin, &PulseOutput::onDeadline, out.get());
     auto cancelDeadline = [&] {
         if (deadline)
             pa_threaded_mainloop_get_api(out->m_loop)->time_free(deadline);
@@ -152,8 +151,8 @@ PulseOutput::GrantedLatency PulseOutput::granted() const
         latency.bufferUsec = static_cast<unsigned>(pa_bytes_to_usec(attr->tlength, spec));
     // One round trip for the sink's latency as the server configured it for this stream;
     // a stream that dies meanwhile cancels the operation.
-    if (pa_operation* op = pa_stream_update_timing_info(
-            m_stream, &PulseOutput::onDone, const_cast<PulseOutput*>(this))) {
+    if (pa_operation* op = pa_stream_update_timing_info(m_stream, &PulseOutput::onDone,
+                                                        const_cast<PulseOutput*>(this))) {
         while (pa_operation_get_state(op) == PA_OPERATION_RUNNING)
             pa_threaded_mainloop_wait(m_loop);
         pa_operation_unref(op);

@@ -47,9 +47,9 @@ public:
     /// Why an open failed.
     enum class Failure {
         None,
-        NoServer,  // nothing listens at the server's address
-        NoAnswer,  // a server took the connection and said nothing within the deadline
-        Refused,   // the server answered but refused the stream
+        NoServer, // nothing listens at the server's address
+        NoAnswer, // a server took the connection and said nothing within the deadline
+        Refused,  // the server answered but refused the stream
     };
 
     /// A running stream, or null with @p reason (and @p failure, when given) set.

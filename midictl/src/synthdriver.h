@@ -2,6 +2,7 @@
 
 #include "handlekeeper.h"
 #include "pulseoutput.h"
+#include "soundfontchoice.h" // what callers of the driver ask about the soundfont too
 
 #include <qortmidi/OutputDriver.h>
 
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace qortmidi {
-
-class SynthEngine;
 
 /// How the built-in synthesizer is set up. The defaults were chosen by measurement: see
 /// README ("Latency and loudness").
@@ -28,16 +27,6 @@ struct SynthConfig {
     /// first existing file of defaultSoundfonts().
     std::string soundfont;
 };
-
-/// The GM soundfonts of Debian's packages, best first.
-const std::vector<std::string>& defaultSoundfonts();
-/// The soundfont the synthesizer would load: @p explicitPath, else ORDANO_SOUNDFONT, else
-/// the chosen one, else the first of defaultSoundfonts() that exists. Empty when there is
-/// none; an explicit, environment or chosen file that is missing is not replaced by another.
-std::string findSoundfont(const std::string& explicitPath);
-/// The library-wide soundfont choice (chooseSoundfont); each change counts one generation.
-void setChosenSoundfont(const std::string& path);
-unsigned soundfontGeneration();
 
 /// The built-in General MIDI synthesizer (FluidSynth) sounding through the system's audio.
 /// The engine is shared by the whole process; an open only hands out a handle to it.

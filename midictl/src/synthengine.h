@@ -8,11 +8,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 namespace qortmidi {
 
@@ -31,6 +28,11 @@ struct AudioOutput {
     std::string name;
     bool lost() const { return pulse && pulse->lost(); }
 };
+
+/// Why nothing sounds, in plain words, as the status line shows it.
+inline constexpr const char* kNoAudio = "no sound server answered and there is no sound card";
+inline constexpr const char* kAudioGone = "the sound server went away; reconnecting";
+inline constexpr const char* kAudioFrozen = "the sound server does not answer";
 
 /// How an attempt to start the audio output failed.
 enum class AudioFailure {
@@ -105,71 +107,6 @@ private:
     std::atomic<std::chrono::steady_clock::rep> m_lastRender{0};
     std::atomic<std::chrono::steady_clock::rep> m_lastHeard{0};
     bool m_paused = false;
-};
-
-/// Where the shared engine's audio output stands.
-enum class AudioState {
-    Starting, // the first output is being made
-    Playing,
-    Resting,  // stopped after a silence: the next note-on starts it again
-    Missing,  // never started: no sound server and no sound card
-    Gone,     // the sound server went away: reconnecting
-    Frozen,   // the sound server does not answer: reconnecting
-};
-
-/// The process-wide engine with audio. The synth is made at the first open (or while the
-/// splash waits) and then lives until the process ends. Its audio output is made, watched
-/// and replaced by a thread of its own, so that no caller ever waits on a sound server: an
-/// open waits at most a tenth of a second for the first connection, a note-on never.
-class SharedSynth {
-public:
-    static SharedSynth& instance();
-
-    /// The engine, made when needed, with @p rc and @p reason telling whether it can sound
-    /// now; null when there is no engine (no soundfont). @p lock holds mutex().
-    SynthEngine* acquire(const SynthConfig& config, std::unique_lock<std::mutex>& lock, int& rc,
-                         std::string& reason);
-    /// The engine if one was made, without trying to make one.
-    SynthEngine* current();
-    /// Asks for sound now: starts a rested output, tries a reconnection at once. Called
-    /// with mutex() held, at every note-on that cannot sound yet.
-    void wantSound();
-    /// Forgets the pause after a failure: the next acquire tries again at once.
-    void retryNow();
-    /// Starts making the engine on a thread of its own, so that the first acquire only
-    /// joins it (called at program start, while the splash waits).
-    void prepare(const SynthConfig& config);
-    AudioState audioState() const; // under mutex()
-    /// Why nothing sounds, in plain words; empty while it can. Under mutex().
-    std::string audioProblem() const;
-    std::mutex& mutex() { return m_mutex; }
-
-private:
-    SharedSynth();
-    void keepAudio();
-    void adoptEngine(std::unique_ptr<SynthEngine> engine);
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;    // the keeper: something to do
-    std::condition_variable m_changed; // an acquire: the audio state changed
-    bool m_wakeUp = false;
-    std::thread m_preparing;
-    std::unique_ptr<SynthEngine> m_prepared;
-    int m_preparedRc = 0;
-    std::string m_preparedReason;
-    std::thread m_keeper; // detached: it keeps the audio output until the process ends
-    std::unique_ptr<SynthEngine> m_engine;
-    std::chrono::steady_clock::time_point m_lastAttempt{};
-    bool m_attempted = false;
-    int m_lastRc = 0;
-    std::string m_lastReason;
-    // The audio output, while it is not open and not resting.
-    AudioState m_down = AudioState::Starting;
-    bool m_wantAudio = false;
-    bool m_noteWaiting = false;
-    bool m_everPlayed = false;
-    std::chrono::steady_clock::time_point m_lastAudioAttempt{};
-    bool m_audioAttemptRunning = false;
 };
 
 } // namespace qortmidi

@@ -62,8 +62,6 @@ private slots:
         addEveryWindow();
     }
     void feedbackRightAndWrong();
-    void updatepercentReadsTheLabels_data();
-    void updatepercentReadsTheLabels();
     void resetZeroesOnlyTheCounters_data()
     {
         addWindowColumn();
@@ -80,6 +78,14 @@ private slots:
 
 private:
     ExerciseWindow* open(ExerciseKind kind) { return f->open<ExerciseWindow>(kind); }
+    /// @p n test questions asked with New (one note each in the melody window), as a
+    /// student asks them; what they sounded is left out of the journal.
+    void ask(ExerciseWindow* w, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            w->m_newButton->click();
+        f->recorder->clear();
+    }
 
     std::unique_ptr<WindowFixture> f;
 };
@@ -189,7 +195,7 @@ void TestExercise::modeSwitchesNeverRestoreTheLabels()
     QVERIFY(w->m_scoreFrame->isEnabled() && w->m_resetButton->isEnabled() &&
             w->m_percentLabel->isEnabled());
     QVERIFY(!w->m_revealButton->isEnabled());
-    w->m_questionsCount->setText(QStringLiteral("4"));
+    ask(w, 4);
     w->giveFeedback(true);
     QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Right!"));
     const QString percent = w->m_percentLabel->text();
@@ -211,7 +217,7 @@ void TestExercise::feedbackRightAndWrong()
     ExerciseWindow* w = open(kind);
     const QString player = w->player().objectName();
     w->m_testOption->click();
-    w->m_questionsCount->setText(QStringLiteral("2"));
+    ask(w, 2);
     w->giveFeedback(true);
     QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Right!"));
     QCOMPARE(w->m_feedbackLabel->palette().color(QPalette::WindowText), QColor(0x00, 0x64, 0x00));
@@ -226,50 +232,12 @@ void TestExercise::feedbackRightAndWrong()
     QCOMPARE(w->player().fileName(), QStringLiteral("wrong.wav"));
 }
 
-void TestExercise::updatepercentReadsTheLabels_data()
-{
-    QTest::addColumn<QString>("questions");
-    QTest::addColumn<QString>("right");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
-    QTest::newRow("no question: unchanged") << "0"
-                                            << "1"
-                                            << "37"
-                                            << "37";
-    QTest::newRow("two thirds round down") << "3"
-                                           << "2"
-                                           << "0"
-                                           << "66";
-    QTest::newRow("more right than asked") << "1"
-                                           << "2"
-                                           << "0"
-                                           << "200";
-    QTest::newRow("none right") << "5"
-                                << "0"
-                                << "80"
-                                << "0";
-}
-
-void TestExercise::updatepercentReadsTheLabels()
-{
-    QFETCH(QString, questions);
-    QFETCH(QString, right);
-    QFETCH(QString, before);
-    QFETCH(QString, after);
-    ExerciseWindow* w = open(ExerciseKind::Chords);
-    w->m_questionsCount->setText(questions);
-    w->m_rightCount->setText(right);
-    w->m_percentLabel->setText(before);
-    w->updatePercentage();
-    QCOMPARE(w->m_percentLabel->text(), after);
-}
-
 void TestExercise::resetZeroesOnlyTheCounters()
 {
     QFETCH(ExerciseKind, kind);
     ExerciseWindow* w = open(kind);
     w->m_testOption->click();
-    w->m_questionsCount->setText(QStringLiteral("3"));
+    ask(w, 3);
     w->giveFeedback(false);
     const QString feedback = w->m_feedbackLabel->text();
     const QString answer = w->m_answerLabel->text();

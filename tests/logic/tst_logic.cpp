@@ -12,6 +12,8 @@ class TestLogic : public QObject {
 private slots:
     void percentage_data();
     void percentage();
+    void scoreOfARun_data();
+    void scoreOfARun();
     void pickIndexIsFairAndInRange_data();
     void pickIndexIsFairAndInRange();
     void melodyNames();
@@ -45,6 +47,43 @@ void TestLogic::percentage()
     QCOMPARE(p.has_value(), expected >= 0);
     if (p)
         QCOMPARE(*p, expected);
+}
+
+// A run as the windows count it: "a3" asks three questions (a melody of three notes), "r1"
+// answers one right. The percentage is what the window shows: rounded down.
+void TestLogic::scoreOfARun_data()
+{
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("percent"); // -1: none yet
+    QTest::newRow("nothing asked") << "" << 0 << 0 << -1;
+    QTest::newRow("one right") << "a1 r1" << 1 << 1 << 100;
+    QTest::newRow("a skipped question stays counted") << "a1 a1 r1" << 2 << 1 << 50;
+    QTest::newRow("two of three") << "a1 r1 a1 a1 r1" << 3 << 2 << 66;
+    QTest::newRow("seven of eleven") << "a4 r4 a4 r3 a3" << 11 << 7 << 63;
+    QTest::newRow("melodies count their notes") << "a2 r2 a3 a1" << 6 << 2 << 33;
+    QTest::newRow("an answer after a Reset") << "r1" << 0 << 1 << -1;
+}
+
+void TestLogic::scoreOfARun()
+{
+    QFETCH(QString, run);
+    QFETCH(int, asked);
+    QFETCH(int, right);
+    QFETCH(int, percent);
+    Score score;
+    for (const QString& step : run.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int n = step.mid(1).toInt();
+        if (step.startsWith(QLatin1Char('a')))
+            score.ask(n);
+        else
+            score.answerRight(n);
+    }
+    QCOMPARE(score.asked, asked);
+    QCOMPARE(score.right, right);
+    QCOMPARE(score.percent().value_or(-1), percent);
+    QCOMPARE(score, (Score{asked, right}));
 }
 
 void TestLogic::pickIndexIsFairAndInRange_data()

@@ -15,6 +15,7 @@
 #include <qortmidi/MidiControl.h>
 #include <qortmidi/OutputDriver.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -219,8 +219,10 @@ void TestMelody::newWithAnEmptyListPlaysNothing_data()
 {
     QTest::addColumn<QString>("preset");
     QTest::addColumn<QString>("why");
-    QTest::newRow("no octave") << "Command17" << "Tick at least one octave first.";
-    QTest::newRow("no note") << "Command15" << "Tick at least one note first.";
+    QTest::newRow("no octave") << "Command17"
+                               << "Tick at least one octave first.";
+    QTest::newRow("no note") << "Command15"
+                             << "Tick at least one note first.";
 }
 
 void TestMelody::newWithAnEmptyListPlaysNothing()

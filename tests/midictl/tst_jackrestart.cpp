@@ -87,8 +87,7 @@ private:
     std::unique_ptr<RtMidiOut> m_out;
 };
 
-template <typename Check>
-bool within(std::chrono::milliseconds limit, Check check)
+template <typename Check> bool within(std::chrono::milliseconds limit, Check check)
 {
     const auto until = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < until) {
@@ -99,8 +98,7 @@ bool within(std::chrono::milliseconds limit, Check check)
     return check();
 }
 
-template <typename Call>
-std::chrono::milliseconds timed(Call call)
+template <typename Call> std::chrono::milliseconds timed(Call call)
 {
     const auto start = std::chrono::steady_clock::now();
     call();
@@ -159,10 +157,12 @@ TEST_F(JackRestart, TheInputPortAndItsKeyboardComeBackWithTheServer)
 
     ASSERT_TRUE(m_server.start());
     keyboard = std::make_unique<Keyboard>("ordano-keys");
-    ASSERT_TRUE(within(3000ms, [&] {
-        input.maintain();
-        return m_server.ports().find("Ordano:") != std::string::npos;
-    })) << "the input port did not come back: " << m_server.ports();
+    ASSERT_TRUE(within(3000ms,
+                       [&] {
+                           input.maintain();
+                           return m_server.ports().find("Ordano:") != std::string::npos;
+                       }))
+        << "the input port did not come back: " << m_server.ports();
     EXPECT_EQ(input.connected(), "jack:ordano-keys:out"); // tied again to the chosen keyboard
 }
 

@@ -21,6 +21,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 using namespace std::chrono_literals;
 using ordano::testing::AudioCapture;
 
@@ -91,7 +93,8 @@ std::optional<std::chrono::milliseconds> openWhenBack(qortmidi::MidiControl& mid
 
 TEST(SoundServerRestart, TheNextNoteSoundsOnceTheServerIsBack)
 {
-    const fs::path dir = fs::path(::testing::TempDir()) / "qortmidi-restart-server";
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("qortmidi-restart-server-" + std::to_string(getpid()));
     fs::create_directories(dir);
     PrivateServer server(dir);
     ASSERT_TRUE(server.start());
@@ -135,8 +138,7 @@ TEST(SoundServerRestart, TheNextNoteSoundsOnceTheServerIsBack)
 }
 
 /// How long @p call took.
-template <typename Call>
-std::chrono::milliseconds timed(Call call)
+template <typename Call> std::chrono::milliseconds timed(Call call)
 {
     const auto start = std::chrono::steady_clock::now();
     call();
@@ -164,7 +166,8 @@ class SoundServerFaults : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::path(::testing::TempDir()) / "qortmidi-fault-server";
+        m_dir =
+            fs::path(::testing::TempDir()) / ("qortmidi-fault-server-" + std::to_string(getpid()));
         fs::create_directories(m_dir);
         m_server = std::make_unique<PrivateServer>(m_dir);
         ASSERT_TRUE(m_server->start());

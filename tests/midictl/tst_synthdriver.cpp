@@ -1,5 +1,5 @@
+#include "sharedsynth.h"
 #include "synthdriver.h"
-#include "synthengine.h"
 
 #include <qortmidi/MidiControl.h>
 
@@ -127,8 +127,8 @@ TEST(SynthEngine, NoSoundServerFailsWithANonZeroCode)
 {
     const char* saved = std::getenv("PULSE_SERVER");
     const std::string keep = saved ? saved : "";
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("ordano-silent-" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ordano-silent-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string silentPath = (dir / "native").string();
     const int silent = socket(AF_UNIX, SOCK_STREAM, 0);

@@ -8,12 +8,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -173,8 +173,7 @@ void TestScales::stopDuringAScaleEndsIt()
     const QStringList sent = f->recorder->sent();
     const qsizetype firstOff = sent.indexOf(QRegularExpression(QStringLiteral("80 .*")));
     QVERIFY2(firstOff > 0, "nothing was stopped");
-    QCOMPARE(sent.mid(0, firstOff),
-             QStringList({"C0 18 00", "90 3C 64", "90 3E 64", "90 40 64"}));
+    QCOMPARE(sent.mid(0, firstOff), QStringList({"C0 18 00", "90 3C 64", "90 3E 64", "90 40 64"}));
     for (qsizetype i = firstOff; i < sent.size(); ++i)
         QVERIFY2(!sent[i].startsWith(QLatin1String("90 ")), qPrintable(sent[i]));
     // Afterwards the window is as after a scale that ended.

@@ -273,13 +273,20 @@ void TestAccess::mnemonicsOnEveryButtonAndMenuEntry()
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     // What every window has, under the same letter in all four.
-    const QList<QPair<QObject*, char>> shared{
-        {w->m_newButton, 'N'},      {w->m_repeatButton, 'R'},   {w->m_revealButton, 'V'},
-        {w->m_optionsAction, 'O'},  {w->m_progressAction, 'P'}, {w->m_aboutAction, 'B'},
-        {w->m_testOption, 'M'},     {w->m_freeOption, 'T'},     {w->m_resetButton, 'S'},
-        {w->m_navigationButtons[0], 'Y'}, {w->m_navigationButtons[1], 'I'},
-        {w->m_navigationButtons[2], 'H'}, {w->m_navigationButtons[3], 'C'},
-        {w->m_navigationButtons[4], 'X'}};
+    const QList<QPair<QObject*, char>> shared{{w->m_newButton, 'N'},
+                                              {w->m_repeatButton, 'R'},
+                                              {w->m_revealButton, 'V'},
+                                              {w->m_optionsAction, 'O'},
+                                              {w->m_progressAction, 'P'},
+                                              {w->m_aboutAction, 'B'},
+                                              {w->m_testOption, 'M'},
+                                              {w->m_freeOption, 'T'},
+                                              {w->m_resetButton, 'S'},
+                                              {w->m_navigationButtons[0], 'Y'},
+                                              {w->m_navigationButtons[1], 'I'},
+                                              {w->m_navigationButtons[2], 'H'},
+                                              {w->m_navigationButtons[3], 'C'},
+                                              {w->m_navigationButtons[4], 'X'}};
     for (const auto& [control, letter] : shared)
         QCOMPARE(mnemonicOf(control->property("text").toString()), QChar(letter));
     QCOMPARE(mnemonicOf(w->m_newButton->text()), QChar('N'));

@@ -214,7 +214,8 @@ void TestProgress::oneRunsTwoCountsAgree()
             .arg(w->m_questionsCount->text(), w->m_rightCount->text(), w->m_percentLabel->text());
     };
     auto historyOf = [](ExerciseKind kind) {
-        const ProgressStore::Summary s = ProgressStore::instance().summaries()[static_cast<int>(kind)];
+        const ProgressStore::Summary s =
+            ProgressStore::instance().summaries()[static_cast<int>(kind)];
         return ProgressStore::summaryLine(s).section(QStringLiteral(": "), 1);
     };
     auto* melody = static_cast<MelodyWindow*>(f->shell->window(ExerciseKind::Melody));
@@ -234,7 +235,7 @@ void TestProgress::oneRunsTwoCountsAgree()
     auto* chords = f->open<ChordsWindow>(ExerciseKind::Chords);
     chords->m_testOption->click();
     chords->m_noneButton->click();
-    chords->m_choiceBoxes[0]->setChecked(true); // every question is maj
+    chords->m_choiceBoxes[0]->setChecked(true);  // every question is maj
     for (int answer : {0, -1, 1, 0, 0, -1, 0}) { // -1: skipped with New
         chords->m_newButton->click();
         if (answer >= 0)
@@ -528,9 +529,8 @@ void TestProgress::csvExportToAFullDiskFailsWhole()
 {
     const QString disk = freshFile(QStringLiteral("tiny"));
     QDir().mkpath(disk);
-    if (geteuid() != 0 ||
-        QProcess::execute(QStringLiteral("mount"),
-                          {"-t", "tmpfs", "-o", "size=16k", "tmpfs", disk}) != 0)
+    if (geteuid() != 0 || QProcess::execute(QStringLiteral("mount"),
+                                            {"-t", "tmpfs", "-o", "size=16k", "tmpfs", disk}) != 0)
         QSKIP("a small filesystem needs root to be mounted");
     ProgressStore& store = ProgressStore::instance();
     const QString target = disk + QStringLiteral("/export.csv");

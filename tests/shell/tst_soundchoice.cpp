@@ -336,9 +336,10 @@ void TestSoundChoice::savedValuesAreCheckedBeforeUse_data()
     QTest::newRow("20 million characters") << "sound/output" << QVariant(QString(20'000'000, 'x'));
     QTest::newRow("an output Options never lists") << "sound/output" << QVariant("log:/tmp/x");
     QTest::newRow("a number for an output") << "sound/output" << QVariant(42);
-    QTest::newRow("an input Options never lists") << "sound/midiinput" << QVariant("file:/dev/zero");
-    QTest::newRow("a soundfont path longer than any") << "sound/soundfont"
-                                                      << QVariant(QString(5000, 'a'));
+    QTest::newRow("an input Options never lists")
+        << "sound/midiinput" << QVariant("file:/dev/zero");
+    QTest::newRow("a soundfont path longer than any")
+        << "sound/soundfont" << QVariant(QString(5000, 'a'));
 }
 
 void TestSoundChoice::savedValuesAreCheckedBeforeUse()

@@ -23,8 +23,8 @@ using namespace ordano;
 
 namespace {
 
-constexpr std::array kAllKinds{ExerciseKind::Melody, ExerciseKind::Intervals,
-                               ExerciseKind::Chords, ExerciseKind::Scales};
+constexpr std::array kAllKinds{ExerciseKind::Melody, ExerciseKind::Intervals, ExerciseKind::Chords,
+                               ExerciseKind::Scales};
 
 class PrivateServer {
 public:
@@ -99,7 +99,8 @@ void TestSoundServerFaults::windowsLiveThroughAServerLeftDown()
 
     m_server->signal(SIGKILL);
     QTRY_VERIFY_WITH_TIMEOUT(
-        everyStatusSays(shell, QStringLiteral("No sound: the sound server went away; reconnecting")),
+        everyStatusSays(shell,
+                        QStringLiteral("No sound: the sound server went away; reconnecting")),
         3000);
     // What crashed: every window opened, activated, played and closed while it is down.
     QElapsedTimer took;
@@ -130,9 +131,9 @@ void TestSoundServerFaults::aServerThatStopsAnsweringHoldsNoWindow()
     shell.askExitQuestion = [](QWidget*) { return true; };
     shell.start();
     emit shell.splash()->dismissed();
-    QTRY_VERIFY2_WITH_TIMEOUT(everyStatusSays(shell, QStringLiteral("Sound: built-in")),
-                              qPrintable(shell.window(ExerciseKind::Melody)->m_outputStatus->text()),
-                              4000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        everyStatusSays(shell, QStringLiteral("Sound: built-in")),
+        qPrintable(shell.window(ExerciseKind::Melody)->m_outputStatus->text()), 4000);
     ExerciseWindow* melody = shell.window(ExerciseKind::Melody);
     melody->giveFeedback(true); // the feedback player is made and has played once
 

@@ -75,7 +75,7 @@ private:
  *
  * The output is chosen when it is first opened, from the environment variable
  * ORDANO_MIDI_OUT: unset, empty or "synth" for the built-in synthesizer, "alsa" or
- * "alsa:CLIENT:PORT" for an ALSA sequencer port, "log:PATH" for a text log of every
+ * "alsa:NAME" for an ALSA sequencer port, "jack:NAME" for a JACK MIDI port, "log:PATH" for a text log of every
  * operation, "none" for silence. setOutputDriver() replaces that choice.
  */
 class QORTMIDI_EXPORT MidiControl {

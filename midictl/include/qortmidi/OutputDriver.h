@@ -48,7 +48,7 @@ public:
     virtual int currentResult() const { return -1; }
 };
 
-/// The driver named by @p spec ("synth", "alsa", "alsa:CLIENT:PORT", "log:PATH", "none";
+/// The driver named by @p spec ("synth", "alsa", "alsa:NAME", "jack:NAME", "log:PATH", "none";
 /// empty means "synth"). An unknown name gives a driver whose every open fails with
 /// result::BadDeviceId.
 QORTMIDI_EXPORT std::shared_ptr<OutputDriver> makeOutputDriver(const std::string& spec);

@@ -1,0 +1,235 @@
+#include "sharedsynth.h"
+
+#include <fluidsynth.h>
+
+namespace qortmidi {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// After this long without a sounding voice the audio output stops, so an idle program
+// costs neither it nor the sound server anything.
+constexpr auto kSilenceBeforePause = std::chrono::seconds(2);
+constexpr auto kSilenceCheck = std::chrono::milliseconds(250);
+// A failed engine is tried again at most this often; an audio output that went away every
+// second, one that never started every three, and sooner when a note waits for it.
+constexpr auto kEngineRetry = std::chrono::seconds(3);
+constexpr auto kAudioRetry = std::chrono::seconds(1);
+constexpr auto kMissingAudioRetry = std::chrono::seconds(3);
+constexpr auto kNoteRetry = std::chrono::milliseconds(250);
+// What an open waits for the first connection to the sound server: a server that answers
+// does so within milliseconds, and no user action may wait on one that does not.
+constexpr auto kOpenWaitsForAudio = std::chrono::milliseconds(100);
+
+} // namespace
+
+SharedSynth& SharedSynth::instance()
+{
+    // Lives as long as the process, like the audio thread that renders it: nothing is torn
+    // down under a thread that still runs at exit.
+    static SharedSynth* shared = new SharedSynth;
+    return *shared;
+}
+
+SharedSynth::SharedSynth() : m_keeper([this] { keepAudio(); })
+{
+    m_keeper.detach();
+}
+
+void SharedSynth::keepAudio()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait_for(lock, kSilenceCheck, [this] { return m_wakeUp; });
+        m_wakeUp = false;
+        SynthEngine* engine = m_engine.get();
+        if (!engine)
+            continue;
+        const Clock::time_point now = Clock::now();
+        std::unique_ptr<AudioOutput> dropped;
+        if (engine->audioOpen()) {
+            if (engine->audioLost() || !engine->audioAlive()) {
+                // Gone (the connection failed) or frozen (it stays, but nothing is asked
+                // for): a new output is tried from now on.
+                m_down = engine->audioLost() ? AudioState::Gone : AudioState::Frozen;
+                dropped = engine->takeAudio();
+                m_wantAudio = true;
+                m_lastAudioAttempt = now;
+                // What sounded would come back frozen in the stopped synth.
+                fluid_synth_all_sounds_off(engine->synth(), -1);
+            } else if (engine->silentFor(kSilenceBeforePause)) {
+                dropped = engine->takeAudio();
+                engine->setPaused(true);
+            }
+        }
+        if (dropped) {
+            m_changed.notify_all();
+            lock.unlock();
+            dropped.reset(); // may take a moment: the stream's thread is stopped
+            lock.lock();
+            continue;
+        }
+        if (engine->audioOpen() || !m_wantAudio)
+            continue;
+        auto pause = Clock::duration::zero();
+        if (m_down == AudioState::Gone || m_down == AudioState::Frozen)
+            pause = m_noteWaiting ? kNoteRetry : kAudioRetry;
+        else if (m_down == AudioState::Missing)
+            pause = m_noteWaiting ? kNoteRetry : kMissingAudioRetry;
+        if (engine->audioPaused())
+            pause = Clock::duration::zero();
+        if (now - m_lastAudioAttempt < pause)
+            continue;
+        m_lastAudioAttempt = now;
+        m_noteWaiting = false;
+        m_audioAttemptRunning = true;
+        const SynthConfig config = engine->config();
+        lock.unlock();
+        AudioFailure failure = AudioFailure::None;
+        std::string why;
+        std::unique_ptr<AudioOutput> output = engine->openAudio(config, failure, why);
+        lock.lock();
+        m_audioAttemptRunning = false;
+        if (output) {
+            engine->installAudio(std::move(output));
+            m_wantAudio = false;
+            m_everPlayed = true;
+        } else {
+            engine->setPaused(false);
+            if (failure == AudioFailure::NoAnswer)
+                m_down = AudioState::Frozen;
+            else
+                m_down = m_everPlayed ? AudioState::Gone : AudioState::Missing;
+            // Notes played meanwhile must not sound late when the server is back.
+            fluid_synth_all_sounds_off(engine->synth(), -1);
+        }
+        m_lastAudioAttempt = Clock::now();
+        m_changed.notify_all();
+    }
+}
+
+void SharedSynth::prepare(const SynthConfig& config)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_engine || m_attempted || m_preparing.joinable())
+        return;
+    // Only the synth and its soundfont: the audio output is the keeper's, once it is made.
+    m_preparing = std::thread([this, config] {
+        m_prepared = SynthEngine::create(config, false, m_preparedRc, &m_preparedReason);
+    });
+}
+
+SynthEngine* SharedSynth::current()
+{
+    return m_engine.get();
+}
+
+void SharedSynth::adoptEngine(std::unique_ptr<SynthEngine> engine)
+{
+    m_engine = std::move(engine);
+    if (!m_engine)
+        return;
+    m_down = AudioState::Starting;
+    m_wantAudio = true;
+    m_wakeUp = true;
+    m_wake.notify_all();
+}
+
+void SharedSynth::wantSound()
+{
+    if (!m_engine || m_engine->audioOpen())
+        return;
+    m_wantAudio = true;
+    m_noteWaiting = true;
+    m_wakeUp = true;
+    m_wake.notify_all();
+}
+
+void SharedSynth::retryNow()
+{
+    m_attempted = false;
+    m_lastAudioAttempt = {};
+    if (m_engine && !m_engine->audioOpen() && !m_engine->audioPaused()) {
+        m_wantAudio = true;
+        m_wakeUp = true;
+        m_wake.notify_all();
+    }
+}
+
+AudioState SharedSynth::audioState() const
+{
+    if (!m_engine)
+        return AudioState::Missing;
+    if (m_engine->audioOpen())
+        // A connection that failed is gone from now on, before the keeper takes it away.
+        return m_engine->audioLost() ? AudioState::Gone : AudioState::Playing;
+    if (m_engine->audioPaused())
+        return AudioState::Resting;
+    return m_down;
+}
+
+std::string SharedSynth::audioProblem() const
+{
+    if (!m_engine)
+        return m_lastReason;
+    switch (audioState()) {
+    case AudioState::Missing:
+        return kNoAudio;
+    case AudioState::Gone:
+        return kAudioGone;
+    case AudioState::Frozen:
+        return kAudioFrozen;
+    default:
+        return {};
+    }
+}
+
+SynthEngine* SharedSynth::acquire(const SynthConfig& config, std::unique_lock<std::mutex>& lock,
+                                  int& rc, std::string& reason)
+{
+    if (m_preparing.joinable()) {
+        // Made while the splash waited: the first open joins it, whatever it came to. It
+        // loads a soundfont and waits on no server.
+        m_preparing.join();
+        m_attempted = true;
+        m_lastAttempt = Clock::now();
+        m_lastRc = m_preparedRc;
+        m_lastReason = m_preparedReason;
+        adoptEngine(std::move(m_prepared));
+    }
+    const Clock::time_point now = Clock::now();
+    if (!m_engine) {
+        if (m_attempted && now - m_lastAttempt < kEngineRetry) {
+            rc = m_lastRc;
+            reason = m_lastReason;
+            return nullptr;
+        }
+        m_attempted = true;
+        m_lastAttempt = now;
+        adoptEngine(SynthEngine::create(config, false, m_lastRc, &m_lastReason));
+        if (!m_engine) {
+            rc = m_lastRc;
+            reason = m_lastReason;
+            return nullptr;
+        }
+    }
+    m_attempted = false;
+    m_lastReason.clear();
+    m_engine->followSoundfontChoice();
+    // The first connection: a server that answers does so at once.
+    if (audioState() == AudioState::Starting)
+        m_changed.wait_for(lock, kOpenWaitsForAudio,
+                           [this] { return audioState() != AudioState::Starting; });
+    reason = audioProblem();
+    if (!reason.empty()) {
+        wantSound(); // an open is a reason to try again soon
+        m_noteWaiting = false;
+        rc = result::NoDriver;
+        return m_engine.get();
+    }
+    rc = result::Ok;
+    return m_engine.get();
+}
+
+} // namespace qortmidi

@@ -1,0 +1,270 @@
+#include "synthengine.h"
+
+#include "quiet.h"
+#include "soundfont.h"
+#include "soundfontchoice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <dlfcn.h>
+#include <filesystem>
+
+namespace qortmidi {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Without a period rendered for this long, the audio driver is taken for dead.
+constexpr auto kSilentForDead = std::chrono::seconds(1);
+constexpr float kAudibleLevel = 1e-4f;                  // -80 dBFS
+constexpr std::uintmax_t kLoadOnDemandFrom = 32u << 20; // bytes
+
+} // namespace
+
+AudioOutput::~AudioOutput()
+{
+    if (fluid)
+        delete_fluid_audio_driver(fluid);
+}
+
+SynthEngine::~SynthEngine()
+{
+    m_output.reset(); // the audio thread reads the synth: it goes first
+    if (m_synth)
+        delete_fluid_synth(m_synth);
+    if (m_settings)
+        delete_fluid_settings(m_settings);
+}
+
+std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool withAudio, int& rc,
+                                                 std::string* reason)
+{
+    silenceSoundLibraries();
+    std::string why;
+    auto fail = [&](int code, std::string text) {
+        rc = code;
+        if (reason)
+            *reason = std::move(text);
+        return nullptr;
+    };
+    const unsigned generation = soundfontGeneration();
+    std::string soundfont = wantedSoundfont(config.soundfont);
+    if (soundfont.empty())
+        return fail(result::NoDevice, "no General MIDI soundfont is installed");
+    if (std::string problem = soundfontProblem(soundfont); !problem.empty())
+        return fail(result::NoDevice, problem);
+
+    std::unique_ptr<SynthEngine> engine(new SynthEngine);
+    engine->m_config = config;
+    engine->m_soundfont = soundfont;
+    engine->m_generation = generation;
+    engine->m_settings = new_fluid_settings();
+    if (!engine->m_settings)
+        return fail(result::NoMemory, "out of memory");
+    fluid_settings_t* s = engine->m_settings;
+    fluid_settings_setnum(s, "synth.sample-rate", config.sampleRate);
+    fluid_settings_setnum(s, "synth.gain", config.gain);
+    fluid_settings_setint(s, "audio.period-size", config.periodSize);
+    fluid_settings_setint(s, "audio.periods", config.periods);
+    fluid_settings_setstr(s, "audio.pulseaudio.media-role", "music");
+    fluid_settings_setint(s, "synth.lock-memory", 0);
+    // A large soundfont's samples are read when a program needs them, so it costs memory
+    // and loading time only for the instruments used (FluidR3: 47 MB instead of 200). A
+    // small one is read whole: loading on demand dropped out now and then on a note.
+    std::error_code sizeError;
+    const auto bytes = std::filesystem::file_size(soundfont, sizeError);
+    fluid_settings_setint(s, "synth.dynamic-sample-loading",
+                          !sizeError && bytes > kLoadOnDemandFrom ? 1 : 0);
+
+    engine->m_synth = new_fluid_synth(s);
+    if (!engine->m_synth)
+        return fail(result::NoMemory, "out of memory");
+    if (withAudio) {
+        AudioFailure failure = AudioFailure::None;
+        std::unique_ptr<AudioOutput> output = engine->openAudio(config, failure, why);
+        if (!output)
+            return fail(result::NoDriver, why);
+        engine->installAudio(std::move(output));
+    }
+    {
+        // FluidSynth's OpenMP sample loader would otherwise keep a thread per core spinning
+        // while it loads (a quarter second of CPU for 45 ms of loading); one thread does it.
+        using SetThreads = void (*)(int);
+        if (auto* setThreads =
+                reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads")))
+            setThreads(1);
+        // A file that passed the header check can still be damaged inside; FluidSynth then
+        // tries it as DLS, and libinstpatch complains on stderr.
+        GLibLogMuffle muffle;
+        engine->m_soundfontId = fluid_synth_sfload(engine->m_synth, soundfont.c_str(), 1);
+        if (engine->m_soundfontId == FLUID_FAILED)
+            return fail(result::NoDevice, "the soundfont could not be loaded: " + soundfont);
+    }
+    rc = result::Ok;
+    return engine;
+}
+
+void SynthEngine::noteRendered(const float* samples, std::size_t count)
+{
+    const auto now = Clock::now().time_since_epoch().count();
+    m_lastRender.store(now, std::memory_order_relaxed);
+    // Notes are never let go, and a voice that has faded to nothing still counts as
+    // sounding: what is heard decides when the output may rest.
+    float peak = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        peak = std::max(peak, std::fabs(samples[i]));
+    if (peak > kAudibleLevel)
+        m_lastHeard.store(now, std::memory_order_relaxed);
+}
+
+int SynthEngine::render(void* data, int len, int nfx, float* fx[], int nout, float* out[])
+{
+    auto* engine = static_cast<SynthEngine*>(data);
+    for (int i = 0; i < nout; ++i)
+        std::memset(out[i], 0, sizeof(float) * static_cast<std::size_t>(len));
+    for (int i = 0; i < nfx; ++i)
+        std::memset(fx[i], 0, sizeof(float) * static_cast<std::size_t>(len));
+    const int rc = fluid_synth_process(engine->m_synth, len, nfx, fx, nout, out);
+    for (int i = 0; i < nout; ++i)
+        engine->noteRendered(out[i], static_cast<std::size_t>(len));
+    return rc;
+}
+
+void SynthEngine::renderInterleaved(void* data, float* out, int frames)
+{
+    auto* engine = static_cast<SynthEngine*>(data);
+    fluid_synth_write_float(engine->m_synth, frames, out, 0, 2, out, 1, 2);
+    engine->noteRendered(out, 2 * static_cast<std::size_t>(frames));
+}
+
+std::unique_ptr<AudioOutput> SynthEngine::openAudio(const SynthConfig& config,
+                                                    AudioFailure& failure, std::string& reason)
+{
+    auto output = std::make_unique<AudioOutput>();
+    bool serverAnswersNot = false;
+    // The driver is always named: left to choose, FluidSynth may try jack first, which
+    // takes seconds to give up without a jack server.
+    for (const std::string& name : config.audioDrivers) {
+        const auto now = Clock::now().time_since_epoch().count();
+        m_lastRender.store(now, std::memory_order_relaxed);
+        m_lastHeard.store(now, std::memory_order_relaxed);
+        if (name == "pulseaudio") {
+            std::string why;
+            PulseOutput::Failure kind = PulseOutput::Failure::None;
+            output->pulse = PulseOutput::open(config.sampleRate, config.pulse,
+                                              &SynthEngine::renderInterleaved, this, why, &kind);
+            if (output->pulse) {
+                output->name = output->pulse->serverName();
+                return output;
+            }
+            serverAnswersNot = serverAnswersNot || kind == PulseOutput::Failure::NoAnswer;
+            continue;
+        }
+        // ALSA's default device is often the pulse plugin, which waits 30 s on a server that
+        // does not answer: not tried while one is known to be there.
+        if (serverAnswersNot)
+            continue;
+        fluid_settings_setstr(m_settings, "audio.driver", name.c_str());
+        // Rendered through our callback, so that a driver that stopped is noticed.
+        output->fluid = new_fluid_audio_driver2(m_settings, &SynthEngine::render, this);
+        if (output->fluid) {
+            output->name = name == "alsa" ? "ALSA" : name;
+            return output;
+        }
+    }
+    failure = serverAnswersNot ? AudioFailure::NoAnswer : AudioFailure::NoServer;
+    reason = serverAnswersNot ? kAudioFrozen : kNoAudio;
+    return nullptr;
+}
+
+void SynthEngine::installAudio(std::unique_ptr<AudioOutput> output)
+{
+    const auto now = Clock::now().time_since_epoch().count();
+    m_lastRender.store(now, std::memory_order_relaxed);
+    m_lastHeard.store(now, std::memory_order_relaxed);
+    m_audioName = output->name;
+    m_output = std::move(output);
+    m_paused = false;
+}
+
+std::unique_ptr<AudioOutput> SynthEngine::takeAudio()
+{
+    // A latency grown after underruns is kept for the next stream.
+    if (m_output && m_output->pulse)
+        m_config.pulse.startLatencyFrames = m_output->pulse->latencyFrames();
+    return std::move(m_output);
+}
+
+bool SynthEngine::audioAlive() const
+{
+    if (!m_output)
+        return false;
+    const Clock::time_point last{Clock::duration{m_lastRender.load(std::memory_order_relaxed)}};
+    return Clock::now() - last < kSilentForDead;
+}
+
+void SynthEngine::followSoundfontChoice()
+{
+    const unsigned generation = soundfontGeneration();
+    if (generation == m_generation)
+        return;
+    m_generation = generation;
+    const std::string wanted = wantedSoundfont(m_config.soundfont);
+    if (wanted.empty() || wanted == m_soundfont || !soundfontProblem(wanted).empty())
+        return; // a file that is no soundfont leaves the one that sounds in place
+    GLibLogMuffle muffle;
+    const int id = fluid_synth_sfload(m_synth, wanted.c_str(), 1);
+    if (id == FLUID_FAILED)
+        return;
+    fluid_synth_sfunload(m_synth, m_soundfontId, 1);
+    m_soundfontId = id;
+    m_soundfont = wanted;
+}
+
+void SynthEngine::pauseAudio()
+{
+    if (!m_output)
+        return;
+    takeAudio().reset();
+    m_paused = true;
+}
+
+bool SynthEngine::silentFor(std::chrono::steady_clock::duration span) const
+{
+    const Clock::time_point last{Clock::duration{m_lastHeard.load(std::memory_order_relaxed)}};
+    return Clock::now() - last >= span;
+}
+
+bool SynthEngine::dispatch(const ShortMessage& m)
+{
+    const int ch = m.channel();
+    switch (m.kind()) {
+    case 0x80:
+        // Releasing a note that is not sounding is not a failure ("Stop noise!" sends
+        // note-offs for every key).
+        fluid_synth_noteoff(m_synth, ch, m.data1);
+        return true;
+    case 0x90:
+        if (m.data2 == 0) {
+            fluid_synth_noteoff(m_synth, ch, m.data1);
+            return true;
+        }
+        return fluid_synth_noteon(m_synth, ch, m.data1, m.data2) == FLUID_OK;
+    case 0xA0:
+        return fluid_synth_key_pressure(m_synth, ch, m.data1, m.data2) == FLUID_OK;
+    case 0xB0:
+        return fluid_synth_cc(m_synth, ch, m.data1, m.data2) == FLUID_OK;
+    case 0xC0:
+        return fluid_synth_program_change(m_synth, ch, m.data1) == FLUID_OK;
+    case 0xD0:
+        return fluid_synth_channel_pressure(m_synth, ch, m.data1) == FLUID_OK;
+    case 0xE0:
+        return fluid_synth_pitch_bend(m_synth, ch, m.data1 | (m.data2 << 7)) == FLUID_OK;
+    default:
+        return false;
+    }
+}
+
+} // namespace qortmidi
