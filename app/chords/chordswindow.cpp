@@ -114,7 +114,6 @@ void ChordsWindow::onLoad()
     disableRevealAndRepeat();
     setSliderStart();
     tickMainChords();
-    buildChordTable(m_table);
 }
 
 void ChordsWindow::tickTriads()
@@ -147,26 +146,26 @@ void ChordsWindow::playNewQuestion()
     }
     m_state.questionChord = drawFrom(ticked);
     const int root = loweredQuestionRoot(baseRoot(rootItem(), currentRandom()));
-    m_state.noteCount = buildChord(m_table, m_state.questionChord, root, m_state.chordNotes);
+    m_state.chordNotes = buildChord(m_state.questionChord, root);
     if (inTestMode()) {
         countQuestion(m_state.questionChord);
         markQuestionAsked(true);
     }
-    sound(m_state.chordNotes, m_state.noteCount);
+    sound(m_state.chordNotes);
 }
 
 void ChordsWindow::repeatQuestion()
 {
-    sound(m_state.chordNotes, m_state.noteCount);
+    sound(m_state.chordNotes);
 }
 
-void ChordsWindow::sound(const std::array<int, kChordEntries>& notes, int count)
+void ChordsWindow::sound(const std::vector<int>& notes)
 {
     // The sequence is read each time a chord sounds; no patch goes before a chord.
     const bool arpeggio = !m_blockOption->isChecked();
     Playback playback(*this);
-    for (int k = 1; k <= count; ++k) {
-        playNote(notes[static_cast<std::size_t>(k)]);
+    for (int note : notes) {
+        playNote(note);
         if (arpeggio)
             waitBetweenNotes(m_timingSlider->value());
     }
@@ -179,14 +178,13 @@ void ChordsWindow::playOrAnswer(int index)
         return;
     }
     const int base = baseRoot(rootItem(), currentRandom()); // drawn even when not used
-    const int root = m_state.chordNotes[1] != 0 ? m_state.chordNotes[1] : base;
-    const int count = buildChord(m_table, index, root, m_state.playNotes);
-    sound(m_state.playNotes, count);
+    const int root = questionRootNote() != 0 ? questionRootNote() : base;
+    sound(buildChord(index, root));
 }
 
 void ChordsWindow::revealAnswer()
 {
-    m_answerLabel->setText(chordRevealText(m_state.chordNotes[1], m_state.questionChord));
+    m_answerLabel->setText(chordRevealText(questionRootNote(), m_state.questionChord));
 }
 
 } // namespace ordano

@@ -11,9 +11,7 @@ namespace ordano {
 
 struct ChordsFields : ExerciseFields {
     int questionChord = 0;
-    std::array<int, kChordEntries> chordNotes{}; // entries 1-6, entry 1 the root; 0: no question
-    int noteCount = 0;
-    std::array<int, kChordEntries> playNotes{};
+    std::vector<int> chordNotes; // the root first; empty while there is no question
 };
 
 /// The chords exercise.
@@ -27,11 +25,11 @@ public:
     void repeatQuestion() override;
     void revealAnswer() override;
     void playOrAnswer(int index) override;
-    int questionRootNote() const override { return m_state.chordNotes[1]; }
-    std::vector<int> questionNotes() const override
+    int questionRootNote() const override
     {
-        return {m_state.chordNotes.begin() + 1, m_state.chordNotes.begin() + 1 + m_state.noteCount};
+        return m_state.chordNotes.empty() ? 0 : m_state.chordNotes.front();
     }
+    std::vector<int> questionNotes() const override { return m_state.chordNotes; }
     void tickTriads();
     void tickMainChords();
     void chooseBlockChords();
@@ -46,10 +44,9 @@ public:
     QRadioButton* m_arpeggioOption;
 
 private:
-    void sound(const std::array<int, kChordEntries>& notes, int count);
+    void sound(const std::vector<int>& notes);
 
     ChordsFields& m_state;
-    ChordTable m_table;
 };
 
 } // namespace ordano

@@ -18,24 +18,10 @@ const std::array<ChordRow, kChordCount>& chordRows()
     return rows;
 }
 
-void buildChordTable(ChordTable& table)
+std::vector<int> buildChord(int index, int root)
 {
-    for (std::size_t i = 0; i < kChordCount; ++i) {
-        table.lengths[i] = chordRows()[i].length;
-        for (int k = 1; k <= chordRows()[i].length; ++k)
-            table.steps[i][static_cast<std::size_t>(k)] =
-                chordRows()[i].steps[static_cast<std::size_t>(k - 1)];
-    }
-}
-
-int buildChord(const ChordTable& table, int index, int root, std::array<int, kChordEntries>& notes)
-{
-    const auto row = static_cast<std::size_t>(index);
-    notes[1] = root;
-    for (int k = 1; k <= table.lengths[row]; ++k)
-        notes[static_cast<std::size_t>(k + 1)] =
-            notes[static_cast<std::size_t>(k)] + table.steps[row][static_cast<std::size_t>(k)];
-    return table.lengths[row] + 1;
+    const ChordRow& row = chordRows()[static_cast<std::size_t>(index)];
+    return stackedNotes(root, row.steps, row.length);
 }
 
 QString chordRevealText(int root, int index)

@@ -3,13 +3,12 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace ordano {
 
 constexpr int kChordCount = 20;
-constexpr int kChordTableRows = 30; // room the table was declared with; rows 20-29 stay zero
 constexpr int kChordMaxSteps = 5;
-constexpr int kChordEntries = 7; // entries 1-6 are used, entry 1 the root
 
 struct ChordRow {
     const char* name;                      // the check box caption and what Reveal shows
@@ -17,17 +16,11 @@ struct ChordRow {
     std::array<int, kChordMaxSteps> steps; // between neighbouring notes, never inverted
 };
 
+/// The 20 chords in index order, as the window lists them.
 const std::array<ChordRow, kChordCount>& chordRows();
 
-struct ChordTable {
-    std::array<int, kChordTableRows> lengths{};
-    std::array<std::array<int, kChordMaxSteps + 1>, kChordTableRows> steps{}; // steps 1-5
-};
-void buildChordTable(ChordTable& table);
-
-/// Builds chord @p index upward on @p root into entries 1.. of @p notes (entries beyond
-/// the chord keep what was there) and returns the note count, chordlength + 1.
-int buildChord(const ChordTable& table, int index, int root, std::array<int, kChordEntries>& notes);
+/// The notes of chord @p index built upward on @p root, the root first: length + 1 notes.
+std::vector<int> buildChord(int index, int root);
 
 /// "C maj", "A# 7sus4".
 QString chordRevealText(int root, int index);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace ordano {
 
 /// The root box of the scales, chords and intervals windows: item 0 "Random", then
@@ -17,6 +19,16 @@ int baseRoot(int item, RandomSource& random);
 constexpr int loweredQuestionRoot(int base)
 {
     return base >= 66 ? base - 12 : base;
+}
+
+/// The notes stacked upward on @p root by the first @p count of @p steps (semitones
+/// between neighbours), the root first.
+template <typename Steps> std::vector<int> stackedNotes(int root, const Steps& steps, int count)
+{
+    std::vector<int> notes{root};
+    for (int k = 0; k < count; ++k)
+        notes.push_back(notes.back() + steps[static_cast<std::size_t>(k)]);
+    return notes;
 }
 
 /// "C", "C#", ... "B" by note number modulo 12.

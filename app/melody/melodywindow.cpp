@@ -298,9 +298,9 @@ void MelodyWindow::playNewQuestion()
             return;
         const int note = melodyNote(oct, drawFrom(classes));
         if (p == 1) {
-            m_state.melodyLength = length;
+            m_state.melodyNotes.assign(static_cast<std::size_t>(length), 0);
             // A partly entered answer belongs to the old melody: start afresh.
-            m_state.answerCount = 0;
+            m_state.answerKeys.clear();
             m_answerNames.clear();
             showAnswerProgress();
         }
@@ -314,16 +314,14 @@ void MelodyWindow::playNewQuestion()
         }
         if (p < length)
             waitBetweenNotes(m_timingSlider->value());
-        m_state.melodyNotes[static_cast<std::size_t>(p)] = note;
+        m_state.melodyNotes[static_cast<std::size_t>(p - 1)] = note;
     }
     if (inTestMode()) {
         Question question;
+        question.notes = m_state.melodyNotes;
         QStringList asked;
-        for (int p = 1; p <= length; ++p) {
-            const int note = m_state.melodyNotes[static_cast<std::size_t>(p)];
-            question.notes.push_back(note);
+        for (int note : m_state.melodyNotes)
             asked << melodyNoteName(note % 12).simplified();
-        }
         question.item = asked.join(QLatin1Char(' '));
         question.counted = length; // one per note
         questionAsked(std::move(question));
@@ -333,9 +331,9 @@ void MelodyWindow::playNewQuestion()
 void MelodyWindow::repeatQuestion()
 {
     Playback playback(*this);
-    for (int p = 1; p <= m_state.melodyLength; ++p) {
-        playNote(m_state.melodyNotes[static_cast<std::size_t>(p)]);
-        if (p < m_state.melodyLength)
+    for (std::size_t p = 0; p < m_state.melodyNotes.size(); ++p) {
+        playNote(m_state.melodyNotes[p]);
+        if (p + 1 < m_state.melodyNotes.size())
             waitBetweenNotes(m_timingSlider->value());
     }
 }
@@ -346,31 +344,28 @@ void MelodyWindow::pressKey(int index)
         playNote(kKeyboardC + index);
         return;
     }
-    if (!m_fields.answered && m_state.melodyLength > 0) {
+    const std::vector<int>& notes = m_state.melodyNotes;
+    if (!m_fields.answered && !notes.empty()) {
         m_answerNames << melodyNoteName(index).simplified();
         showAnswerProgress();
     }
-    m_state.answerCount += 1;
-    m_state.answerKeys[static_cast<std::size_t>(m_state.answerCount)] = index;
-    if (m_state.answerCount < m_state.melodyLength)
+    m_state.answerKeys.push_back(index);
+    if (m_state.answerKeys.size() < notes.size())
         return;
-    m_state.answerCount = 0;
+    // As many keys as the melody has notes (none before any melody) make the answer.
+    std::vector<int> keys(m_state.answerKeys.begin(),
+                          m_state.answerKeys.begin() + static_cast<std::ptrdiff_t>(notes.size()));
+    m_state.answerKeys.clear();
     if (m_fields.answered)
         return;
-    std::vector<int> notes;
-    std::vector<int> keys;
-    for (int p = 1; p <= m_state.melodyLength; ++p) {
-        notes.push_back(m_state.melodyNotes[static_cast<std::size_t>(p)]);
-        keys.push_back(m_state.answerKeys[static_cast<std::size_t>(p)]);
-    }
     QStringList asked;
     QStringList answered;
     for (std::size_t i = 0; i < notes.size(); ++i) {
         asked << melodyNoteName(notes[i] % 12).simplified();
         answered << melodyNoteName(keys[i]).simplified();
     }
-    giveFeedback(melodyAnswerRight(notes, keys), m_state.melodyLength, asked.join(QLatin1Char(' ')),
-                 QString(), answered.join(QLatin1Char(' ')));
+    giveFeedback(melodyAnswerRight(notes, keys), static_cast<int>(notes.size()),
+                 asked.join(QLatin1Char(' ')), QString(), answered.join(QLatin1Char(' ')));
 }
 
 void MelodyWindow::showAnswerProgress()
@@ -380,7 +375,7 @@ void MelodyWindow::showAnswerProgress()
         text = tr("Your answer: %1 (%2 of %3)")
                    .arg(m_answerNames.join(QStringLiteral(", ")))
                    .arg(m_answerNames.size())
-                   .arg(m_state.melodyLength);
+                   .arg(m_state.melodyNotes.size());
     m_answerProgress->setAccessibleName(text);
     m_answerProgress->setText(text); // announced as it grows
 }
@@ -424,14 +419,12 @@ void MelodyWindow::playIncomingNote(int note)
 
 void MelodyWindow::revealAnswer()
 {
-    std::vector<int> notes;
-    for (int p = 1; p <= m_state.melodyLength; ++p)
-        notes.push_back(m_state.melodyNotes[static_cast<std::size_t>(p)]);
+    const std::vector<int>& notes = m_state.melodyNotes;
     QFont f = m_answerLabel->font();
     const QString text = melodyRevealText(notes);
     // Up to five notes stand on one line at 18 points, more wrap onto two at 10; a line
     // too long for the display (five sharps) gets a smaller size rather than being cut.
-    const bool wraps = m_state.melodyLength > 5;
+    const bool wraps = notes.size() > 5;
     double points = wraps ? 10 : 18;
     f.setPointSizeF(points);
     while (!wraps && points > 9 &&

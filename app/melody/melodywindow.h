@@ -20,10 +20,8 @@ namespace ordano {
 class PianoKey;
 
 struct MelodyFields : ExerciseFields {
-    int melodyLength = 0;
-    std::array<int, kMelodyMaxNotes + 1> melodyNotes{}; // positions 1-10
-    std::array<int, kMelodyMaxNotes + 1> answerKeys{};  // positions 1-10
-    int answerCount = 0;
+    std::vector<int> melodyNotes; // the current melody, first note first
+    std::vector<int> answerKeys;  // the keys pressed so far in answer to it
 };
 
 /// The melody exercise and the main window of the run: it owns the exit question.

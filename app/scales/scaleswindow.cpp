@@ -97,7 +97,6 @@ void ScalesWindow::onLoad()
     disableRevealAndRepeat();
     setSliderStart();
     tickMainScales();
-    buildScaleTable(m_table);
 }
 
 void ScalesWindow::tickAllScales()
@@ -135,7 +134,7 @@ void ScalesWindow::playNewQuestion()
     }
     m_state.questionScale = drawFrom(ticked);
     const int root = loweredQuestionRoot(baseRoot(rootItem(), currentRandom()));
-    m_state.noteCount = buildScale(m_table, m_state.questionScale, root, m_state.scaleNotes);
+    m_state.scaleNotes = buildScale(m_state.questionScale, root);
     if (inTestMode()) {
         countQuestion(m_state.questionScale);
         markQuestionAsked(true);
@@ -151,14 +150,14 @@ void ScalesWindow::repeatQuestion()
 void ScalesWindow::playQuestion()
 {
     midi().ChangePatch(SharedSettings::channel, SharedSettings::instrument);
-    sound(m_state.scaleNotes, m_state.noteCount);
+    sound(m_state.scaleNotes);
 }
 
-void ScalesWindow::sound(const std::array<int, kScaleEntries>& notes, int count)
+void ScalesWindow::sound(const std::vector<int>& notes)
 {
     Playback playback(*this);
-    for (int k = 0; k < count; ++k) {
-        playNote(notes[static_cast<std::size_t>(k)]);
+    for (int note : notes) {
+        playNote(note);
         waitBetweenNotes(m_timingSlider->value());
     }
 }
@@ -170,14 +169,13 @@ void ScalesWindow::playOrAnswer(int index)
         return;
     }
     const int base = baseRoot(rootItem(), currentRandom()); // drawn even when not used
-    const int root = m_state.scaleNotes[0] != 0 ? m_state.scaleNotes[0] : base;
-    const int count = buildScale(m_table, index, root, m_state.playNotes);
-    sound(m_state.playNotes, count);
+    const int root = questionRootNote() != 0 ? questionRootNote() : base;
+    sound(buildScale(index, root));
 }
 
 void ScalesWindow::revealAnswer()
 {
-    m_answerLabel->setText(scaleRevealText(m_state.scaleNotes[0], m_state.questionScale));
+    m_answerLabel->setText(scaleRevealText(questionRootNote(), m_state.questionScale));
 }
 
 } // namespace ordano

@@ -9,9 +9,7 @@ namespace ordano {
 
 struct ScalesFields : ExerciseFields {
     int questionScale = 0;
-    std::array<int, kScaleEntries> scaleNotes{}; // entry 0 the root; 0 while no question exists
-    int noteCount = 0;
-    std::array<int, kScaleEntries> playNotes{};
+    std::vector<int> scaleNotes; // from the root; empty while there is no question
 };
 
 /// The scales and modes exercise.
@@ -25,11 +23,11 @@ public:
     void repeatQuestion() override;
     void revealAnswer() override;
     void playOrAnswer(int index) override;
-    int questionRootNote() const override { return m_state.scaleNotes[0]; }
-    std::vector<int> questionNotes() const override
+    int questionRootNote() const override
     {
-        return {m_state.scaleNotes.begin(), m_state.scaleNotes.begin() + m_state.noteCount};
+        return m_state.scaleNotes.empty() ? 0 : m_state.scaleNotes.front();
     }
+    std::vector<int> questionNotes() const override { return m_state.scaleNotes; }
     void tickAllScales();
     void untickAllScales();
     void tickMainScales();
@@ -44,10 +42,9 @@ public:
 
 private:
     void playQuestion();
-    void sound(const std::array<int, kScaleEntries>& notes, int count);
+    void sound(const std::vector<int>& notes);
 
     ScalesFields& m_state;
-    ScaleTable m_table;
 };
 
 } // namespace ordano

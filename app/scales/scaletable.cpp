@@ -29,22 +29,10 @@ const std::array<ScaleRow, kScaleCount>& scaleRows()
     return rows;
 }
 
-void buildScaleTable(ScaleTable& table)
+std::vector<int> buildScale(int index, int root)
 {
-    for (std::size_t i = 0; i < kScaleCount; ++i) {
-        table.lengths[i] = scaleRows()[i].length;
-        table.steps[i] = scaleRows()[i].steps;
-    }
-}
-
-int buildScale(const ScaleTable& table, int index, int root, std::array<int, kScaleEntries>& notes)
-{
-    const auto row = static_cast<std::size_t>(index);
-    notes[0] = root;
-    for (int k = 1; k <= table.lengths[row]; ++k)
-        notes[static_cast<std::size_t>(k)] = notes[static_cast<std::size_t>(k - 1)] +
-                                             table.steps[row][static_cast<std::size_t>(k - 1)];
-    return table.lengths[row] + 1;
+    const ScaleRow& row = scaleRows()[static_cast<std::size_t>(index)];
+    return stackedNotes(root, row.steps, row.length);
 }
 
 QString scaleRevealText(int root, int index)

@@ -34,7 +34,6 @@ private slots:
     void everyScaleRow();
     void everyChordRow_data();
     void everyChordRow();
-    void unusedEntriesKeepWhatALongerOneLeft();
     void rootRules_data();
     void rootRules();
     void randomRootIsReseededAndCoversTheOctave();
@@ -83,22 +82,14 @@ void TestTables::everyScaleRow()
     const ScaleRow& row = scaleRows()[index];
     QCOMPARE(QString::fromLatin1(row.caption), caption);
     QCOMPARE(QString::fromLatin1(row.name), name);
-    ScaleTable table;
-    buildScaleTable(table);
-    // The steps of a row add up to an octave, and only its length of them is used.
-    QCOMPARE(std::accumulate(row.steps.begin(), row.steps.begin() + row.length, 0), 12);
-    for (int k = 0; k < kScaleMaxSteps; ++k)
-        QCOMPARE(table.steps[index][k] != 0, k < row.length);
     for (int root : {54, 65, 71}) {
-        std::array<int, kScaleEntries> notes{};
-        const int count = buildScale(table, index, root, notes);
-        QCOMPARE(count, above.size());
-        for (int k = 0; k < count; ++k)
-            QCOMPARE(notes[k] - root, above[k]);
-        QVERIFY(notes[count - 1] <= 83); // free-play roots end by B5
+        const std::vector<int> notes = buildScale(index, root);
+        QCOMPARE(static_cast<qsizetype>(notes.size()), above.size());
+        for (std::size_t k = 0; k < notes.size(); ++k)
+            QCOMPARE(notes[k] - root, above[static_cast<qsizetype>(k)]);
+        QVERIFY(notes.back() <= 83); // free-play roots end by B5
+        QCOMPARE(scaleRevealText(root, index), rootName(root) + QLatin1Char(' ') + name);
     }
-    for (int r = kScaleCount; r < kScaleTableRows; ++r)
-        QCOMPARE(table.lengths[r], 0);
 }
 
 void TestTables::everyChordRow_data()
@@ -139,38 +130,14 @@ void TestTables::everyChordRow()
     QFETCH(QString, name);
     QFETCH(QList<int>, above);
     QCOMPARE(QString::fromLatin1(chordRows()[index].name), name);
-    ChordTable table;
-    buildChordTable(table);
-    QVERIFY(table.lengths[index] >= 2 && table.lengths[index] <= 5);
     for (int root : {54, 65, 71}) {
-        std::array<int, kChordEntries> notes{};
-        const int count = buildChord(table, index, root, notes);
-        QCOMPARE(count, above.size());
-        for (int k = 1; k <= count; ++k)
-            QCOMPARE(notes[k] - root, above[k - 1]);
-        QVERIFY(notes[count] <= 92); // the highest note the window can send
-        QCOMPARE(notes[0], 0);       // entry 0 is not used
+        const std::vector<int> notes = buildChord(index, root);
+        QCOMPARE(static_cast<qsizetype>(notes.size()), above.size());
+        for (std::size_t k = 0; k < notes.size(); ++k)
+            QCOMPARE(notes[k] - root, above[static_cast<qsizetype>(k)]);
+        QVERIFY(notes.back() <= 92); // the highest note the window can send
+        QCOMPARE(chordRevealText(root, index), rootName(root) + QLatin1Char(' ') + name);
     }
-}
-
-void TestTables::unusedEntriesKeepWhatALongerOneLeft()
-{
-    ScaleTable scales;
-    buildScaleTable(scales);
-    std::array<int, kScaleEntries> notes{};
-    buildScale(scales, 8, 60, notes);              // Cromatic fills all 13
-    QCOMPARE(buildScale(scales, 4, 62, notes), 6); // Major Pentatonic on D
-    QCOMPARE(notes[5], 74);
-    QCOMPARE(notes[6], 66); // left by the chromatic scale
-    QCOMPARE(notes[12], 72);
-
-    ChordTable chords;
-    buildChordTable(chords);
-    std::array<int, kChordEntries> chord{};
-    buildChord(chords, 18, 60, chord); // "11": six notes
-    QCOMPARE(buildChord(chords, 0, 62, chord), 3);
-    QCOMPARE(chord[4], 70);
-    QCOMPARE(chord[6], 77);
 }
 
 void TestTables::rootRules_data()

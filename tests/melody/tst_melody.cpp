@@ -459,9 +459,7 @@ void TestMelody::fieldsOutliveTheWindow()
     // The melody window lives for the whole run; its fields are the window object's.
     auto* fields = &static_cast<MelodyFields&>(*new MelodyFields);
     std::unique_ptr<MelodyFields> owner(fields);
-    fields->melodyLength = 2;
-    fields->melodyNotes[1] = 60;
-    fields->melodyNotes[2] = 62;
+    fields->melodyNotes = {60, 62};
     MelodyWindow again(*f->shell, *fields);
     again.onLoad();
     f->recorder->clear();

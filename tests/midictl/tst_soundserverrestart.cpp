@@ -91,6 +91,22 @@ std::optional<std::chrono::milliseconds> openWhenBack(qortmidi::MidiControl& mid
     return std::nullopt;
 }
 
+/// Plays A4 on @p midi and checks that the null sink heard it, at its pitch.
+void expectA4Heard(qortmidi::MidiControl& midi)
+{
+    AudioCapture capture;
+    ASSERT_TRUE(capture.start()) << capture.error();
+    std::this_thread::sleep_for(300ms);
+    midi.PlayNote(69, 100, 1);
+    std::this_thread::sleep_for(1200ms);
+    midi.StopNote(69, 1);
+    const std::vector<float> heard = capture.stop();
+    const std::size_t onset = ordano::testing::onsetAt(heard, 0, 0.01, kRate);
+    ASSERT_LT(onset, heard.size()) << "nothing was heard once the server was back";
+    EXPECT_NEAR(ordano::testing::fundamentalHz(heard, onset + kRate / 20, 16384, kRate), 440.0,
+                4.4);
+}
+
 TEST(SoundServerRestart, TheNextNoteSoundsOnceTheServerIsBack)
 {
     const fs::path dir =
@@ -122,17 +138,7 @@ TEST(SoundServerRestart, TheNextNoteSoundsOnceTheServerIsBack)
     std::printf("reconnected %lld ms after the server was back\n",
                 static_cast<long long>(back->count()));
 
-    AudioCapture capture;
-    ASSERT_TRUE(capture.start()) << capture.error();
-    std::this_thread::sleep_for(300ms);
-    midi.PlayNote(69, 100, 1);
-    std::this_thread::sleep_for(1200ms);
-    midi.StopNote(69, 1);
-    const std::vector<float> heard = capture.stop();
-    const std::size_t onset = ordano::testing::onsetAt(heard, 0, 0.01, kRate);
-    ASSERT_LT(onset, heard.size()) << "nothing was heard after the reconnection";
-    EXPECT_NEAR(ordano::testing::fundamentalHz(heard, onset + kRate / 20, 16384, kRate), 440.0,
-                4.4);
+    expectA4Heard(midi);
 
     qortmidi::setOutputDriver(nullptr);
 }
@@ -223,17 +229,7 @@ TEST_F(SoundServerFaults, AServerLeftDownCostsNoCallAndTheSoundComesBack)
     midi.OpenHandle();
     ASSERT_EQ(midi.MidiError(), " 0");
 
-    AudioCapture capture;
-    ASSERT_TRUE(capture.start()) << capture.error();
-    std::this_thread::sleep_for(300ms);
-    midi.PlayNote(69, 100, 1);
-    std::this_thread::sleep_for(1000ms);
-    midi.StopNote(69, 1);
-    const std::vector<float> heard = capture.stop();
-    const std::size_t onset = ordano::testing::onsetAt(heard, 0, 0.01, kRate);
-    ASSERT_LT(onset, heard.size()) << "nothing was heard once the server was back";
-    EXPECT_NEAR(ordano::testing::fundamentalHz(heard, onset + kRate / 20, 16384, kRate), 440.0,
-                4.4);
+    expectA4Heard(midi);
 }
 
 TEST_F(SoundServerFaults, AServerThatStopsAnsweringHoldsNoCall)
