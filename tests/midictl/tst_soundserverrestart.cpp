@@ -187,6 +187,15 @@ protected:
         qortmidi::setOutputDriver(nullptr);
     }
 
+    /// Opens @p midi and sounds a note on the test's server.
+    static void startPlaying(qortmidi::MidiControl& midi)
+    {
+        // The synthesizer of an earlier test may still be reconnecting to its own server.
+        ASSERT_TRUE(openWhenBack(midi, 3000ms).has_value()) << qortmidi::outputStatus().text;
+        midi.PlayNote(64, 100, 1);
+        std::this_thread::sleep_for(300ms);
+    }
+
     fs::path m_dir;
     std::unique_ptr<PrivateServer> m_server;
 };
@@ -197,10 +206,7 @@ protected:
 TEST_F(SoundServerFaults, AServerLeftDownCostsNoCallAndTheSoundComesBack)
 {
     qortmidi::MidiControl midi;
-    // The synthesizer of an earlier test may still be reconnecting to its own server.
-    ASSERT_TRUE(openWhenBack(midi, 3000ms).has_value()) << qortmidi::outputStatus().text;
-    midi.PlayNote(64, 100, 1);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_NO_FATAL_FAILURE(startPlaying(midi));
 
     m_server->kill();
     ASSERT_TRUE(statusSaysWithin("went away", 2000ms)) << qortmidi::outputStatus().text;
@@ -235,10 +241,7 @@ TEST_F(SoundServerFaults, AServerLeftDownCostsNoCallAndTheSoundComesBack)
 TEST_F(SoundServerFaults, AServerThatStopsAnsweringHoldsNoCall)
 {
     qortmidi::MidiControl midi;
-    // The synthesizer of an earlier test may still be reconnecting to its own server.
-    ASSERT_TRUE(openWhenBack(midi, 3000ms).has_value()) << qortmidi::outputStatus().text;
-    midi.PlayNote(64, 100, 1);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_NO_FATAL_FAILURE(startPlaying(midi));
 
     m_server->freeze();
     ASSERT_TRUE(statusSaysWithin("does not answer", 2500ms)) << qortmidi::outputStatus().text;
