@@ -1,13 +1,49 @@
 #include "common/fonts.h"
 
+#include "common/twips.h"
+
+#include <QApplication>
 #include <QStringList>
+#include <private/qgenericunixthemes_p.h>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformtheme.h>
 
 namespace ordano {
+
+double scaledPoints(double points)
+{
+    return points * twipScale().down;
+}
+
+QFont designedBaseFont()
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8);
+    return f;
+}
+
+void useDesktopFont()
+{
+    const QFont designed = designedBaseFont();
+    const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme();
+    const QFont* desktop = theme ? theme->font(QPlatformTheme::SystemFont) : nullptr;
+    // Qt's generic theme and the platforms without a screen (tests, renderings) stand for
+    // no desktop at all: their font is nobody's choice.
+    const QString platform = QGuiApplication::platformName();
+    if (!desktop || dynamic_cast<const QGenericUnixTheme*>(theme) ||
+        platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        QApplication::setFont(designed);
+        scaleTwipsTo(designed, designed);
+        return;
+    }
+    QApplication::setFont(*desktop);
+    scaleTwipsTo(*desktop, designed);
+}
 
 QFont designFont(const QString& family, double points, bool italic, bool bold)
 {
     QFont f(family);
-    f.setPointSizeF(points);
+    f.setPointSizeF(scaledPoints(points));
     f.setItalic(italic);
     f.setBold(bold);
     return f;

@@ -3,20 +3,36 @@
 #include <QRect>
 #include <QSize>
 
+class QFont;
+
 namespace ordano {
 
-/// Layouts are designed in twips: 1440 to the inch, so 15 to a logical pixel at 96 DPI.
-/// Qt's high-DPI scaling takes care of dense screens.
+/// Layouts are designed in twips: 1440 to the inch, so 15 to a logical pixel at 96 DPI for
+/// the designed font (8-point MS Sans Serif). The grid follows the application's font, as
+/// dialog units follow a dialog's font: across by its average character width, down by its
+/// height, so a window grows with its texts. Qt's high-DPI scaling takes care of dense
+/// screens.
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int tw(int twips)
-{
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
+struct TwipScale {
+    double across = 1.0;
+    double down = 1.0;
+};
+/// The grid's scale now; 1 for the designed font.
+const TwipScale& twipScale();
+/// Scales the grid to @p font (the application's font) against @p designed (the designed
+/// font, as substituted here), before any window is made.
+void scaleTwipsTo(const QFont& font, const QFont& designed);
+
+int twAcross(int twips);
+int twDown(int twips);
 
 inline QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(tw(left), tw(top), tw(width), tw(height));
+    // Edges are scaled, so neighbours that touch in twips touch on the screen.
+    const int x = twAcross(left);
+    const int y = twDown(top);
+    return QRect(x, y, twAcross(left + width) - x, twDown(top + height) - y);
 }
 
 inline QRect twipsRect(const QRect& twips)
@@ -26,7 +42,7 @@ inline QRect twipsRect(const QRect& twips)
 
 inline QSize twipsSize(int width, int height)
 {
-    return QSize(tw(width), tw(height));
+    return QSize(twAcross(width), twDown(height));
 }
 
 } // namespace ordano

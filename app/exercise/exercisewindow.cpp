@@ -1,6 +1,7 @@
 #include "exercise/exercisewindow.h"
 
 #include "common/feedbackplayer.h"
+#include "common/fonts.h"
 #include "common/livelabel.h"
 #include "common/mnemonics.h"
 #include "common/playbutton.h"
@@ -75,7 +76,7 @@ void showStatus(LiveLabel* part, const QString& text)
 void setPointSize(QWidget* w, double points)
 {
     QFont f = w->font();
-    f.setPointSizeF(points);
+    f.setPointSizeF(scaledPoints(points));
     w->setFont(f);
 }
 
@@ -157,7 +158,7 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     m_percentSign = makeLabel(m_scoreFrame, QStringLiteral("Label6"), QStringLiteral("%"));
     for (QLabel* big : {m_percentLabel, m_percentSign}) {
         QFont f(QStringLiteral("MS Sans Serif"));
-        f.setPointSizeF(24);
+        f.setPointSizeF(scaledPoints(24));
         big->setFont(f);
         big->setAlignment(Qt::AlignCenter);
     }
@@ -290,7 +291,7 @@ void ExerciseWindow::buildNavigationRow()
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(false);
         QFont small = button->font();
-        small.setPointSizeF(7);
+        small.setPointSizeF(scaledPoints(7));
         button->setFont(small);
         if (e.exit) {
             connect(button, &QToolButton::clicked, this, [this] { m_navigator.requestExit(); });

@@ -1,5 +1,6 @@
 #include "melody/melodywindow.h"
 
+#include "common/fonts.h"
 #include "common/version.h"
 
 #include "common/feedbackplayer.h"
@@ -425,9 +426,9 @@ void MelodyWindow::revealAnswer()
     // Up to five notes stand on one line at 18 points, more wrap onto two at 10; a line
     // too long for the display (five sharps) gets a smaller size rather than being cut.
     const bool wraps = notes.size() > 5;
-    double points = wraps ? 10 : 18;
+    double points = scaledPoints(wraps ? 10 : 18);
     f.setPointSizeF(points);
-    while (!wraps && points > 9 &&
+    while (!wraps && points > scaledPoints(9) &&
            QFontMetrics(f).horizontalAdvance(text.trimmed()) >
                m_answerLabel->contentsRect().width()) {
         points -= 1;

@@ -1,5 +1,7 @@
 #include "melody/pianokey.h"
 
+#include "common/fonts.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -61,7 +63,7 @@ void PianoKey::paintEvent(QPaintEvent*)
         p.drawRect(r.adjusted(2, 2, -2, -2));
     }
     QFont small = font();
-    small.setPointSizeF(6.5);
+    small.setPointSizeF(scaledPoints(6.5));
     p.setFont(small);
     const int line = QFontMetrics(small).height();
     QRect textArea = rect().adjusted(0, 0, 0, -3);

@@ -31,8 +31,7 @@ void setUpApplication()
     QApplication::setDesktopFileName(QStringLiteral("org.tonveld.ordano"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/ordano.svg")));
     installFontSubstitutes();
-    QFont base = designFont(QStringLiteral("MS Sans Serif"), 8);
-    QApplication::setFont(base);
+    useDesktopFont();
 }
 
 int runOrdano(int argc, char* argv[])

@@ -2,7 +2,9 @@
 // order, accessible relations, contrast, texts that fit, play buttons.
 #include "support/windowfixture.h"
 
+#include "common/fonts.h"
 #include "common/mnemonics.h"
+#include "common/twips.h"
 #include "common/playbutton.h"
 #include "common/slider.h"
 #include "exercise/choicewindow.h"
@@ -26,6 +28,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyleOptionButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -210,7 +213,7 @@ private slots:
     void countsAreLabelledByTheirCaptions();
     void everyTextIsReadable_data() { everyWindow_data(); }
     void everyTextIsReadable();
-    void nothingIsCutOff_data() { everyWindow_data(); }
+    void nothingIsCutOff_data();
     void nothingIsCutOff();
     void theLongestRevealFits();
     void settingsAboutAndSplash();
@@ -376,9 +379,47 @@ void TestAccess::everyTextIsReadable()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
+void TestAccess::nothingIsCutOff_data()
+{
+    // The designed font where no desktop gives one, and desktop fonts users set.
+    QTest::addColumn<ExerciseKind>("kind");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    const QList<QPair<QString, double>> fonts{{QString(), 0},
+                                              {QStringLiteral("DejaVu Sans"), 9},
+                                              {QStringLiteral("DejaVu Sans"), 10},
+                                              {QStringLiteral("DejaVu Sans"), 12},
+                                              {QStringLiteral("Liberation Sans"), 10}};
+    const QList<QPair<const char*, ExerciseKind>> kinds{{"melody", ExerciseKind::Melody},
+                                                        {"intervals", ExerciseKind::Intervals},
+                                                        {"chords", ExerciseKind::Chords},
+                                                        {"scales", ExerciseKind::Scales}};
+    for (const auto& [family, points] : fonts)
+        for (const auto& [name, kind] : kinds)
+            QTest::addRow("%s, %s %g", name,
+                          family.isEmpty() ? "designed font" : qPrintable(family), points)
+                << kind << family << points;
+}
+
 void TestAccess::nothingIsCutOff()
 {
     QFETCH(ExerciseKind, kind);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    // The windows are made again under the font, as at a start on that desktop.
+    f.reset();
+    QFont font = designedBaseFont();
+    if (!family.isEmpty()) {
+        font = QFont(family);
+        font.setPointSizeF(points);
+    }
+    QApplication::setFont(font);
+    scaleTwipsTo(font, designedBaseFont());
+    f = std::make_unique<WindowFixture>();
+    const auto restore = qScopeGuard([] {
+        QApplication::setFont(designedBaseFont());
+        scaleTwipsTo(designedBaseFont(), designedBaseFont());
+    });
     ExerciseWindow* w = open(kind);
     w->m_testOption->click();
     w->giveFeedback(false);
@@ -388,11 +429,13 @@ void TestAccess::nothingIsCutOff()
         const QList<QWidget*> kids = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (int i = 0; i < kids.size(); ++i)
             for (int j = i + 1; j < kids.size(); ++j)
-                // A row or column in common is the twips' rounding (check boxes 375
-                // high every 360); texts that touch are not.
+                // What the design lays one over the other (check boxes 375 twips high every
+                // 360), as the grid scales it, is no overlap of texts; more is.
                 if (kids[i]->isVisibleTo(w) && kids[j]->isVisibleTo(w) &&
-                    kids[i]->geometry().intersected(kids[j]->geometry()).width() > 1 &&
-                    kids[i]->geometry().intersected(kids[j]->geometry()).height() > 1)
+                    kids[i]->geometry().intersected(kids[j]->geometry()).width() >
+                        std::ceil(twipScale().across) &&
+                    kids[i]->geometry().intersected(kids[j]->geometry()).height() >
+                        std::ceil(twipScale().down))
                     problems << kids[i]->objectName() + " overlaps " + kids[j]->objectName();
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
