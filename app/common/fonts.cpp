@@ -3,6 +3,8 @@
 #include "common/twips.h"
 
 #include <QApplication>
+
+#include <typeinfo>
 #include <QStringList>
 #include <private/qgenericunixthemes_p.h>
 #include <private/qguiapplication_p.h>
@@ -30,7 +32,8 @@ void useDesktopFont()
     // Qt's generic theme and the platforms without a screen (tests, renderings) stand for
     // no desktop at all: their font is nobody's choice.
     const QString platform = QGuiApplication::platformName();
-    if (!desktop || dynamic_cast<const QGenericUnixTheme*>(theme) ||
+    // (qt6ct's theme is one of its kind, hence the exact type.)
+    if (!desktop || typeid(*theme) == typeid(QGenericUnixTheme) ||
         platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
         QApplication::setFont(designed);
         scaleTwipsTo(designed, designed);
