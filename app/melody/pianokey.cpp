@@ -15,7 +15,7 @@ constexpr int kFlashMilliseconds = 150;
 } // namespace
 
 PianoKey::PianoKey(bool black, const QString& caption, QWidget* parent)
-    : QPushButton(black ? caption : QString(), parent), m_black(black)
+    : QPushButton(black ? caption : QString(), parent), m_black(black), m_noteName(caption)
 {
     setFocusPolicy(Qt::TabFocus);
 }
@@ -64,16 +64,19 @@ void PianoKey::paintEvent(QPaintEvent*)
     }
     QFont small = font();
     small.setPointSizeF(scaledPoints(6.5));
-    p.setFont(small);
-    const int line = QFontMetrics(small).height();
+    QFont name = font();
+    name.setBold(true);
     QRect textArea = rect().adjusted(0, 0, 0, -3);
-    p.setPen(m_black ? Qt::white : QColor(70, 70, 70));
+    // The computer key's letter small at the bottom, in a fainter tone; the note above it.
     if (!m_hint.isEmpty()) {
+        p.setFont(small);
+        p.setPen(m_black ? QColor(200, 200, 200) : QColor(85, 85, 85));
         p.drawText(textArea, Qt::AlignHCenter | Qt::AlignBottom, m_hint);
-        textArea.adjust(0, 0, 0, -line);
+        textArea.adjust(0, 0, 0, -QFontMetrics(small).height());
     }
-    if (m_black)
-        p.drawText(textArea, Qt::AlignHCenter | Qt::AlignBottom, text());
+    p.setFont(name);
+    p.setPen(m_black ? Qt::white : QColor(20, 20, 20));
+    p.drawText(textArea, Qt::AlignHCenter | Qt::AlignBottom, m_noteName);
 }
 
 } // namespace ordano

@@ -5,12 +5,15 @@
 namespace ordano {
 
 /// One key of the on-screen keyboard, drawn as a piano key: white keys tall, black keys
-/// shorter with their caption, each with the letter of the computer key that plays it.
+/// shorter; each shows its note's name and, smaller below it, the letter of the computer
+/// key that plays it (a letter alone would read as a note name).
 class PianoKey : public QPushButton {
     Q_OBJECT
 public:
     PianoKey(bool black, const QString& caption, QWidget* parent);
     bool isBlack() const { return m_black; }
+    /// The note's name as the key shows it: "C", "C#", ...
+    QString noteName() const { return m_noteName; }
 
     /// The computer key's letter, drawn small at the bottom of the key.
     void setKeyHint(const QString& letter);
@@ -25,6 +28,7 @@ protected:
 
 private:
     bool m_black;
+    QString m_noteName;
     bool m_lit = false;
     int m_flashes = 0;
     QString m_hint;

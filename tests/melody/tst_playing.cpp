@@ -148,8 +148,13 @@ void TestPlaying::letterKeysPlayByPositionOnAnyLayout()
             expected << noteOn(60 + i);
         QCOMPARE(f->recorder->sent(), expected);
     }
-    for (int i = 0; i < 12; ++i)
+    // Each key shows its note, and smaller the computer key that plays it: the letters
+    // alone would read as note names ("A" plays C).
+    const QStringList notes{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    for (int i = 0; i < 12; ++i) {
         QCOMPARE(m->m_keys[i]->keyHint(), QString(QLatin1Char(letters[i])));
+        QCOMPARE(m->m_keys[i]->noteName(), notes[i]);
+    }
     QVERIFY(m->m_keys[11]->isLit()); // shown pressed for a moment
     QTRY_VERIFY(!m->m_keys[11]->isLit());
     // A key press reaches the window from a focused button too; other letters do nothing.
