@@ -3,14 +3,19 @@
 #include "common/mnemonics.h"
 #include "common/progressstore.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -19,11 +24,26 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <algorithm>
+
 namespace ordano {
 
 namespace {
 
 constexpr int kChartDays = 30;
+constexpr const char* kGeometryKey = "progress/geometry";
+// Room between the window it was called from and this one.
+constexpr int kGap = 8;
+
+/// @p frame moved (and shrunk where it must) to lie wholly inside @p screen.
+QRect keptInside(QRect frame, const QRect& screen)
+{
+    frame.setWidth(std::min(frame.width(), screen.width()));
+    frame.setHeight(std::min(frame.height(), screen.height()));
+    frame.moveLeft(std::clamp(frame.left(), screen.left(), screen.right() - frame.width() + 1));
+    frame.moveTop(std::clamp(frame.top(), screen.top(), screen.bottom() - frame.height() + 1));
+    return frame;
+}
 
 } // namespace
 
@@ -32,6 +52,9 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("progressform"));
     setWindowTitle(tr("Progress"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Escape closes it, as it closes About and Settings.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("summary"));
@@ -107,6 +130,43 @@ void ProgressWindow::showEvent(QShowEvent* event)
 {
     refresh();
     QWidget::showEvent(event);
+}
+
+void ProgressWindow::placeBeside(const QWidget* caller)
+{
+    const QScreen* screen =
+        caller && caller->screen() ? caller->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QByteArray saved = QSettings().value(kGeometryKey).toByteArray();
+    if (saved.size() > 1024 || !restoreGeometry(saved)) {
+        resize(sizeHint().expandedTo(minimumSizeHint()));
+        if (caller) {
+            // Beside the window it was called from: to its right where there is room,
+            // else to its left, else over it.
+            const QRect from = caller->frameGeometry();
+            QRect frame(QPoint(from.right() + 1 + kGap, from.top()), size());
+            if (frame.right() > available.right())
+                frame.moveRight(from.left() - 1 - kGap);
+            move(keptInside(frame, available).topLeft());
+        }
+    }
+    // The frame's edges, as the window manager adds them, are kept on the screen too.
+    const QMargins edges(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    const QRect inside = keptInside(frameGeometry(), available);
+    resize(inside.size().shrunkBy(edges).expandedTo(QSize(1, 1)));
+    move(inside.topLeft());
+}
+
+void ProgressWindow::closeEvent(QCloseEvent* event)
+{
+    // Its place and size for the next time.
+    QSettings().setValue(kGeometryKey, saveGeometry());
+    QWidget::closeEvent(event);
 }
 
 void ProgressWindow::refresh()

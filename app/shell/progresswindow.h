@@ -23,6 +23,9 @@ public:
     explicit ProgressWindow(QWidget* parent = nullptr);
 
     void refresh();
+    /// Where it opens: where it was last time, else beside @p caller; wholly on the screen
+    /// either way, never larger than it.
+    void placeBeside(const QWidget* caller);
 
     QLabel* m_summary;
     QComboBox* m_exerciseBox;
@@ -38,6 +41,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void exportCsv();

@@ -314,6 +314,8 @@ void Shell::showProgress()
 {
     if (!m_progress) {
         m_progress = new ProgressWindow;
+        m_progress->placeBeside(m_lastExercise ? m_lastExercise.data()
+                                               : window(ExerciseKind::Melody));
         // A window of the run like the others: the run ends when it is the last.
         connect(m_progress, &QObject::destroyed, this, [this] {
             m_progress.clear(); // it is a plain QObject by now

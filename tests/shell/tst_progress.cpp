@@ -28,8 +28,11 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QScreen>
+#include <QSettings>
 
 #include <unistd.h>
 
@@ -97,6 +100,7 @@ private slots:
     void judgedAnswersArriveWithTheirFields();
     void summaryAndItemsOfAFixture();
     void oneRunsTwoCountsAgree();
+    void theWindowOpensOnTheScreenBesideItsCallerKeepsItsPlaceAndEscapeCloses();
     void theWindowShowsTheHistoryAndFollowsNewAnswers();
     void writesThatFailLeaveTheExerciseWorking_data();
     void writesThatFailLeaveTheExerciseWorking();
@@ -248,6 +252,35 @@ void TestProgress::oneRunsTwoCountsAgree()
     QCOMPARE(chords->m_questionsCount->text(), QStringLiteral("8"));
     chords->close();
     QCOMPARE(historyOf(ExerciseKind::Chords), QStringLiteral("8 questions, 4 right (50%)"));
+}
+
+void TestProgress::theWindowOpensOnTheScreenBesideItsCallerKeepsItsPlaceAndEscapeCloses()
+{
+    QSettings().remove(QStringLiteral("progress/geometry"));
+    auto* chords = f->open<ChordsWindow>(ExerciseKind::Chords);
+    chords->move(0, 0);
+    QApplication::setActiveWindow(chords);
+    chords->m_progressAction->trigger();
+    ProgressWindow* window = f->shell->progressWindow();
+    QVERIFY(window && window->isVisible());
+    const QRect screen = chords->screen()->availableGeometry();
+    QVERIFY2(screen.contains(window->frameGeometry()), "the Progress window is off the screen");
+    if (chords->frameGeometry().width() + window->frameGeometry().width() < screen.width())
+        QVERIFY(!window->frameGeometry().intersects(chords->frameGeometry()));
+    // Moved, closed with Escape, opened again: where it was left.
+    const QPoint left = screen.topLeft() + QPoint(10, 20);
+    window->move(left);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!f->shell->progressWindow());
+    chords->m_progressAction->trigger();
+    window = f->shell->progressWindow();
+    QVERIFY(window && window->isVisible());
+    // (Within the frame's edges: how a platform restores a frame's place varies.)
+    QVERIFY2((window->pos() - left).manhattanLength() <= 8,
+             qPrintable(QStringLiteral("at %1,%2").arg(window->x()).arg(window->y())));
+    window->close();
 }
 
 void TestProgress::theWindowShowsTheHistoryAndFollowsNewAnswers()
