@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPainter>
 
 namespace ordano {
 
@@ -27,6 +28,27 @@ private:
     {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
+    }
+};
+
+/// A status line part: a live label that never widens its window; a text longer than its
+/// room ends in "...", and text() stays whole (its owner gives it as tooltip and
+/// accessible name).
+class StatusLabel : public LiveLabel {
+public:
+    using LiveLabel::LiveLabel;
+
+    QSize minimumSizeHint() const override { return {0, LiveLabel::minimumSizeHint().height()}; }
+    QSize sizeHint() const override { return {0, LiveLabel::sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
     }
 };
 

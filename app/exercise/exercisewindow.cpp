@@ -69,7 +69,9 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 void showStatus(LiveLabel* part, const QString& text)
 {
     part->setText(text);
+    // Whole for screen readers and under the pointer, where the line has no room for it.
     part->setAccessibleName(text);
+    part->setToolTip(text);
     part->setVisible(!text.isEmpty());
 }
 
@@ -189,7 +191,7 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     // What sounds, or why nothing can: updated at every open of the output.
     m_outputIcon = new QLabel(this);
     m_outputIcon->setObjectName(QStringLiteral("outputicon"));
-    m_outputStatus = new LiveLabel(this);
+    m_outputStatus = new StatusLabel(this);
     m_outputStatus->setObjectName(QStringLiteral("outputstatus"));
     m_outputStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->setSizeGripEnabled(false);

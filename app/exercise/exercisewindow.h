@@ -185,7 +185,7 @@ public:
     QAction* m_optionsAction;
     QAction* m_aboutAction;
     QLabel* m_outputIcon;
-    LiveLabel* m_outputStatus;
+    StatusLabel* m_outputStatus;
     LiveLabel* m_inputStatus;
     LiveLabel* m_progressStatus;
     QAction* m_progressAction;

@@ -8,6 +8,8 @@
 #include "shell/app.h"
 #include "shell/shell.h"
 
+#include <qortmidi/OutputDriver.h>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -47,6 +49,7 @@ private slots:
     void initTestCase() { setUpApplication(); }
     void init();
     void cleanup();
+    void aLongStatusLineNeverWidensItsWindow();
 
     void designedStateAfterLoad_data();
     void designedStateAfterLoad();
@@ -298,6 +301,25 @@ void TestExercise::closeDuringPlaybackWaitsForItsEnd()
     WindowFixture::settle();
     QCOMPARE(asked, 1); // then the closes were carried out: the exit question
     QVERIFY(!f->shell->window(ExerciseKind::Chords));
+}
+
+// The no-sound line is long: it ends in "..." where the window has no room for it, whole in
+// its tooltip and for screen readers, and the window stays as wide as its controls.
+void TestExercise::aLongStatusLineNeverWidensItsWindow()
+{
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("none"));
+    ExerciseWindow* w = open(ExerciseKind::Chords);
+    const int width = w->minimumSizeHint().width();
+    w->onActivated();
+    const QString said = w->m_outputStatus->text();
+    QVERIFY(said.startsWith(QStringLiteral("No sound: ")));
+    const QString longer = said + said + said;
+    w->m_outputStatus->setText(longer);
+    QCOMPARE(w->minimumSizeHint().width(), width);
+    QVERIFY(w->m_outputStatus->fontMetrics().horizontalAdvance(longer) > w->width());
+    QCOMPARE(w->m_outputStatus->toolTip(), said);
+    QCOMPARE(w->m_outputStatus->accessibleName(), said);
+    qortmidi::setOutputDriver(nullptr);
 }
 
 QTEST_MAIN(TestExercise)
