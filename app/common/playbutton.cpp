@@ -1,5 +1,7 @@
 #include "common/playbutton.h"
 
+#include "common/colours.h"
+
 #include <QIcon>
 #include <QKeyEvent>
 
@@ -7,7 +9,7 @@ namespace ordano {
 
 PlayButton::PlayButton(const QString& item, QWidget* parent) : QPushButton(parent)
 {
-    setIcon(QIcon(QStringLiteral(":/pictures/play.svg")));
+    setIcon(pictureIcon(QStringLiteral(":/pictures/play.svg"), palette()));
     setIconSize(QSize(9, 9));
     setAccessibleName(QStringLiteral("Play ") + item);
     setToolTip(QStringLiteral("Play ") + item);

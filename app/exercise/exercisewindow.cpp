@@ -1,5 +1,6 @@
 #include "exercise/exercisewindow.h"
 
+#include "common/colours.h"
 #include "common/feedbackplayer.h"
 #include "common/fonts.h"
 #include "common/livelabel.h"
@@ -47,8 +48,9 @@ constexpr int kHighestNote = 127;
 // Dark enough to read on the window's grey (6:1 and more), in the hues of green and red.
 const QColor kRightColour(0x00, 0x64, 0x00);
 const QColor kWrongColour(0xB0, 0x00, 0x00);
-const QColor kAnswerColour(0x00, 0x00, 0xA0);  // on the light yellow: 13:1
-const QColor kWarningColour(0xA0, 0x00, 0x00); // dark red: 7:1 on the window's grey
+const QColor kAnswerColour(0x00, 0x00, 0xA0);     // on the light yellow: 13:1
+const QColor kAnswerBackground(0xFF, 0xFF, 0xC0); // light yellow
+const QColor kWarningColour(0xA0, 0x00, 0x00);    // dark red: 7:1 on the window's grey
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
 {
@@ -134,8 +136,13 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     m_answerLabel->setWordWrap(true); // a revealed 10-note melody takes two lines
     m_answerLabel->setAutoFillBackground(true);
     QPalette answerPalette = m_answerLabel->palette();
-    answerPalette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0)); // light yellow
-    answerPalette.setColor(QPalette::WindowText, kAnswerColour);
+    // The design's light yellow; on a dark scheme a dark yellow tint of the window's colour,
+    // the text made readable on either.
+    const QColor answerBehind =
+        isDark(palette()) ? mixed(palette().color(QPalette::Window), QColor(0x8C, 0x80, 0x00), 0.3)
+                          : kAnswerBackground;
+    answerPalette.setColor(QPalette::Window, answerBehind);
+    answerPalette.setColor(QPalette::WindowText, readableOn(kAnswerColour, answerBehind));
     m_answerLabel->setPalette(answerPalette);
     setPointSize(m_answerLabel, m_traits.answerPoints);
     m_stopButton = new WrapButton(m_traits.stopCaption, c);
@@ -204,7 +211,8 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     m_progressStatus = new LiveLabel(this);
     m_progressStatus->setObjectName(QStringLiteral("progressstatus"));
     QPalette warn = m_progressStatus->palette();
-    warn.setColor(QPalette::WindowText, kWarningColour);
+    warn.setColor(QPalette::WindowText,
+                  readableOn(kWarningColour, palette().color(QPalette::Window)));
     m_progressStatus->setPalette(warn);
     statusBar()->addPermanentWidget(m_progressStatus);
     showProgressStatus();
@@ -251,12 +259,13 @@ namespace {
 
 /// One icon per picture for the whole run: each window that opens shares its rendered
 /// pixmaps instead of rendering the SVG again.
-const QIcon& navigationIcon(const QString& picture)
+const QIcon& navigationIcon(const QString& picture, const QPalette& palette)
 {
     static QHash<QString, QIcon> icons;
-    auto it = icons.find(picture);
+    const QString key = picture + (isDark(palette) ? QStringLiteral(":dark") : QString());
+    auto it = icons.find(key);
     if (it == icons.end())
-        it = icons.insert(picture, QIcon(picture));
+        it = icons.insert(key, pictureIcon(picture, palette));
     return *it;
 }
 
@@ -288,7 +297,7 @@ void ExerciseWindow::buildNavigationRow()
         auto* button = new QToolButton(m_client);
         button->setObjectName(e.name);
         button->setText(e.caption);
-        button->setIcon(navigationIcon(e.picture));
+        button->setIcon(navigationIcon(e.picture, palette()));
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(false);
@@ -384,7 +393,8 @@ void ExerciseWindow::showOutputStatus()
     showStatus(m_outputStatus, text);
     QPalette p = m_outputStatus->palette();
     p.setColor(QPalette::WindowText,
-               status.open ? palette().color(QPalette::WindowText) : kWarningColour);
+               status.open ? palette().color(QPalette::WindowText)
+                           : readableOn(kWarningColour, palette().color(QPalette::Window)));
     m_outputStatus->setPalette(p);
     const int size = m_outputStatus->fontMetrics().height();
     m_outputIcon->setPixmap(
@@ -577,15 +587,16 @@ void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& ask
         ProgressStore::instance().record(judged);
     }
     QPalette p = m_feedbackLabel->palette();
+    const QColor behind = p.color(QPalette::Window);
     if (right) {
         m_score.answerRight(rightAdded);
         showCounts();
-        p.setColor(QPalette::WindowText, kRightColour);
+        p.setColor(QPalette::WindowText, readableOn(kRightColour, behind));
         m_feedbackLabel->setPalette(p);
         m_feedbackLabel->setText(tr("Right!"));
         m_player->setFileName(QStringLiteral("right.wav"));
     } else {
-        p.setColor(QPalette::WindowText, kWrongColour);
+        p.setColor(QPalette::WindowText, readableOn(kWrongColour, behind));
         m_feedbackLabel->setPalette(p);
         m_feedbackLabel->setText(tr("Wrong!"));
         m_player->setFileName(QStringLiteral("wrong.wav"));

@@ -1,5 +1,7 @@
 #include "shell/settingswindow.h"
 
+#include "common/colours.h"
+
 #include "common/mnemonics.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
@@ -89,7 +91,8 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_choiceProblem = placed(new QLabel(this), "choiceproblem", 360, 4980, 3615, 495);
     m_choiceProblem->setWordWrap(true);
     QPalette warning = m_choiceProblem->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xA0, 0x00, 0x00));
+    warning.setColor(QPalette::WindowText,
+                     readableOn(QColor(0xA0, 0x00, 0x00), palette().color(QPalette::Window)));
     m_choiceProblem->setPalette(warning);
     m_testSoundButton =
         placed(new QPushButton(tr("Test sound"), this), "testsound", 2760, 5580, 1215, 375);

@@ -4,9 +4,9 @@
 
 #include "common/fonts.h"
 #include "common/mnemonics.h"
-#include "common/twips.h"
 #include "common/playbutton.h"
 #include "common/slider.h"
+#include "common/twips.h"
 #include "exercise/choicewindow.h"
 #include "melody/melodylogic.h"
 #include "melody/melodywindow.h"
@@ -26,9 +26,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QStyleOptionButton>
-#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -211,7 +211,7 @@ private slots:
     void tabGoesInReadingOrderFromNew();
     void countsAreLabelledByTheirCaptions_data() { everyWindow_data(); }
     void countsAreLabelledByTheirCaptions();
-    void everyTextIsReadable_data() { everyWindow_data(); }
+    void everyTextIsReadable_data();
     void everyTextIsReadable();
     void nothingIsCutOff_data();
     void nothingIsCutOff();
@@ -365,10 +365,90 @@ void TestAccess::countsAreLabelledByTheirCaptions()
     }
 }
 
+namespace {
+
+/// A dark colour scheme as desktops give it (qt6ct's "darker").
+QPalette darkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::WindowText, QColor(0xDC, 0xDC, 0xDC));
+    p.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    p.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
+    p.setColor(QPalette::Text, QColor(0xDC, 0xDC, 0xDC));
+    p.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::ButtonText, QColor(0xDC, 0xDC, 0xDC));
+    p.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    return p;
+}
+
+/// How well the picture of @p icon shows on @p behind: the strongest contrast of its
+/// strokes against what they are drawn on, the button where the picture is open, its own
+/// fill where it covers most of its square (a fill of one colour shows no picture).
+double strokeContrast(const QIcon& icon, const QColor& behind)
+{
+    const QImage image = icon.pixmap(QSize(32, 32)).toImage();
+    QList<QColor> opaque;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor c = image.pixelColor(x, y); c.alpha() > 200)
+                opaque << c;
+    const bool filled = opaque.size() > image.width() * image.height() / 2;
+    QColor ground = behind;
+    if (filled) {
+        QMap<QRgb, int> counts; // the fill: the commonest colour
+        for (const QColor& c : opaque)
+            ++counts[c.rgb()];
+        ground = QColor(std::max_element(counts.begin(), counts.end()).key());
+    }
+    double best = 1;
+    for (const QColor& c : opaque)
+        best = std::max(best, contrast(c, ground));
+    return best;
+}
+
+} // namespace
+
+void TestAccess::everyTextIsReadable_data()
+{
+    QTest::addColumn<ExerciseKind>("kind");
+    QTest::addColumn<bool>("dark");
+    for (bool dark : {false, true}) {
+        const char* scheme = dark ? "dark" : "light";
+        QTest::addRow("melody, %s", scheme) << ExerciseKind::Melody << dark;
+        QTest::addRow("intervals, %s", scheme) << ExerciseKind::Intervals << dark;
+        QTest::addRow("chords, %s", scheme) << ExerciseKind::Chords << dark;
+        QTest::addRow("scales, %s", scheme) << ExerciseKind::Scales << dark;
+    }
+}
+
+// Texts 4.5:1 and the pictures' strokes (play triangles, navigation) 3:1 against what they
+// stand on, on a light and a dark scheme; the answer box follows the scheme.
 void TestAccess::everyTextIsReadable()
 {
     QFETCH(ExerciseKind, kind);
+    QFETCH(bool, dark);
+    const QPalette light = QApplication::palette();
+    const auto restore = qScopeGuard([light] { QApplication::setPalette(light); });
+    if (dark) {
+        f.reset();
+        QApplication::setPalette(darkPalette());
+        f = std::make_unique<WindowFixture>();
+    }
     ExerciseWindow* w = open(kind);
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (b->icon().isNull() || !b->isEnabled() ||
+            b->objectName().startsWith(QLatin1String("qt_")))
+            continue; // greyed out on purpose, or Qt's own parts
+        const double ratio = strokeContrast(b->icon(), b->palette().color(QPalette::Button));
+        QVERIFY2(ratio >= 3,
+                 qPrintable(QStringLiteral("%1: %2:1").arg(b->objectName()).arg(ratio)));
+    }
+    if (dark)
+        QVERIFY(w->m_answerLabel->palette().color(QPalette::Window).lightnessF() < 0.5);
     w->m_testOption->click();
     w->m_answerLabel->setText(QStringLiteral("C major"));
     QStringList problems = tooFaintIn(w);
