@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QSet>
 #include <QWidget>
@@ -198,12 +199,14 @@ void collect(QWidget* parent, QList<QWidget*>& order)
         if (takesFocus(w) || holdsFocusable(w))
             items.append(w);
     }
-    // Top to bottom; controls whose tops lie within half a line are one row, left to right.
-    std::stable_sort(items.begin(), items.end(), [](const QWidget* a, const QWidget* b) {
+    // Top to bottom; controls whose tops lie within half a line are one row, read in the
+    // desktop's direction (right to left on a mirrored one).
+    const bool rightToLeft = QApplication::layoutDirection() == Qt::RightToLeft;
+    std::stable_sort(items.begin(), items.end(), [rightToLeft](const QWidget* a, const QWidget* b) {
         const int rowTolerance = std::min(a->height(), b->height()) / 2;
         if (std::abs(a->y() - b->y()) > rowTolerance)
             return a->y() < b->y();
-        return a->x() < b->x();
+        return rightToLeft ? a->geometry().right() > b->geometry().right() : a->x() < b->x();
     });
     for (QWidget* w : items) {
         if (takesFocus(w))

@@ -4,6 +4,7 @@
 #include "common/feedbackplayer.h"
 #include "common/fonts.h"
 #include "common/livelabel.h"
+#include "common/mirror.h"
 #include "common/mnemonics.h"
 #include "common/playbutton.h"
 #include "common/progressstore.h"
@@ -378,6 +379,9 @@ void ExerciseWindow::prepareForKeyboard()
         targets.push_back({b});
     }
     assignMnemonics(targets);
+    mirrorForRightToLeft(m_client, m_client->minimumWidth(), [](const QWidget* w) {
+        return w->objectName() == QLatin1String("keyboard");
+    });
     setReadingTabOrder(m_client);
     m_newButton->setFocus(Qt::OtherFocusReason);
 }

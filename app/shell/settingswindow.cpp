@@ -1,6 +1,7 @@
 #include "shell/settingswindow.h"
 
 #include "common/colours.h"
+#include "common/mirror.h"
 
 #include "common/mnemonics.h"
 #include "common/sharedsettings.h"
@@ -107,6 +108,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     connect(m_testSoundButton, &QPushButton::clicked, this, &SettingsWindow::testSoundRequested);
     connect(m_inputBox, &QComboBox::activated, this, &SettingsWindow::chooseInput);
     assignMnemonics({{m_centreButton}, {m_testSoundButton}});
+    mirrorForRightToLeft(this, width());
     setReadingTabOrder(this);
 
     connect(m_centreButton, &QPushButton::clicked, this, &SettingsWindow::centrePan);

@@ -216,6 +216,8 @@ private slots:
     void nothingIsCutOff_data();
     void nothingIsCutOff();
     void theLongestRevealFits();
+    void aRightToLeftDesktopMirrorsTheArrangement_data() { everyWindow_data(); }
+    void aRightToLeftDesktopMirrorsTheArrangement();
     void settingsAboutAndSplash();
     void playButtonsShowASymbolAndTakeSpaceAndEnter_data();
     void playButtonsShowASymbolAndTakeSpaceAndEnter();
@@ -519,6 +521,46 @@ void TestAccess::nothingIsCutOff()
                     problems << kids[i]->objectName() + " overlaps " + kids[j]->objectName();
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+// Under -reverse (an Arabic or Hebrew desktop) every control placed on the grid changes
+// sides; the piano keyboard keeps its low notes on the left.
+void TestAccess::aRightToLeftDesktopMirrorsTheArrangement()
+{
+    QFETCH(ExerciseKind, kind);
+    auto placesIn = [](ExerciseWindow* w) {
+        QMap<QString, QRect> places;
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (c->parentWidget() && !c->parentWidget()->layout() && !c->objectName().isEmpty() &&
+                !c->objectName().startsWith(QLatin1String("qt_")))
+                places.insert(c->objectName(), c->geometry());
+        return places;
+    };
+    const QMap<QString, QRect> leftToRight = placesIn(open(kind));
+    f.reset();
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    f = std::make_unique<WindowFixture>();
+    ExerciseWindow* w = open(kind);
+    const QMap<QString, QRect> rightToLeft = placesIn(w);
+    QStringList problems;
+    for (auto it = leftToRight.cbegin(); it != leftToRight.cend(); ++it) {
+        QWidget* c = w->findChild<QWidget*>(it.key());
+        if (!c || !rightToLeft.contains(it.key()))
+            continue;
+        const bool key = c->parentWidget()->objectName() == QLatin1String("keyboard");
+        const int room = c->parentWidget() == w->centralWidget()
+                             ? w->centralWidget()->minimumWidth()
+                             : c->parentWidget()->width();
+        const int expected = key ? it->left() : room - it->left() - it->width();
+        if (rightToLeft[it.key()].left() != expected || rightToLeft[it.key()].size() != it->size())
+            problems << QStringLiteral("%1 at %2, not %3")
+                            .arg(it.key())
+                            .arg(rightToLeft[it.key()].left())
+                            .arg(expected);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QVERIFY(leftToRight.size() > 20);
 }
 
 void TestAccess::theLongestRevealFits()
