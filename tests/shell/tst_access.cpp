@@ -13,6 +13,8 @@
 #include "melody/pianokey.h"
 #include "shell/aboutbox.h"
 #include "shell/app.h"
+#include "shell/exitquestion.h"
+#include "shell/progresswindow.h"
 #include "shell/settingswindow.h"
 #include "shell/splash.h"
 
@@ -135,12 +137,18 @@ QString cutOff(const Caption& c)
                 .arg(c.room.height());
         return {};
     }
-    const int width = fm.horizontalAdvance(c.text.trimmed()); // a trailing blank shows nothing
-    if (width > c.room.width() || fm.height() > c.room.height() + 2)
+    // A trailing blank shows nothing; a text of several lines needs its widest line across
+    // and all of them down.
+    const QStringList lines = c.text.trimmed().split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, fm.horizontalAdvance(line));
+    const int height = fm.height() + fm.lineSpacing() * (static_cast<int>(lines.size()) - 1);
+    if (width > c.room.width() || height > c.room.height() + 2)
         return QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
             .arg(c.widget->objectName(), c.text)
             .arg(width)
-            .arg(fm.height())
+            .arg(height)
             .arg(c.room.width())
             .arg(c.room.height());
     return {};
@@ -219,6 +227,8 @@ private slots:
     void aRightToLeftDesktopMirrorsTheArrangement_data() { everyWindow_data(); }
     void aRightToLeftDesktopMirrorsTheArrangement();
     void settingsAboutAndSplash();
+    void theOtherWindowsFitEveryFont_data();
+    void theOtherWindowsFitEveryFont();
     void playButtonsShowASymbolAndTakeSpaceAndEnter_data();
     void playButtonsShowASymbolAndTakeSpaceAndEnter();
 
@@ -581,6 +591,56 @@ void TestAccess::theLongestRevealFits()
             cutOff({m->m_answerLabel, m->m_answerLabel->text(), m->m_answerLabel->contentsRect()});
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
+}
+
+void TestAccess::theOtherWindowsFitEveryFont_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::newRow("designed font") << QString() << 0.0;
+    QTest::newRow("DejaVu Sans 9") << QStringLiteral("DejaVu Sans") << 9.0;
+    QTest::newRow("DejaVu Sans 10") << QStringLiteral("DejaVu Sans") << 10.0;
+    QTest::newRow("DejaVu Sans 12") << QStringLiteral("DejaVu Sans") << 12.0;
+    QTest::newRow("Liberation Sans 10") << QStringLiteral("Liberation Sans") << 10.0;
+}
+
+// The settings window, About, the splash, Progress and the exit question at the desktop
+// fonts of the exercise windows' test.
+void TestAccess::theOtherWindowsFitEveryFont()
+{
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    f.reset();
+    QFont font = designedBaseFont();
+    if (!family.isEmpty()) {
+        font = QFont(family);
+        font.setPointSizeF(points);
+    }
+    QApplication::setFont(font);
+    scaleTwipsTo(font, designedBaseFont());
+    const auto restore = qScopeGuard([] {
+        QApplication::setFont(designedBaseFont());
+        scaleTwipsTo(designedBaseFont(), designedBaseFont());
+    });
+    f = std::make_unique<WindowFixture>();
+    QStringList problems;
+    SettingsWindow settings(nullptr);
+    settings.onLoad();
+    settings.show();
+    problems << cutOffIn(&settings);
+    AboutBox about(nullptr);
+    about.show();
+    problems << cutOffIn(&about);
+    Splash splash;
+    splash.show();
+    problems << cutOffIn(&splash);
+    ProgressWindow progress;
+    progress.show();
+    auto question = makeExitQuestion(nullptr);
+    question->show();
+    QCoreApplication::processEvents(); // their layouts settle
+    problems << cutOffIn(&progress) << cutOffIn(question.get());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
 void TestAccess::settingsAboutAndSplash()
