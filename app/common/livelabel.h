@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -14,7 +15,13 @@ public:
 
     void setText(const QString& text)
     {
-        QLabel::setText(text);
+        // On a right-to-left desktop a left-to-right mark at the end keeps "Right!" from
+        // reading "!Right" (the texts are of left-to-right languages).
+        const QString shown =
+            QGuiApplication::layoutDirection() == Qt::RightToLeft && !text.isEmpty()
+                ? text + QChar(0x200E)
+                : text;
+        QLabel::setText(shown);
         announce();
     }
     void clear()
@@ -47,8 +54,11 @@ protected:
         QPainter painter(this);
         const QRect room = contentsRect();
         painter.setPen(palette().color(QPalette::WindowText));
+        // A left-to-right mark at the end: on a right-to-left desktop Qt would put the
+        // final "." before the sentence.
         painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()) +
+                             QChar(0x200E));
     }
 };
 

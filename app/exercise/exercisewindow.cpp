@@ -392,7 +392,8 @@ void ExerciseWindow::showOutputStatus()
     const QString text = status.open ? QString::fromStdString(status.text)
                                      : tr("No sound: %1. Choose another output in Options.")
                                            .arg(QString::fromStdString(status.text));
-    if (text == m_outputStatus->text())
+    // (Shown with a left-to-right mark at its end on a right-to-left desktop.)
+    if (text == m_outputStatus->text() || text + QChar(0x200E) == m_outputStatus->text())
         return;
     showStatus(m_outputStatus, text);
     QPalette p = m_outputStatus->palette();

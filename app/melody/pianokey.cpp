@@ -76,7 +76,8 @@ void PianoKey::paintEvent(QPaintEvent*)
     }
     p.setFont(name);
     p.setPen(m_black ? Qt::white : QColor(20, 20, 20));
-    p.drawText(textArea, Qt::AlignHCenter | Qt::AlignBottom, m_noteName);
+    // A left-to-right mark keeps the "#" after the letter on a right-to-left desktop.
+    p.drawText(textArea, Qt::AlignHCenter | Qt::AlignBottom, m_noteName + QChar(0x200E));
 }
 
 } // namespace ordano

@@ -569,6 +569,20 @@ void TestAccess::aRightToLeftDesktopMirrorsTheArrangement()
                             .arg(rightToLeft[it.key()].left())
                             .arg(expected);
     }
+    // The texts still read left to right: "C#", not "#C" (Qt lays texts out in the
+    // application's direction; a left-to-right mark at their end keeps them in order).
+    for (QWidget* c : w->centralWidget()->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(c))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(c))
+            text = l->text();
+        const bool neutral = std::any_of(text.begin(), text.end(), [](QChar ch) {
+            return !ch.isLetterOrNumber() && ch != QLatin1Char(' ');
+        });
+        if (neutral && !text.endsWith(QChar(0x200E)))
+            problems << c->objectName() + " \"" + text + "\" reads right to left";
+    }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     QVERIFY(leftToRight.size() > 20);
 }
