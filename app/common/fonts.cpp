@@ -4,17 +4,20 @@
 
 #include <QApplication>
 
-#include <typeinfo>
 #include <QStringList>
+#include <algorithm>
 #include <private/qgenericunixthemes_p.h>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformtheme.h>
+#include <typeinfo>
 
 namespace ordano {
 
 double scaledPoints(double points)
 {
-    return points * twipScale().down;
+    // By the smaller of the grid's two scales: a tall font (Noto Sans) grows the grid more
+    // down than across, and a text of the design's size must fit its box both ways.
+    return points * std::min(twipScale().across, twipScale().down);
 }
 
 QFont designedBaseFont()

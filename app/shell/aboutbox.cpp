@@ -1,5 +1,7 @@
 #include "shell/aboutbox.h"
 
+#include "common/mirror.h"
+
 #include "common/version.h"
 
 #include "common/fonts.h"
@@ -58,6 +60,7 @@ AboutBox::AboutBox(QWidget* parent)
         aboutLabel(m_frame, "Label7", QStringLiteral("Thanks to: "), {120, 2520, 975, 255});
     m_thanks = aboutLabel(m_frame, "Label5", QStringLiteral("QORT MIDI Synthesiser Control"),
                           {1140, 2520, 3615, 255});
+    mirrorForRightToLeft(this, width());
 }
 
 } // namespace ordano

@@ -68,7 +68,8 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_panCaption->setBuddy(m_panSlider);
     m_centreButton = placed(new QPushButton(tr("Center"), this), "Command1", 3360, 2040, 855, 255);
 
-    m_instrumentCaption = placed(new QLabel(tr("Instrument"), this), "Label3", 360, 2640, 855, 255);
+    m_instrumentCaption =
+        placed(new QLabel(tr("Instrument"), this), "Label3", 360, 2640, 1455, 255);
     m_instrumentBox = placed(new QComboBox(this), "comboinstr", 360, 3120, 3615, 315);
     m_instrumentBox->addItems(generalMidiInstrumentEntries());
     m_instrumentBox->setAccessibleName(m_instrumentCaption->text());

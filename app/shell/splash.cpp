@@ -1,5 +1,7 @@
 #include "shell/splash.h"
 
+#include "common/mirror.h"
+
 #include "common/version.h"
 
 #include "common/fonts.h"
@@ -87,6 +89,7 @@ Splash::Splash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     m_hint->setPalette(blue);
 
     connect(m_frame, &SplashFrame::clicked, this, &Splash::dismissed);
+    mirrorForRightToLeft(this, width());
 }
 
 void Splash::keyPressEvent(QKeyEvent* event)

@@ -481,6 +481,7 @@ void TestAccess::nothingIsCutOff_data()
                                               {QStringLiteral("DejaVu Sans"), 9},
                                               {QStringLiteral("DejaVu Sans"), 10},
                                               {QStringLiteral("DejaVu Sans"), 12},
+                                              {QStringLiteral("Noto Sans"), 10},
                                               {QStringLiteral("Liberation Sans"), 10}};
     const QList<QPair<const char*, ExerciseKind>> kinds{{"melody", ExerciseKind::Melody},
                                                         {"intervals", ExerciseKind::Intervals},
@@ -615,6 +616,7 @@ void TestAccess::theOtherWindowsFitEveryFont_data()
     QTest::newRow("DejaVu Sans 9") << QStringLiteral("DejaVu Sans") << 9.0;
     QTest::newRow("DejaVu Sans 10") << QStringLiteral("DejaVu Sans") << 10.0;
     QTest::newRow("DejaVu Sans 12") << QStringLiteral("DejaVu Sans") << 12.0;
+    QTest::newRow("Noto Sans 10") << QStringLiteral("Noto Sans") << 10.0;
     QTest::newRow("Liberation Sans 10") << QStringLiteral("Liberation Sans") << 10.0;
 }
 
