@@ -42,8 +42,8 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     setObjectName(QStringLiteral("optionsform"));
     setWindowTitle(tr("Settings"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setSizeGripEnabled(true);
-    resize(twipsSize(4335, 6195));
+    // On the design's grid, grown with the font: more room would stay empty.
+    setFixedSize(twipsSize(4335, 6195));
 
     m_channelCaption = placed(new QLabel(tr("MIDI Channel"), this), "Label1", 360, 360, 1455, 255);
     m_channelBox = placed(new QComboBox(this), "Combochannel", 1920, 360, 855, 315);

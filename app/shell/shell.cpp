@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -174,6 +175,9 @@ ExerciseWindow* Shell::load(ExerciseKind kind)
     if (m_keyboard)
         w->showInputStatus(m_keyboard->statusText());
     w->prepareForKeyboard();
+    // Its controls stand on the design's grid, grown with the font: a larger window would
+    // only add empty room, a smaller one cut them off; it keeps the size they need.
+    w->layout()->setSizeConstraint(QLayout::SetFixedSize);
     w->adjustSize();
     if (kind != ExerciseKind::Melody)
         centreOnScreen(w);

@@ -163,6 +163,21 @@ QStringList cutOffIn(QWidget* window)
     return problems;
 }
 
+/// Captions that reach past their parent's edge, where they are clipped.
+QStringList pastTheirParentsIn(QWidget* window)
+{
+    QStringList problems;
+    for (const Caption& c : captionsOf(window)) {
+        QWidget* parent = c.widget->parentWidget();
+        if (!parent || c.widget->isWindow() || parent->layout())
+            continue; // a layout keeps its children inside
+        if (!parent->rect().adjusted(-1, -1, 1, 1).contains(c.widget->geometry()))
+            problems << QStringLiteral("%1 reaches past %2")
+                            .arg(c.widget->objectName(), parent->objectName());
+    }
+    return problems;
+}
+
 QStringList tooFaintIn(QWidget* window)
 {
     QStringList problems;
@@ -516,7 +531,7 @@ void TestAccess::nothingIsCutOff()
     ExerciseWindow* w = open(kind);
     w->m_testOption->click();
     w->giveFeedback(false);
-    QStringList problems = cutOffIn(w);
+    QStringList problems = cutOffIn(w) + pastTheirParentsIn(w);
     // Siblings never lie on one another ("%" on Reset).
     for (QWidget* parent : w->findChildren<QGroupBox*>()) {
         const QList<QWidget*> kids = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -643,13 +658,13 @@ void TestAccess::theOtherWindowsFitEveryFont()
     SettingsWindow settings(nullptr);
     settings.onLoad();
     settings.show();
-    problems << cutOffIn(&settings);
+    problems << cutOffIn(&settings) << pastTheirParentsIn(&settings);
     AboutBox about(nullptr);
     about.show();
-    problems << cutOffIn(&about);
+    problems << cutOffIn(&about) << pastTheirParentsIn(&about);
     Splash splash;
     splash.show();
-    problems << cutOffIn(&splash);
+    problems << cutOffIn(&splash) << pastTheirParentsIn(&splash);
     ProgressWindow progress;
     progress.show();
     auto question = makeExitQuestion(nullptr);

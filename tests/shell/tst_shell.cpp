@@ -258,6 +258,13 @@ void TestShell::otherWindowsLoadAndActivate()
     QCOMPARE(win(kind)->windowTitle(), caption);
     QCOMPARE(m_rec->entries(), calls);
     QVERIFY(win(ExerciseKind::Melody)->isVisible()); // the caller stays open behind
+    // As large as its controls on the grid, never smaller, and no larger: more room would
+    // only stay empty.
+    ExerciseWindow* w = win(kind);
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QVERIFY(w->size().expandedTo(w->minimumSizeHint()) == w->size());
+    for (QWidget* c : w->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(w->centralWidget()->rect().contains(c->geometry()), qPrintable(c->objectName()));
 }
 
 void TestShell::comingBackOnlyActivates()
