@@ -254,6 +254,25 @@ private:
                                             : f->open<ExerciseWindow>(kind);
     }
 
+    /// The windows made again under @p family at @p points (empty: the designed font), as
+    /// at a start on that desktop; the designed font comes back when the result goes.
+    auto startUnderFont(const QString& family, double points)
+    {
+        f.reset();
+        QFont font = designedBaseFont();
+        if (!family.isEmpty()) {
+            font = QFont(family);
+            font.setPointSizeF(points);
+        }
+        QApplication::setFont(font);
+        scaleTwipsTo(font, designedBaseFont());
+        f = std::make_unique<WindowFixture>();
+        return qScopeGuard([] {
+            QApplication::setFont(designedBaseFont());
+            scaleTwipsTo(designedBaseFont(), designedBaseFont());
+        });
+    }
+
     std::unique_ptr<WindowFixture> f;
 };
 
@@ -514,20 +533,7 @@ void TestAccess::nothingIsCutOff()
     QFETCH(ExerciseKind, kind);
     QFETCH(QString, family);
     QFETCH(double, points);
-    // The windows are made again under the font, as at a start on that desktop.
-    f.reset();
-    QFont font = designedBaseFont();
-    if (!family.isEmpty()) {
-        font = QFont(family);
-        font.setPointSizeF(points);
-    }
-    QApplication::setFont(font);
-    scaleTwipsTo(font, designedBaseFont());
-    f = std::make_unique<WindowFixture>();
-    const auto restore = qScopeGuard([] {
-        QApplication::setFont(designedBaseFont());
-        scaleTwipsTo(designedBaseFont(), designedBaseFont());
-    });
+    const auto restore = startUnderFont(family, points);
     ExerciseWindow* w = open(kind);
     w->m_testOption->click();
     w->giveFeedback(false);
@@ -641,19 +647,7 @@ void TestAccess::theOtherWindowsFitEveryFont()
 {
     QFETCH(QString, family);
     QFETCH(double, points);
-    f.reset();
-    QFont font = designedBaseFont();
-    if (!family.isEmpty()) {
-        font = QFont(family);
-        font.setPointSizeF(points);
-    }
-    QApplication::setFont(font);
-    scaleTwipsTo(font, designedBaseFont());
-    const auto restore = qScopeGuard([] {
-        QApplication::setFont(designedBaseFont());
-        scaleTwipsTo(designedBaseFont(), designedBaseFont());
-    });
-    f = std::make_unique<WindowFixture>();
+    const auto restore = startUnderFont(family, points);
     QStringList problems;
     SettingsWindow settings(nullptr);
     settings.onLoad();
