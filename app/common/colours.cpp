@@ -54,6 +54,12 @@ QColor mixed(const QColor& a, const QColor& b, double share)
                             static_cast<float>(mix(a.blueF(), b.blueF())));
 }
 
+QColor warningColour(const QPalette& palette)
+{
+    // Dark red: 7:1 on the design's grey.
+    return readableOn(QColor(0xA0, 0x00, 0x00), palette.color(QPalette::Window));
+}
+
 bool isDark(const QPalette& palette)
 {
     return luminance(palette.color(QPalette::Window)) < 0.25;

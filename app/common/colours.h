@@ -19,6 +19,9 @@ QColor readableOn(const QColor& wanted, const QColor& background, double ratio =
 /// @p a with @p share of @p b mixed in (0 to 1).
 QColor mixed(const QColor& a, const QColor& b, double share);
 
+/// The design's dark red of warnings, made readable on @p palette's windows.
+QColor warningColour(const QPalette& palette);
+
 /// True for a palette whose windows are dark (a dark colour scheme).
 bool isDark(const QPalette& palette);
 

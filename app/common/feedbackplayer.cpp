@@ -2,7 +2,6 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -14,6 +13,8 @@
 #ifndef ORDANO_INSTALLED_DATA_DIR
 #define ORDANO_INSTALLED_DATA_DIR ""
 #endif
+
+#include <chrono>
 
 namespace ordano {
 
@@ -29,13 +30,21 @@ FeedbackPlayer::BackendFactory& backendFactory()
 // belongs to an answer long past: it is dropped rather than played late.
 constexpr qint64 kStaleAfterMs = 300;
 
+/// Milliseconds on the steady clock, which no change of the wall clock moves.
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 /// The feedback sounds play on a thread of their own: Qt Multimedia waits on the sound
 /// server, and a server that stops answering must never hold a window.
 class EffectWorker : public QObject {
 public:
     void play(const QString& path, qint64 askedAt)
     {
-        if (QDateTime::currentMSecsSinceEpoch() - askedAt > kStaleAfterMs)
+        if (steadyMs() - askedAt > kStaleAfterMs)
             return;
         // Without an output device QSoundEffect reports no error and stays "playing"
         // for good; there is nothing to sound then.
@@ -71,7 +80,7 @@ public:
             return;
         if (!m_thread.isRunning())
             m_thread.start();
-        const qint64 askedAt = QDateTime::currentMSecsSinceEpoch();
+        const qint64 askedAt = steadyMs();
         EffectWorker* worker = m_worker;
         QMetaObject::invokeMethod(
             worker, [worker, path, askedAt] { worker->play(path, askedAt); }, Qt::QueuedConnection);

@@ -3,12 +3,13 @@
 #include "common/twips.h"
 
 #include <QApplication>
-
 #include <QStringList>
-#include <algorithm>
+// Which font the desktop gives, and whether a desktop gives one at all.
 #include <private/qgenericunixthemes_p.h>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformtheme.h>
+
+#include <algorithm>
 #include <typeinfo>
 
 namespace ordano {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/mirror.h"
+
 #include <QAccessible>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -15,13 +16,8 @@ public:
 
     void setText(const QString& text)
     {
-        // On a right-to-left desktop a left-to-right mark at the end keeps "Right!" from
-        // reading "!Right" (the texts are of left-to-right languages).
-        const QString shown =
-            QGuiApplication::layoutDirection() == Qt::RightToLeft && !text.isEmpty()
-                ? text + QChar(0x200E)
-                : text;
-        QLabel::setText(shown);
+        // "Right!", not "!Right", on a right-to-left desktop too.
+        QLabel::setText(readingLeftToRight(text));
         announce();
     }
     void clear()
@@ -54,11 +50,10 @@ protected:
         QPainter painter(this);
         const QRect room = contentsRect();
         painter.setPen(palette().color(QPalette::WindowText));
-        // A left-to-right mark at the end: on a right-to-left desktop Qt would put the
-        // final "." before the sentence.
-        painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()) +
-                             QChar(0x200E));
+        // Marked again once cut short: the final "..." reads after the words.
+        painter.drawText(
+            room, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+            readingLeftToRight(fontMetrics().elidedText(text(), Qt::ElideRight, room.width())));
     }
 };
 

@@ -10,22 +10,16 @@ namespace ordano {
 
 namespace {
 
-// Qt lays every text out in the application's direction: in a right-to-left one the "#" of
-// "C#" and the "!" of "Stop noise!" would go before the word. A left-to-right mark at the
-// end keeps them after it.
 const QChar kLeftToRightMark(0x200E);
 
 void readLeftToRight(QWidget* w)
 {
-    auto marked = [](const QString& text) {
-        return text.isEmpty() || text.endsWith(kLeftToRightMark) ? text : text + kLeftToRightMark;
-    };
     if (auto* button = qobject_cast<QAbstractButton*>(w))
-        button->setText(marked(button->text()));
+        button->setText(readingLeftToRight(button->text()));
     else if (auto* label = qobject_cast<QLabel*>(w))
-        label->setText(marked(label->text()));
+        label->setText(readingLeftToRight(label->text()));
     else if (auto* group = qobject_cast<QGroupBox*>(w))
-        group->setTitle(marked(group->title()));
+        group->setTitle(readingLeftToRight(group->title()));
 }
 
 void mirrorChildren(QWidget* parent, int width, const std::function<bool(const QWidget*)>& keep)
@@ -48,6 +42,14 @@ void mirrorChildren(QWidget* parent, int width, const std::function<bool(const Q
 }
 
 } // namespace
+
+QString readingLeftToRight(const QString& text)
+{
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft || text.isEmpty() ||
+        text.endsWith(kLeftToRightMark))
+        return text;
+    return text + kLeftToRightMark;
+}
 
 void mirrorForRightToLeft(QWidget* root, int rootWidth,
                           const std::function<bool(const QWidget*)>& keep)

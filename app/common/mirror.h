@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -14,5 +15,10 @@ namespace ordano {
 /// left everywhere) keeps its inside as it is. Does nothing on a left-to-right desktop.
 void mirrorForRightToLeft(QWidget* root, int rootWidth,
                           const std::function<bool(const QWidget*)>& keep = {});
+
+/// @p text as it is to be shown so that it reads left to right: on a right-to-left desktop
+/// with a left-to-right mark at its end (Qt lays every text out in the application's
+/// direction, whatever the widget's, and "C#" would show "#C"); as it is elsewhere.
+QString readingLeftToRight(const QString& text);
 
 } // namespace ordano

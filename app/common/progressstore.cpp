@@ -309,19 +309,18 @@ bool ProgressStore::writePending(int busyMs)
         }
     }
     if (!ok || !db.commit()) {
-        const QString why = q.lastError().type() != QSqlError::NoError ? q.lastError().text()
-                                                                       : db.lastError().text();
+        const QSqlError error =
+            q.lastError().type() != QSqlError::NoError ? q.lastError() : db.lastError();
         db.rollback();
-        // An answer the file refuses for itself (a constraint: SQLite's code 19 and its
-        // extended codes) would hold every later one back for good: it alone is dropped.
-        bool refused = false;
-        const int code = q.lastError().nativeErrorCode().toInt(&refused);
-        if (refused && (code & 0xff) == 19 && failedAt >= 0)
+        // SQLite's primary result code (the extended ones keep it in the low byte).
+        constexpr int kBusy = 5, kLocked = 6, kConstraint = 19;
+        const int code = error.nativeErrorCode().toInt() & 0xff;
+        // An answer the file refuses for itself would hold every later one back for good:
+        // it alone is dropped.
+        if (code == kConstraint && failedAt >= 0)
             m_pending.removeAt(failedAt);
         // A busy file is no reason to stop saving: the answers only wait.
-        const bool busy =
-            why.contains(QLatin1String("locked")) || why.contains(QLatin1String("busy"));
-        setProblem(busy ? QString() : why);
+        setProblem(code == kBusy || code == kLocked ? QString() : error.text());
         return false;
     }
     m_pending.clear();

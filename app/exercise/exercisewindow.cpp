@@ -51,7 +51,6 @@ const QColor kRightColour(0x00, 0x64, 0x00);
 const QColor kWrongColour(0xB0, 0x00, 0x00);
 const QColor kAnswerColour(0x00, 0x00, 0xA0);     // on the light yellow: 13:1
 const QColor kAnswerBackground(0xFF, 0xFF, 0xC0); // light yellow
-const QColor kWarningColour(0xA0, 0x00, 0x00);    // dark red: 7:1 on the window's grey
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
 {
@@ -212,8 +211,7 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     m_progressStatus = new LiveLabel(this);
     m_progressStatus->setObjectName(QStringLiteral("progressstatus"));
     QPalette warn = m_progressStatus->palette();
-    warn.setColor(QPalette::WindowText,
-                  readableOn(kWarningColour, palette().color(QPalette::Window)));
+    warn.setColor(QPalette::WindowText, warningColour(palette()));
     m_progressStatus->setPalette(warn);
     statusBar()->addPermanentWidget(m_progressStatus);
     showProgressStatus();
@@ -392,14 +390,12 @@ void ExerciseWindow::showOutputStatus()
     const QString text = status.open ? QString::fromStdString(status.text)
                                      : tr("No sound: %1. Choose another output in Options.")
                                            .arg(QString::fromStdString(status.text));
-    // (Shown with a left-to-right mark at its end on a right-to-left desktop.)
-    if (text == m_outputStatus->text() || text + QChar(0x200E) == m_outputStatus->text())
+    if (readingLeftToRight(text) == m_outputStatus->text())
         return;
     showStatus(m_outputStatus, text);
     QPalette p = m_outputStatus->palette();
     p.setColor(QPalette::WindowText,
-               status.open ? palette().color(QPalette::WindowText)
-                           : readableOn(kWarningColour, palette().color(QPalette::Window)));
+               status.open ? palette().color(QPalette::WindowText) : warningColour(palette()));
     m_outputStatus->setPalette(p);
     const int size = m_outputStatus->fontMetrics().height();
     m_outputIcon->setPixmap(

@@ -96,7 +96,7 @@ public:
             m_loop.quit();
             return true;
         }
-        if (m_swallowing(event))
+        if (isRestOfStop(event))
             return true;
         hold(window, event);
         return true;
@@ -135,7 +135,7 @@ private:
     }
 
     /// The rest of a stop gesture: its press or key release, never delivered.
-    bool m_swallowing(QEvent* event)
+    bool isRestOfStop(QEvent* event)
     {
         if (event->type() == QEvent::MouseButtonPress && m_pressSwallowed)
             return true;

@@ -1,6 +1,7 @@
 #include "melody/pianokey.h"
 
 #include "common/fonts.h"
+#include "common/mirror.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -76,8 +77,7 @@ void PianoKey::paintEvent(QPaintEvent*)
     }
     p.setFont(name);
     p.setPen(m_black ? Qt::white : QColor(20, 20, 20));
-    // A left-to-right mark keeps the "#" after the letter on a right-to-left desktop.
-    p.drawText(textArea, Qt::AlignHCenter | Qt::AlignBottom, m_noteName + QChar(0x200E));
+    p.drawText(textArea, Qt::AlignHCenter | Qt::AlignBottom, readingLeftToRight(m_noteName));
 }
 
 } // namespace ordano

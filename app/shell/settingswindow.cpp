@@ -93,8 +93,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_choiceProblem = placed(new QLabel(this), "choiceproblem", 360, 4980, 3615, 495);
     m_choiceProblem->setWordWrap(true);
     QPalette warning = m_choiceProblem->palette();
-    warning.setColor(QPalette::WindowText,
-                     readableOn(QColor(0xA0, 0x00, 0x00), palette().color(QPalette::Window)));
+    warning.setColor(QPalette::WindowText, warningColour(palette()));
     m_choiceProblem->setPalette(warning);
     m_testSoundButton =
         placed(new QPushButton(tr("Test sound"), this), "testsound", 2760, 5580, 1215, 375);

@@ -21,6 +21,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 namespace ordano {
 
@@ -112,10 +113,9 @@ void Shell::start()
     startMidiInput();
     // A sound server or JACK server can go, stop or come back at any time; nothing of it
     // is waited for here, only read.
-    m_soundWatch = new QTimer(this);
-    m_soundWatch->setInterval(1000);
-    connect(m_soundWatch, &QTimer::timeout, this, &Shell::followSound);
-    m_soundWatch->start();
+    auto* soundWatch = new QTimer(this);
+    connect(soundWatch, &QTimer::timeout, this, &Shell::followSound);
+    soundWatch->start(1000);
     m_splash = new Splash;
     connect(m_splash, &Splash::dismissed, this, [this] {
         m_splash->close();

@@ -8,7 +8,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -76,7 +75,6 @@ private:
     /// Every second: the status lines follow the output and MIDI in.
     void followSound();
 
-    QTimer* m_soundWatch = nullptr;
     QPointer<Splash> m_splash;
     std::array<QPointer<ExerciseWindow>, 4> m_windows{};
     QPointer<SettingsWindow> m_options;

@@ -7,7 +7,6 @@
 #include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <regex>
@@ -119,7 +118,6 @@ void JackMonitor::run()
             client = nullptr;
             m_wentAway = gone && wanted == m_watched;
             m_state = wanted == m_watched ? JackState::Absent : JackState::Unknown;
-            m_client = nullptr;
             lastProbe = {};
             m_looked.notify_all();
         }
@@ -205,8 +203,7 @@ std::string JackMonitor::problem()
     case JackState::Running:
         return {};
     case JackState::Frozen:
-        return "the JACK server does not answer";
-    case JackState::Unknown:
+    case JackState::Unknown: // its first look is still waiting for an answer
         return "the JACK server does not answer";
     case JackState::Absent:
         break;

@@ -83,14 +83,12 @@ void SharedSynth::keepAudio()
             continue;
         m_lastAudioAttempt = now;
         m_noteWaiting = false;
-        m_audioAttemptRunning = true;
         const SynthConfig config = engine->config();
         lock.unlock();
         AudioFailure failure = AudioFailure::None;
         std::string why;
         std::unique_ptr<AudioOutput> output = engine->openAudio(config, failure, why);
         lock.lock();
-        m_audioAttemptRunning = false;
         if (output) {
             engine->installAudio(std::move(output));
             m_wantAudio = false;
@@ -138,10 +136,15 @@ void SharedSynth::adoptEngine(std::unique_ptr<SynthEngine> engine)
 
 void SharedSynth::wantSound()
 {
+    askForAudio(true);
+}
+
+void SharedSynth::askForAudio(bool noteWaits)
+{
     if (!m_engine || m_engine->audioOpen())
         return;
     m_wantAudio = true;
-    m_noteWaiting = true;
+    m_noteWaiting = m_noteWaiting || noteWaits;
     m_wakeUp = true;
     m_wake.notify_all();
 }
@@ -150,11 +153,8 @@ void SharedSynth::retryNow()
 {
     m_attempted = false;
     m_lastAudioAttempt = {};
-    if (m_engine && !m_engine->audioOpen() && !m_engine->audioPaused()) {
-        m_wantAudio = true;
-        m_wakeUp = true;
-        m_wake.notify_all();
-    }
+    if (m_engine && !m_engine->audioPaused())
+        askForAudio(false);
 }
 
 AudioState SharedSynth::audioState() const
@@ -223,8 +223,7 @@ SynthEngine* SharedSynth::acquire(const SynthConfig& config, std::unique_lock<st
                            [this] { return audioState() != AudioState::Starting; });
     reason = audioProblem();
     if (!reason.empty()) {
-        wantSound(); // an open is a reason to try again soon
-        m_noteWaiting = false;
+        askForAudio(false); // an open is a reason to try again, at the usual pace
         rc = result::NoDriver;
         return m_engine.get();
     }

@@ -51,6 +51,8 @@ public:
 private:
     SharedSynth();
     void keepAudio();
+    /// Has the keeper start the output; @p noteWaits shortens its pause after a failure.
+    void askForAudio(bool noteWaits);
     void adoptEngine(std::unique_ptr<SynthEngine> engine);
 
     std::mutex m_mutex;
@@ -73,7 +75,6 @@ private:
     bool m_noteWaiting = false;
     bool m_everPlayed = false;
     std::chrono::steady_clock::time_point m_lastAudioAttempt{};
-    bool m_audioAttemptRunning = false;
 };
 
 } // namespace qortmidi

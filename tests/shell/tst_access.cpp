@@ -154,24 +154,17 @@ QString cutOff(const Caption& c)
     return {};
 }
 
+/// The captions of @p window whose text does not fit, or that reach past their parent's
+/// edge, where they are clipped.
 QStringList cutOffIn(QWidget* window)
 {
     QStringList problems;
-    for (const Caption& c : captionsOf(window))
+    for (const Caption& c : captionsOf(window)) {
         if (const QString p = cutOff(c); !p.isEmpty())
             problems << p;
-    return problems;
-}
-
-/// Captions that reach past their parent's edge, where they are clipped.
-QStringList pastTheirParentsIn(QWidget* window)
-{
-    QStringList problems;
-    for (const Caption& c : captionsOf(window)) {
         QWidget* parent = c.widget->parentWidget();
-        if (!parent || c.widget->isWindow() || parent->layout())
-            continue; // a layout keeps its children inside
-        if (!parent->rect().adjusted(-1, -1, 1, 1).contains(c.widget->geometry()))
+        if (parent && !c.widget->isWindow() && !parent->layout() && // a layout keeps them in
+            !parent->rect().adjusted(-1, -1, 1, 1).contains(c.widget->geometry()))
             problems << QStringLiteral("%1 reaches past %2")
                             .arg(c.widget->objectName(), parent->objectName());
     }
@@ -537,7 +530,7 @@ void TestAccess::nothingIsCutOff()
     ExerciseWindow* w = open(kind);
     w->m_testOption->click();
     w->giveFeedback(false);
-    QStringList problems = cutOffIn(w) + pastTheirParentsIn(w);
+    QStringList problems = cutOffIn(w);
     // Siblings never lie on one another ("%" on Reset).
     for (QWidget* parent : w->findChildren<QGroupBox*>()) {
         const QList<QWidget*> kids = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -602,7 +595,7 @@ void TestAccess::aRightToLeftDesktopMirrorsTheArrangement()
         const bool neutral = std::any_of(text.begin(), text.end(), [](QChar ch) {
             return !ch.isLetterOrNumber() && ch != QLatin1Char(' ');
         });
-        if (neutral && !text.endsWith(QChar(0x200E)))
+        if (neutral && !text.endsWith(QChar(0x200E)) /* a left-to-right mark */)
             problems << c->objectName() + " \"" + text + "\" reads right to left";
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
@@ -652,13 +645,13 @@ void TestAccess::theOtherWindowsFitEveryFont()
     SettingsWindow settings(nullptr);
     settings.onLoad();
     settings.show();
-    problems << cutOffIn(&settings) << pastTheirParentsIn(&settings);
+    problems << cutOffIn(&settings);
     AboutBox about(nullptr);
     about.show();
-    problems << cutOffIn(&about) << pastTheirParentsIn(&about);
+    problems << cutOffIn(&about);
     Splash splash;
     splash.show();
-    problems << cutOffIn(&splash) << pastTheirParentsIn(&splash);
+    problems << cutOffIn(&splash);
     ProgressWindow progress;
     progress.show();
     auto question = makeExitQuestion(nullptr);
