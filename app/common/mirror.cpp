@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -14,12 +15,22 @@ const QChar kLeftToRightMark(0x200E);
 
 void readLeftToRight(QWidget* w)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(readingLeftToRight(button->text()));
-    else if (auto* label = qobject_cast<QLabel*>(w))
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(readingLeftToRight(label->text()));
-    else if (auto* group = qobject_cast<QGroupBox*>(w))
+        // A caption stands against its control's side: where a box wider than its text
+        // reaches under its neighbour, the text keeps clear of it.
+        const Qt::Alignment across = label->alignment() & Qt::AlignHorizontal_Mask;
+        if (across == Qt::AlignLeft || across == Qt::AlignLeading)
+            label->setAlignment((label->alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight);
+        else if (across == Qt::AlignRight || across == Qt::AlignTrailing)
+            label->setAlignment((label->alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft);
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
         group->setTitle(readingLeftToRight(group->title()));
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        readItemsLeftToRight(combo);
+    }
 }
 
 void mirrorChildren(QWidget* parent, int width, const std::function<bool(const QWidget*)>& keep)
@@ -48,7 +59,14 @@ QString readingLeftToRight(const QString& text)
     if (QGuiApplication::layoutDirection() != Qt::RightToLeft || text.isEmpty() ||
         text.endsWith(kLeftToRightMark))
         return text;
-    return text + kLeftToRightMark;
+    // At both ends: a leading number ("24=Acoustic Guitar") stays in front as well.
+    return kLeftToRightMark + text + kLeftToRightMark;
+}
+
+void readItemsLeftToRight(QComboBox* combo)
+{
+    for (int i = 0; i < combo->count(); ++i)
+        combo->setItemText(i, readingLeftToRight(combo->itemText(i)));
 }
 
 void mirrorForRightToLeft(QWidget* root, int rootWidth,

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QComboBox;
+
 namespace ordano {
 
 /// For a right-to-left desktop (an Arabic or Hebrew one, or -reverse): the controls placed
@@ -17,8 +19,10 @@ void mirrorForRightToLeft(QWidget* root, int rootWidth,
                           const std::function<bool(const QWidget*)>& keep = {});
 
 /// @p text as it is to be shown so that it reads left to right: on a right-to-left desktop
-/// with a left-to-right mark at its end (Qt lays every text out in the application's
-/// direction, whatever the widget's, and "C#" would show "#C"); as it is elsewhere.
+/// between two left-to-right marks (Qt lays every text out in the application's direction,
+/// whatever the widget's: "C#" would show "#C", "24=Guitar" "Guitar=24"); as it is elsewhere.
 QString readingLeftToRight(const QString& text);
+/// The same for every item of @p combo, for a list filled after the window was mirrored.
+void readItemsLeftToRight(QComboBox* combo);
 
 } // namespace ordano

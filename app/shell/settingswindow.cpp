@@ -13,6 +13,7 @@
 
 #include <qortmidi/Outputs.h>
 
+#include <QApplication>
 #include <QComboBox>
 
 #include <QFileDialog>
@@ -109,6 +110,13 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     connect(m_inputBox, &QComboBox::activated, this, &SettingsWindow::chooseInput);
     assignMnemonics({{m_centreButton}, {m_testSoundButton}});
     mirrorForRightToLeft(this, width());
+    // The pan slider runs from left to right on every desktop: once the two letters above
+    // its ends have changed sides, they change names, so L stays over the left end.
+    if (QApplication::layoutDirection() == Qt::RightToLeft) {
+        const QString left = m_leftLabel->text();
+        m_leftLabel->setText(m_rightLabel->text());
+        m_rightLabel->setText(left);
+    }
     setReadingTabOrder(this);
 
     connect(m_centreButton, &QPushButton::clicked, this, &SettingsWindow::centrePan);
@@ -139,6 +147,7 @@ void SettingsWindow::listOutputs()
         index = m_outputBox->count() - 1;
     }
     m_outputBox->setCurrentIndex(index);
+    readItemsLeftToRight(m_outputBox);
     // ORDANO_MIDI_OUT decides while it is set.
     m_outputBox->setEnabled(!qortmidi::outputSetByEnvironment());
 }
@@ -160,6 +169,7 @@ void SettingsWindow::listSoundfonts()
     m_soundfontBox->addItem(tr("Other..."), QStringLiteral("<other>"));
     m_soundfontBox->setCurrentIndex(index);
     m_soundfontIndex = index;
+    readItemsLeftToRight(m_soundfontBox);
 }
 
 void SettingsWindow::chooseOutput()
@@ -204,7 +214,7 @@ void SettingsWindow::chooseSoundfont()
 void SettingsWindow::listInputs()
 {
     m_inputBox->clear();
-    m_inputBox->addItem(tr("None"), QString());
+    m_inputBox->addItem(readingLeftToRight(tr("None")), QString());
     if (!m_keyboard || !m_keyboard->present()) {
         m_inputBox->setEnabled(false); // no MIDI system: no input
         return;
@@ -219,6 +229,7 @@ void SettingsWindow::listInputs()
         index = m_inputBox->count() - 1;
     }
     m_inputBox->setCurrentIndex(std::max(index, 0));
+    readItemsLeftToRight(m_inputBox);
 }
 
 void SettingsWindow::chooseInput()

@@ -234,6 +234,7 @@ private slots:
     void theLongestRevealFits();
     void aRightToLeftDesktopMirrorsTheArrangement_data() { everyWindow_data(); }
     void aRightToLeftDesktopMirrorsTheArrangement();
+    void aRightToLeftSettingsWindowKeepsLeftAndRight();
     void settingsAboutAndSplash();
     void theOtherWindowsFitEveryFont_data();
     void theOtherWindowsFitEveryFont();
@@ -600,6 +601,26 @@ void TestAccess::aRightToLeftDesktopMirrorsTheArrangement()
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     QVERIFY(leftToRight.size() > 20);
+}
+
+// Mirrored, the settings window's captions stand against their controls, its lists read
+// left to right, and the pan slider's L stays over its left end.
+void TestAccess::aRightToLeftSettingsWindowKeepsLeftAndRight()
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    SettingsWindow settings(nullptr);
+    settings.onLoad();
+    settings.show();
+    QLabel* leftmost = settings.m_leftLabel->x() < settings.m_rightLabel->x()
+                           ? settings.m_leftLabel
+                           : settings.m_rightLabel;
+    QCOMPARE(leftmost->text().remove(QChar(0x200E)), QStringLiteral("L"));
+    QVERIFY(settings.m_outputCaption->alignment() & Qt::AlignRight);
+    QVERIFY(settings.m_outputCaption->x() > settings.m_outputBox->x());
+    for (QComboBox* box : {settings.m_instrumentBox, settings.m_outputBox, settings.m_inputBox})
+        QVERIFY2(box->itemText(0).endsWith(QChar(0x200E)), qPrintable(box->objectName()));
+    QVERIFY(cutOffIn(&settings).isEmpty());
 }
 
 void TestAccess::theLongestRevealFits()
