@@ -1,5 +1,6 @@
 #include "chords/chordswindow.h"
 
+#include "common/keptchoices.h"
 #include "common/version.h"
 
 #include "common/slider.h"
@@ -30,7 +31,7 @@ ExerciseWindow::Traits chordsTraits()
     ExerciseWindow::Traits t;
     t.kind = ExerciseKind::Chords;
     t.caption = QStringLiteral("Ordano %1 Chords").arg(shownVersion());
-    t.clientTwips = QSize(6795, 7110);
+    t.clientTwips = QSize(6795, 7410);
     t.sliderFrameCaption = QStringLiteral("Arpeggio time [ms]");
     return t;
 }
@@ -49,10 +50,11 @@ ExerciseWindow::Layout chordsLayout()
     l.sliderLabel = {480, 1080, 855, 255};
     l.navigationTop = 4680;
     l.navigationLefts = {3120, 3840, 4560, 5280, 6000};
-    l.modeFrame = {120, 5640, 1455, 1335};
+    l.modeFrame = {120, 5640, 1455, 1635};
     l.freeOption = {120, 360, 1095, 255};
-    l.testOption = {120, 840, 1095, 255};
-    l.scoreFrame = {1680, 5640, 5055, 1335};
+    l.testOption = {120, 720, 1095, 255};
+    l.focusOption = {120, 1080, 1275, 435};
+    l.scoreFrame = {1680, 5640, 5055, 1635};
     l.reset = {3600, 480, 1095, 375};
     return l;
 }
@@ -114,6 +116,12 @@ void ChordsWindow::onLoad()
     disableRevealAndRepeat();
     setSliderStart();
     tickMainChords();
+    restoreChoices();
+}
+
+void ChordsWindow::keepMoreChoices(KeptChoices& kept)
+{
+    kept.keepOption(QStringLiteral("sequence"), {m_blockOption, m_arpeggioOption});
 }
 
 void ChordsWindow::tickTriads()
@@ -144,7 +152,7 @@ void ChordsWindow::playNewQuestion()
         explainNothingToPlay(tr("Tick at least one chord first."));
         return;
     }
-    m_state.questionChord = drawFrom(ticked);
+    m_state.questionChord = drawQuestion(ticked);
     const int root = loweredQuestionRoot(baseRoot(rootItem(), currentRandom()));
     m_state.chordNotes = buildChord(m_state.questionChord, root);
     if (inTestMode()) {
@@ -173,6 +181,10 @@ void ChordsWindow::sound(const std::vector<int>& notes)
 
 void ChordsWindow::playOrAnswer(int index)
 {
+    if (comparing()) {
+        sound(buildChord(index, questionRootNote()));
+        return;
+    }
     if (inTestMode()) {
         answer(index, m_state.questionChord);
         return;

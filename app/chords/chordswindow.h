@@ -43,6 +43,9 @@ public:
     QRadioButton* m_blockOption;
     QRadioButton* m_arpeggioOption;
 
+protected:
+    void keepMoreChoices(KeptChoices& kept) override;
+
 private:
     void sound(const std::vector<int>& notes);
 

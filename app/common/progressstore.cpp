@@ -330,22 +330,104 @@ bool ProgressStore::writePending(int busyMs)
     return true;
 }
 
+QDateTime ProgressStore::runStarted()
+{
+    static const QDateTime started = QDateTime::currentDateTimeUtc();
+    return started;
+}
+
 QVector<ProgressStore::Summary> ProgressStore::summaries()
 {
     QVector<Summary> list;
     for (const QString& e : exercises())
         list.push_back({e, 0, 0});
+    const QVector<PeriodSummary> periods = summariesByPeriod();
+    for (qsizetype i = 0; i < periods.size(); ++i)
+        list[i] = periods[i].allTime;
+    return list;
+}
+
+QVector<ProgressStore::PeriodSummary> ProgressStore::summariesByPeriod()
+{
+    QVector<PeriodSummary> list;
+    for (const QString& e : exercises()) {
+        PeriodSummary p;
+        p.thisRun = p.today = p.lastWeek = p.allTime = {e, 0, 0};
+        list.push_back(p);
+    }
+    // Days as the user lives them: from local midnight, today and six days before it.
+    const QDateTime today = QDateTime(QDate::currentDate(), QTime(0, 0)).toUTC();
+    const QDateTime week = QDateTime(QDate::currentDate().addDays(-6), QTime(0, 0)).toUTC();
+    const QDateTime run = runStarted();
+    auto add = [](Summary& s, int counted, int right) {
+        s.questions += counted;
+        s.right += right;
+    };
+    // Answers still waiting for the file count as much as the stored ones.
+    for (const JudgedAnswer& a : std::as_const(m_pending)) {
+        const int at = exercises().indexOf(a.exercise);
+        if (at < 0)
+            continue;
+        const int counted = std::max(0, a.counted);
+        const int right = a.right ? counted : 0;
+        PeriodSummary& p = list[at];
+        add(p.allTime, counted, right);
+        if (a.at >= week)
+            add(p.lastWeek, counted, right);
+        if (a.at >= today)
+            add(p.today, counted, right);
+        if (a.at >= run)
+            add(p.thisRun, counted, right);
+    }
     if (!ensureOpen())
         return list;
     QSqlQuery q(QSqlDatabase::database(m_connection));
-    if (!q.exec(QStringLiteral("SELECT exercise, SUM(counted), SUM(right * counted) FROM answers"
-                               " GROUP BY exercise")))
+    // One pass over the history for the four periods.
+    q.prepare(QStringLiteral("SELECT exercise, SUM(counted), SUM(right * counted),"
+                             " SUM(CASE WHEN at >= :week THEN counted ELSE 0 END),"
+                             " SUM(CASE WHEN at >= :week THEN right * counted ELSE 0 END),"
+                             " SUM(CASE WHEN at >= :today THEN counted ELSE 0 END),"
+                             " SUM(CASE WHEN at >= :today THEN right * counted ELSE 0 END),"
+                             " SUM(CASE WHEN at >= :run THEN counted ELSE 0 END),"
+                             " SUM(CASE WHEN at >= :run THEN right * counted ELSE 0 END)"
+                             " FROM answers GROUP BY exercise"));
+    q.bindValue(QStringLiteral(":week"), week.toString(Qt::ISODateWithMs));
+    q.bindValue(QStringLiteral(":today"), today.toString(Qt::ISODateWithMs));
+    q.bindValue(QStringLiteral(":run"), run.toString(Qt::ISODateWithMs));
+    if (!q.exec())
         return list;
     while (q.next()) {
         const int at = exercises().indexOf(q.value(0).toString());
-        if (at >= 0)
-            list[at] = {exercises()[at], q.value(1).toInt(), q.value(2).toInt()};
+        if (at < 0)
+            continue;
+        PeriodSummary& p = list[at];
+        add(p.allTime, q.value(1).toInt(), q.value(2).toInt());
+        add(p.lastWeek, q.value(3).toInt(), q.value(4).toInt());
+        add(p.today, q.value(5).toInt(), q.value(6).toInt());
+        add(p.thisRun, q.value(7).toInt(), q.value(8).toInt());
     }
+    return list;
+}
+
+std::vector<PastAnswer> ProgressStore::recentAnswers(const QString& exercise, int limit)
+{
+    std::vector<PastAnswer> list;
+    // The newest first: those still waiting for the file, then the stored ones.
+    for (auto it = m_pending.crbegin(); it != m_pending.crend() && int(list.size()) < limit; ++it)
+        if (it->exercise == exercise)
+            list.push_back({it->asked, it->answered, it->right});
+    if (!ensureOpen())
+        return list;
+    QSqlQuery q(QSqlDatabase::database(m_connection));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT asked, answered, right FROM answers WHERE exercise = ?"
+                             " ORDER BY at DESC, id DESC LIMIT ?"));
+    q.addBindValue(exercise);
+    q.addBindValue(std::max(0, limit - static_cast<int>(list.size())));
+    if (!q.exec())
+        return list;
+    while (q.next())
+        list.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt() != 0});
     return list;
 }
 
@@ -360,6 +442,14 @@ QString ProgressStore::summaryLine(const Summary& s)
         .arg(s.questions == 1 ? tr("question") : tr("questions"))
         .arg(s.right)
         .arg(percent);
+}
+
+QString ProgressStore::summaryCell(const Summary& s)
+{
+    if (s.questions == 0)
+        return QStringLiteral("-");
+    const int percent = static_cast<int>(std::floor(100.0 * s.right / s.questions));
+    return tr("%1 of %2 right (%3%)").arg(s.right).arg(s.questions).arg(percent);
 }
 
 QVector<ProgressStore::ItemRow> ProgressStore::items(const QString& exercise)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/focusdraw.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
@@ -8,6 +10,8 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVector>
+
+#include <vector>
 
 namespace ordano {
 
@@ -66,8 +70,20 @@ public:
     /// One per exercise, in the order of the navigation row, over all runs, counted as the
     /// exercise windows count (a melody's notes, the questions skipped with New).
     QVector<Summary> summaries();
+    /// Each exercise's counts over this run, today, the last 7 days (today included) and
+    /// all time, the answers waiting to be saved included.
+    struct PeriodSummary {
+        Summary thisRun, today, lastWeek, allTime;
+    };
+    QVector<PeriodSummary> summariesByPeriod();
+    /// When this run started (the first call of it, made at start).
+    static QDateTime runStarted();
+    /// The last @p limit judged and skipped answers of @p exercise, newest first.
+    std::vector<PastAnswer> recentAnswers(const QString& exercise, int limit);
     /// "Chords: 3 questions, 2 right (67%)".
     static QString summaryLine(const Summary& s);
+    /// "2 of 3 right (66%)", or "-" where nothing was asked.
+    static QString summaryCell(const Summary& s);
 
     /// The judged answers of one exercise, item by item.
     struct ItemRow {

@@ -1,5 +1,6 @@
 #include "exercise/choicewindow.h"
 
+#include "common/keptchoices.h"
 #include "common/mnemonics.h"
 #include "common/playbutton.h"
 #include "common/twips.h"
@@ -102,6 +103,22 @@ void ChoiceWindow::startNew()
     if (!inTestMode())
         m_revealButton->setEnabled(true);
     m_repeatButton->setEnabled(true);
+    showHint({HintState::Asked, inTestMode()});
+}
+
+int ChoiceWindow::drawQuestion(const std::vector<int>& ticked)
+{
+    QStringList names;
+    for (QCheckBox* box : m_choiceBoxes)
+        names << shownText(box->text());
+    return drawQuestionItem(ticked, names);
+}
+
+void ChoiceWindow::keepOwnChoices(KeptChoices& kept)
+{
+    kept.keepTicks(QStringLiteral("ticked"), m_choiceBoxes);
+    kept.keepItem(QStringLiteral("root"), m_rootBox);
+    keepMoreChoices(kept);
 }
 
 void ChoiceWindow::countQuestion(int question)

@@ -72,6 +72,14 @@ protected:
     void answer(int index, int question);
     /// A test question @p question was drawn and counted: named for the progress history.
     void countQuestion(int question);
+    /// The item of a new question among the ticked ones (not empty).
+    int drawQuestion(const std::vector<int>& ticked);
+    /// After a test answer the play buttons play their item on the question's root, to
+    /// compare, counting nothing.
+    bool comparing() const { return inTestMode() && m_fields.answered && questionRootNote() != 0; }
+    /// The ticked items and the root rule last from run to run; a window adds its own.
+    void keepOwnChoices(KeptChoices& kept) override;
+    virtual void keepMoreChoices(KeptChoices&) {}
 };
 
 } // namespace ordano

@@ -2,7 +2,9 @@
 
 #include "common/colours.h"
 #include "common/feedbackplayer.h"
+#include "common/focusdraw.h"
 #include "common/fonts.h"
+#include "common/keptchoices.h"
 #include "common/livelabel.h"
 #include "common/mirror.h"
 #include "common/mnemonics.h"
@@ -39,6 +41,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace ordano {
 
@@ -46,6 +49,11 @@ namespace {
 
 constexpr int kStopNoisePasses = 50;
 constexpr int kHighestNote = 127;
+// How far back the focused draw reads an exercise's history: recent enough to follow what
+// the student misses now, long enough for every ticked item to have a few answers.
+constexpr int kFocusHistory = 500;
+// The hint line holds two lines of text: its sentences are written for that.
+constexpr int kHintLines = 2;
 // Dark enough to read on the window's grey (6:1 and more), in the hues of green and red.
 const QColor kRightColour(0x00, 0x64, 0x00);
 const QColor kWrongColour(0xB0, 0x00, 0x00);
@@ -105,13 +113,33 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setMinimumSize(
         twipsSize(m_traits.clientTwips.width(), m_traits.clientTwips.height()));
-    setCentralWidget(m_client);
+    // Under the controls, in the same place in every window: what to do now.
+    auto* body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_client);
+    m_hintLine = new LiveLabel(body);
+    m_hintLine->setObjectName(QStringLiteral("hint"));
+    m_hintLine->setWordWrap(true);
+    m_hintLine->setTextFormat(Qt::PlainText);
+    m_hintLine->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    const int side = twAcross(120);
+    m_hintLine->setContentsMargins(side, 0, side, twDown(60));
+    const QString lines = QStringList(kHintLines, QStringLiteral("X")).join(QLatin1Char('\n'));
+    const int textHeight =
+        m_hintLine->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), 0, lines).height();
+    m_hintLine->setFixedSize(m_client->minimumWidth(), textHeight + twDown(60) + 2);
+    column->addWidget(m_hintLine);
+    setCentralWidget(body);
 
     m_optionsAction = menuBar()->addAction(tr("&Options"));
     m_optionsAction->setObjectName(m_traits.optionsMenuName);
     m_progressAction = menuBar()->addAction(tr("&Progress"));
     m_progressAction->setObjectName(QStringLiteral("progressmnu"));
-    connect(m_progressAction, &QAction::triggered, this, [this] { m_navigator.showProgress(); });
+    connect(m_progressAction, &QAction::triggered, this,
+            [this] { m_navigator.showProgress(m_traits.kind); });
     m_aboutAction = menuBar()->addAction(tr("&About"));
     m_aboutAction->setObjectName(QStringLiteral("aboutmnu"));
     connect(m_optionsAction, &QAction::triggered, this,
@@ -156,6 +184,11 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     m_testOption->setObjectName(QStringLiteral("Test"));
     m_freeOption = new QRadioButton(m_traits.freeCaption, m_modeFrame);
     m_freeOption->setObjectName(QStringLiteral("Notest"));
+    // Two lines, so that it stands in the narrow frame beside the modes.
+    m_focusBox = new QCheckBox(tr("Focus on my\nmistakes"), m_modeFrame);
+    m_focusBox->setObjectName(QStringLiteral("focus"));
+    m_focusBox->setAccessibleName(tr("Focus on my mistakes"));
+    m_focusBox->setToolTip(tr("New questions come more often from what you recently got wrong."));
 
     m_scoreFrame = new QGroupBox(tr("Test"), c);
     m_scoreFrame->setObjectName(QStringLiteral("Frame5"));
@@ -233,7 +266,11 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     });
 }
 
-ExerciseWindow::~ExerciseWindow() = default;
+ExerciseWindow::~ExerciseWindow()
+{
+    if (m_kept)
+        m_kept->saveNow(); // before the controls it reads are gone
+}
 
 namespace {
 
@@ -328,6 +365,7 @@ void ExerciseWindow::placeSharedControls(const Layout& l)
     place(m_modeFrame, l.modeFrame);
     place(m_testOption, l.testOption);
     place(m_freeOption, l.freeOption);
+    place(m_focusBox, l.focusOption);
     place(m_scoreFrame, l.scoreFrame);
     place(m_questionsCaption, l.questionsCaption);
     place(m_questionsCount, l.questionsCount);
@@ -359,7 +397,7 @@ void ExerciseWindow::prepareForKeyboard()
         {m_revealButton, QLatin1Char('V')},   {m_optionsAction, QLatin1Char('O')},
         {m_progressAction, QLatin1Char('P')}, {m_aboutAction, QLatin1Char('B')},
         {m_testOption, QLatin1Char('M')},     {m_freeOption, QLatin1Char('T')},
-        {m_resetButton, QLatin1Char('S')},
+        {m_resetButton, QLatin1Char('S')},    {m_focusBox, QLatin1Char('F')},
     };
     static constexpr std::array<char, 5> kNavigationLetters{'Y', 'I', 'H', 'C', 'X'};
     for (std::size_t i = 0; i < m_navigationButtons.size(); ++i)
@@ -489,12 +527,22 @@ void ExerciseWindow::enterFreeMode()
     m_revealButton->setEnabled(true);
     m_feedbackLabel->clear();
     m_answerLabel->clear();
+    showHint({HintState::Ready, false});
 }
 
 void ExerciseWindow::enterTestMode()
 {
     setScoreEnabled(true);
     m_revealButton->setEnabled(false);
+    showHint({HintState::Ready, true});
+}
+
+void ExerciseWindow::showHint(const Hint& hint)
+{
+    m_hint = hint;
+    const QString text = hintText(m_traits.kind, hint);
+    m_hintLine->setAccessibleName(text);
+    m_hintLine->setText(text);
 }
 
 void ExerciseWindow::resetScore()
@@ -606,6 +654,10 @@ void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& ask
     updatePercentage();
     revealAnswer();
     m_fields.answered = true;
+    Hint hint{right ? HintState::Right : HintState::Wrong, true};
+    hint.asked = asked.isEmpty() ? shownText(m_answerLabel->text()).trimmed() : asked;
+    hint.answered = answered;
+    showHint(hint);
 }
 
 std::vector<int> ExerciseWindow::tickedIndexes(const std::vector<QCheckBox*>& boxes)
@@ -625,6 +677,36 @@ int ExerciseWindow::drawFrom(const std::vector<int>& candidates)
         pickIndex(random.next(), static_cast<int>(candidates.size())))];
 }
 
+int ExerciseWindow::drawQuestionItem(const std::vector<int>& candidates, const QStringList& names)
+{
+    if (!m_focusBox->isChecked())
+        return drawFrom(candidates);
+    QStringList items;
+    for (int c : candidates)
+        items << names.value(c);
+    const std::vector<std::vector<bool>> results = resultsPerItem(
+        items, ProgressStore::instance().recentAnswers(exerciseName(m_traits.kind), kFocusHistory),
+        m_traits.kind == ExerciseKind::Melody);
+    std::vector<double> weights;
+    for (const std::vector<bool>& r : results)
+        weights.push_back(focusWeight(r));
+    RandomSource& random = currentRandom();
+    random.reseed();
+    return candidates[static_cast<std::size_t>(pickWeighted(weights, random.next()))];
+}
+
+void ExerciseWindow::restoreChoices()
+{
+    if (!m_kept) {
+        m_kept = new KeptChoices(exerciseName(m_traits.kind).toLower(), this);
+        m_kept->keepOption(QStringLiteral("mode"), {m_freeOption, m_testOption});
+        m_kept->keepTicked(QStringLiteral("focus"), m_focusBox);
+        m_kept->keepValue(QStringLiteral("time"), m_timingSlider);
+        keepOwnChoices(*m_kept);
+    }
+    m_kept->restore();
+}
+
 void ExerciseWindow::playNote(int note)
 {
     // A stopped playback goes on silently to its end: what it counts stays as it was.
@@ -636,6 +718,9 @@ void ExerciseWindow::playNote(int note)
 void ExerciseWindow::explainNothingToPlay(const QString& why)
 {
     m_answerLabel->setText(why);
+    Hint hint{HintState::NothingToPlay, inTestMode()};
+    hint.why = why;
+    showHint(hint);
 }
 
 void ExerciseWindow::waitBetweenNotes(int milliseconds)
@@ -698,6 +783,8 @@ void ExerciseWindow::unload()
     // Its counts go with the window: a question left open goes into the history as the
     // window counted it.
     keepSkippedQuestion();
+    if (m_kept)
+        m_kept->saveNow();
     m_midi.reset(); // Terminate: closes the library-wide output
     emit unloaded(m_traits.kind);
 }

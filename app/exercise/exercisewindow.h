@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/livelabel.h"
+#include "exercise/hints.h"
 #include "exercise/navigator.h"
 #include "exercise/scoring.h"
 
@@ -28,6 +29,7 @@ class MidiControl;
 namespace ordano {
 
 class FeedbackPlayer;
+class KeptChoices;
 class Slider;
 
 /// The selected item of @p combo, or -1 when its text was typed rather than chosen.
@@ -81,7 +83,7 @@ public:
     struct Layout {
         QRect newButton, repeatButton, revealButton;
         QRect feedback, answer, stop;
-        QRect modeFrame, testOption, freeOption;
+        QRect modeFrame, testOption, freeOption, focusOption;
         QRect scoreFrame;
         QRect questionsCaption{240, 360, 975, 255};
         QRect questionsCount{1320, 360, 495, 255};
@@ -116,6 +118,9 @@ public:
     void closeIfAsked();
     /// Once every control exists: mnemonics, Tab order in reading order, New focused.
     void prepareForKeyboard();
+    /// The hint line says what to do now, in one sentence.
+    void showHint(const Hint& hint);
+    const Hint& hint() const { return m_hint; }
     /// Shows in the status line what the output can do now.
     void showOutputStatus();
     /// Called every second: the status line follows the output (a sound server gone, stopped
@@ -170,6 +175,7 @@ public:
     QGroupBox* m_modeFrame;
     QRadioButton* m_testOption;
     QRadioButton* m_freeOption;
+    QCheckBox* m_focusBox; // "Focus on my mistakes"
     QGroupBox* m_scoreFrame;
     QLabel* m_questionsCaption;
     QLabel* m_questionsCount;
@@ -189,6 +195,7 @@ public:
     LiveLabel* m_inputStatus;
     LiveLabel* m_progressStatus;
     QAction* m_progressAction;
+    LiveLabel* m_hintLine;
 
 protected:
     /// The client area, where every control is placed.
@@ -212,6 +219,15 @@ protected:
     static std::vector<int> tickedIndexes(const std::vector<QCheckBox*>& boxes);
     /// A random one of @p candidates (not empty), reseeded from the clock first.
     static int drawFrom(const std::vector<int>& candidates);
+    /// A new question's item among @p candidates (not empty): drawn as drawFrom() does, or,
+    /// with "Focus on my mistakes" ticked, weighted by the student's recent answers to each
+    /// (@p names: the items as the history names them, by place).
+    int drawQuestionItem(const std::vector<int>& candidates, const QStringList& names);
+    /// Keeps the window's choices from run to run: the mode, Focus and the slider, and what
+    /// the window adds in keepOwnChoices(); restores what an earlier run kept. Called last
+    /// in each window's load, once its first-start state is set.
+    void restoreChoices();
+    virtual void keepOwnChoices(KeptChoices& kept) = 0;
     /// Plays the given note now.
     void playNote(int note);
     /// A New that can play nothing says why, in the answer box, where the user looks.
@@ -252,6 +268,8 @@ private:
     Traits m_traits;
     Score m_score;
     QWidget* m_client;
+    KeptChoices* m_kept = nullptr;
+    Hint m_hint;
     std::unique_ptr<qortmidi::MidiControl> m_midi;
     FeedbackPlayer* m_player;
     int m_playDepth = 0;

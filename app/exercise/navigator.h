@@ -14,8 +14,8 @@ public:
     virtual void showExercise(ExerciseKind kind) = 0;
     /// The settings window, modal (the caller waits until it closes) or modeless.
     virtual void showOptions(QWidget* caller, bool modal) = 0;
-    /// The progress window, modeless.
-    virtual void showProgress() = 0;
+    /// The progress window, modeless, showing the exercise it was called from.
+    virtual void showProgress(ExerciseKind from) = 0;
     /// The about box, modal.
     virtual void showAbout(QWidget* caller) = 0;
     /// An Exit button: asks the melody window to close, which asks the exit question.

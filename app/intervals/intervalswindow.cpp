@@ -1,5 +1,6 @@
 #include "intervals/intervalswindow.h"
 
+#include "common/keptchoices.h"
 #include "common/version.h"
 
 #include "common/feedbackplayer.h"
@@ -28,7 +29,7 @@ ExerciseWindow::Traits intervalsTraits()
     ExerciseWindow::Traits t;
     t.kind = ExerciseKind::Intervals;
     t.caption = QStringLiteral("Ordano %1 Intervals").arg(shownVersion());
-    t.clientTwips = QSize(6300, 7815);
+    t.clientTwips = QSize(6300, 8235);
     t.optionsMenuName = QStringLiteral("optionmnu");
     t.optionsModal = false;
     t.freeCaption = QStringLiteral("No test");
@@ -50,10 +51,11 @@ ExerciseWindow::Layout intervalsLayout()
     l.sliderLabel = {360, 1080, 855, 255};
     l.navigationTop = 5520;
     l.navigationLefts = {2640, 3360, 4080, 4800, 5520};
-    l.modeFrame = {120, 6480, 1455, 1215};
+    l.modeFrame = {120, 6480, 1455, 1635};
     l.freeOption = {120, 360, 1095, 255};
-    l.testOption = {120, 840, 1095, 255};
-    l.scoreFrame = {1680, 6480, 4575, 1215};
+    l.testOption = {120, 720, 1095, 255};
+    l.focusOption = {120, 1080, 1275, 435};
+    l.scoreFrame = {1680, 6480, 4575, 1635};
     l.percent = {1920, 360, 855, 570};
     l.reset = {3480, 480, 855, 375};
     return l;
@@ -121,6 +123,13 @@ void IntervalsWindow::onLoad()
     selectFreeMode();
     disableRevealAndRepeat();
     tickMainIntervals();
+    restoreChoices();
+}
+
+void IntervalsWindow::keepMoreChoices(KeptChoices& kept)
+{
+    kept.keepOption(QStringLiteral("direction"),
+                    {m_ascendingOption, m_descendingOption, m_togetherOption});
 }
 
 bool IntervalsWindow::onUnload()
@@ -150,7 +159,7 @@ void IntervalsWindow::playNewQuestion()
         explainNothingToPlay(tr("Tick at least one interval first."));
         return;
     }
-    m_state.questionInterval = drawFrom(ticked);
+    m_state.questionInterval = drawQuestion(ticked);
     m_state.questionRoot = baseRoot(rootItem(), currentRandom()); // not lowered: 60-71
     m_state.questionSecond =
         secondNote(m_state.questionRoot, m_state.questionInterval, direction());
@@ -189,6 +198,11 @@ void IntervalsWindow::sound(int root, int second)
 
 void IntervalsWindow::playOrAnswer(int index)
 {
+    if (comparing()) {
+        // On the question's root, in the question's direction.
+        sound(m_state.questionRoot, secondNote(m_state.questionRoot, index, direction()));
+        return;
+    }
     if (inTestMode()) {
         answer(index, m_state.questionInterval);
         return;

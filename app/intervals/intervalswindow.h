@@ -41,6 +41,7 @@ public:
 
 protected:
     bool onUnload() override;
+    void keepMoreChoices(KeptChoices& kept) override;
 
 private:
     Direction direction() const;

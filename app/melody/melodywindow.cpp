@@ -4,6 +4,7 @@
 #include "common/version.h"
 
 #include "common/feedbackplayer.h"
+#include "common/keptchoices.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
 #include "common/twips.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace ordano {
 
 namespace {
@@ -26,7 +29,7 @@ ExerciseWindow::Traits melodyTraits()
     ExerciseWindow::Traits t;
     t.kind = ExerciseKind::Melody;
     t.caption = QStringLiteral("Ordano %1 Melody").arg(shownVersion());
-    t.clientTwips = QSize(6960, 6135);
+    t.clientTwips = QSize(6960, 6435);
     t.playerName = QStringLiteral("MCIWnd1");
     t.modeFrameName = QStringLiteral("Frame6");
     t.freeCaption = QStringLiteral("No test");
@@ -52,17 +55,18 @@ ExerciseWindow::Layout melodyLayout()
     l.feedback = {1560, 1680, 1095, 495};
     l.answer = {2700, 1680, 2070, 495}; // room for an 18-point reveal of five sharps
     l.stop = {4800, 1680, 615, 495};
-    l.modeFrame = {1560, 2400, 1455, 1335};
+    l.modeFrame = {1560, 2400, 1455, 1635};
     l.testOption = {120, 360, 1215, 255};
     l.freeOption = {120, 720, 1215, 255};
+    l.focusOption = {120, 1080, 1275, 435};
     l.sliderFrame = {3120, 2880, 2295, 855};
     l.slider = {360, 240, 1695, 375};
-    l.scoreFrame = {1560, 3720, 3855, 1455};
+    l.scoreFrame = {1560, 4020, 3855, 1455};
     l.rightCaption = {240, 720, 975, 255};
     l.rightCount = {1320, 720, 495, 255};
     l.percentSign = {2760, 360, 495, 570};
     l.reset = {1440, 1080, 975, 255};
-    l.navigationTop = 5280;
+    l.navigationTop = 5580;
     l.navigationLefts = {1560, 2280, 3120, 3960, 4680};
     return l;
 }
@@ -104,6 +108,9 @@ constexpr std::array<const char*, 10> kOctaveNames{"1st", "2nd", "3rd", "4th", "
 constexpr int kSliderFirstTop = 360;
 constexpr int kRowStep = 360;
 
+// The shortest a key stays lit while a judged melody plays again.
+constexpr int kLitAtLeast = 150;
+
 bool isBlackKey(int pc)
 {
     return pc == 1 || pc == 3 || pc == 6 || pc == 8 || pc == 10;
@@ -127,7 +134,7 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
 
     m_notesFrame = new QGroupBox(tr("Notes"), c);
     m_notesFrame->setObjectName(QStringLiteral("frame2"));
-    m_notesFrame->setGeometry(twipsRect(120, 0, 1335, 6015));
+    m_notesFrame->setGeometry(twipsRect(120, 0, 1335, 6315));
     for (int i = 0; i < 12; ++i) {
         auto* box = new QCheckBox(QString::fromLatin1(kKeyNames[static_cast<std::size_t>(i)]),
                                   m_notesFrame);
@@ -135,13 +142,13 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
         box->setGeometry(twipsRect(240, kSliderFirstTop + kRowStep * i, i == 0 ? 615 : 735, 375));
         m_noteBoxes.push_back(box);
     }
-    m_allNotesButton = presetButton(m_notesFrame, "Command13", tr("ALL"), 4800);
-    m_cMajorButton = presetButton(m_notesFrame, "Command14", tr("C major"), 5160);
-    m_noNotesButton = presetButton(m_notesFrame, "Command15", tr("NONE"), 5520);
+    m_allNotesButton = presetButton(m_notesFrame, "Command13", tr("ALL"), 5100);
+    m_cMajorButton = presetButton(m_notesFrame, "Command14", tr("C major"), 5460);
+    m_noNotesButton = presetButton(m_notesFrame, "Command15", tr("NONE"), 5820);
 
     m_choiceFrame = new QGroupBox(tr("Octaves"), c);
     m_choiceFrame->setObjectName(QStringLiteral("Frame1"));
-    m_choiceFrame->setGeometry(twipsRect(5520, 0, 1335, 6015));
+    m_choiceFrame->setGeometry(twipsRect(5520, 0, 1335, 6315));
     for (int j = 0; j < 10; ++j) {
         auto* box = new QCheckBox(QString::fromLatin1(kOctaveNames[static_cast<std::size_t>(j)]),
                                   m_choiceFrame);
@@ -149,10 +156,10 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
         box->setGeometry(twipsRect(240, kSliderFirstTop + kRowStep * j, 615, 375));
         m_octaveBoxes.push_back(box);
     }
-    m_allOctavesButton = presetButton(m_choiceFrame, "Command16", tr("ALL"), 4440);
-    m_noOctavesButton = presetButton(m_choiceFrame, "Command17", tr("NONE"), 4800);
-    m_guitarButton = presetButton(m_choiceFrame, "Command18", tr("Guitar"), 5160);
-    m_pianoButton = presetButton(m_choiceFrame, "Command19", tr("Piano"), 5520);
+    m_allOctavesButton = presetButton(m_choiceFrame, "Command16", tr("ALL"), 4740);
+    m_noOctavesButton = presetButton(m_choiceFrame, "Command17", tr("NONE"), 5100);
+    m_guitarButton = presetButton(m_choiceFrame, "Command18", tr("Guitar"), 5460);
+    m_pianoButton = presetButton(m_choiceFrame, "Command19", tr("Piano"), 5820);
 
     m_keyboard = new QWidget(c);
     m_keyboard->setObjectName(QStringLiteral("keyboard"));
@@ -218,6 +225,7 @@ void MelodyWindow::onLoad()
     SharedSettings::velocity = 100;
     SharedSettings::channel = 1;
     SharedSettings::pan = 64;
+    restoreKeptSoundSettings(); // what the settings window was set to in an earlier run
     sendPanThenPatch();
     selectFreeMode();
     disableRevealAndRepeat();
@@ -227,6 +235,14 @@ void MelodyWindow::onLoad()
     setSliderStart();
     tickCMajorNotes();
     tickGuitarOctaves();
+    restoreChoices();
+}
+
+void MelodyWindow::keepOwnChoices(KeptChoices& kept)
+{
+    kept.keepTicks(QStringLiteral("notes"), m_noteBoxes);
+    kept.keepTicks(QStringLiteral("octaves"), m_octaveBoxes);
+    kept.keepItem(QStringLiteral("count"), m_noteCount);
 }
 
 bool MelodyWindow::onUnload()
@@ -297,8 +313,9 @@ void MelodyWindow::playNewQuestion()
         const std::vector<int> classes = tickedIndexes(m_noteBoxes);
         if (classes.empty())
             return;
-        const int note = melodyNote(oct, drawFrom(classes));
+        const int note = melodyNote(oct, drawQuestionItem(classes, historyNoteNames()));
         if (p == 1) {
+            showHint(Hint(HintState::Asked, inTestMode(), length));
             m_state.melodyNotes.assign(static_cast<std::size_t>(length), 0);
             // A partly entered answer belongs to the old melody: start afresh.
             m_state.answerKeys.clear();
@@ -331,8 +348,13 @@ void MelodyWindow::playNewQuestion()
 
 void MelodyWindow::repeatQuestion()
 {
+    // After the answer each note's key lights up as it sounds: where the melody lies.
+    const bool showKeys = inTestMode() && m_fields.answered;
+    const int lit = std::max(kLitAtLeast, m_timingSlider->value() * 4 / 5);
     Playback playback(*this);
     for (std::size_t p = 0; p < m_state.melodyNotes.size(); ++p) {
+        if (showKeys)
+            m_keys[static_cast<std::size_t>(m_state.melodyNotes[p] % 12)]->flash(lit);
         playNote(m_state.melodyNotes[p]);
         if (p + 1 < m_state.melodyNotes.size())
             waitBetweenNotes(m_timingSlider->value());
@@ -341,7 +363,9 @@ void MelodyWindow::repeatQuestion()
 
 void MelodyWindow::pressKey(int index)
 {
-    if (!inTestMode()) {
+    // Free, or once the melody was judged: the keys play, so the student can hear their
+    // own answer beside the melody; nothing is counted.
+    if (!inTestMode() || (m_fields.answered && !m_state.melodyNotes.empty())) {
         playNote(kKeyboardC + index);
         return;
     }
@@ -367,6 +391,15 @@ void MelodyWindow::pressKey(int index)
     }
     giveFeedback(melodyAnswerRight(notes, keys), static_cast<int>(notes.size()),
                  asked.join(QLatin1Char(' ')), QString(), answered.join(QLatin1Char(' ')));
+}
+
+QStringList MelodyWindow::historyNoteNames()
+{
+    // As the history writes each note, without the reveal's blank ("C#").
+    QStringList names;
+    for (int pc = 0; pc < 12; ++pc)
+        names << melodyNoteName(pc).remove(QLatin1Char(' '));
+    return names;
 }
 
 void MelodyWindow::showAnswerProgress()

@@ -67,6 +67,7 @@ public:
 
 protected:
     bool onUnload() override;
+    void keepOwnChoices(KeptChoices& kept) override;
     void keyPressEvent(QKeyEvent* event) override;
     void afterUnload() override;
 
@@ -76,6 +77,7 @@ private:
     void playMelodyNote(int note);
 
     void showAnswerProgress();
+    static QStringList historyNoteNames();
 
     MelodyFields& m_state;
     QStringList m_answerNames; // of the answer being entered, or of the one judged

@@ -9,12 +9,6 @@
 
 namespace ordano {
 
-namespace {
-
-constexpr int kFlashMilliseconds = 150;
-
-} // namespace
-
 PianoKey::PianoKey(bool black, const QString& caption, QWidget* parent)
     : QPushButton(black ? caption : QString(), parent), m_black(black), m_noteName(caption)
 {
@@ -27,12 +21,12 @@ void PianoKey::setKeyHint(const QString& letter)
     update();
 }
 
-void PianoKey::flash()
+void PianoKey::flash(int milliseconds)
 {
     m_lit = true;
     ++m_flashes;
     update();
-    QTimer::singleShot(kFlashMilliseconds, this, [this] {
+    QTimer::singleShot(milliseconds, this, [this] {
         if (--m_flashes == 0) {
             m_lit = false;
             update();

@@ -20,7 +20,8 @@ public:
     QString keyHint() const { return m_hint; }
     /// Shows the key pressed for a moment, when it was played from the computer keyboard
     /// or a MIDI keyboard.
-    void flash();
+    void flash(int milliseconds = kFlashMilliseconds);
+    static constexpr int kFlashMilliseconds = 150;
     bool isLit() const { return m_lit; }
 
 protected:

@@ -49,7 +49,8 @@ ExerciseWindow::Layout scalesLayout()
     l.navigationLefts = {5040, 5880, 6720, 7560, 8400};
     l.modeFrame = {7200, 2040, 1935, 1575};
     l.freeOption = {240, 360, 1095, 255};
-    l.testOption = {240, 1080, 1095, 255};
+    l.testOption = {240, 720, 1095, 255};
+    l.focusOption = {240, 1080, 1575, 435};
     l.scoreFrame = {5040, 5160, 4095, 1215};
     l.percentSign = {2760, 360, 495, 570}; // clear of Reset
     l.reset = {3360, 240, 615, 855};
@@ -97,6 +98,7 @@ void ScalesWindow::onLoad()
     disableRevealAndRepeat();
     setSliderStart();
     tickMainScales();
+    restoreChoices();
 }
 
 void ScalesWindow::tickAllScales()
@@ -132,7 +134,7 @@ void ScalesWindow::playNewQuestion()
         explainNothingToPlay(tr("Tick at least one scale first."));
         return;
     }
-    m_state.questionScale = drawFrom(ticked);
+    m_state.questionScale = drawQuestion(ticked);
     const int root = loweredQuestionRoot(baseRoot(rootItem(), currentRandom()));
     m_state.scaleNotes = buildScale(m_state.questionScale, root);
     if (inTestMode()) {
@@ -164,6 +166,10 @@ void ScalesWindow::sound(const std::vector<int>& notes)
 
 void ScalesWindow::playOrAnswer(int index)
 {
+    if (comparing()) {
+        sound(buildScale(index, questionRootNote()));
+        return;
+    }
     if (inTestMode()) {
         answer(index, m_state.questionScale);
         return;

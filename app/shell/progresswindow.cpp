@@ -25,6 +25,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
+#include <array>
 
 namespace ordano {
 
@@ -56,9 +57,18 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-    m_summary = new QLabel(this);
+    m_summary = new QTableWidget(static_cast<int>(ProgressStore::exercises().size()), 4, this);
     m_summary->setObjectName(QStringLiteral("summary"));
-    m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setHorizontalHeaderLabels(
+        {tr("This run"), tr("Today"), tr("Last 7 days"), tr("All time")});
+    m_summary->setVerticalHeaderLabels(ProgressStore::exercises());
+    m_summary->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_summary->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_summary->setSelectionMode(QAbstractItemView::NoSelection);
+    m_summary->setFocusPolicy(Qt::NoFocus);
+    m_summary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_summary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* exerciseCaption = new QLabel(tr("Exercise"), this);
     m_exerciseBox = new QComboBox(this);
     m_exerciseBox->setObjectName(QStringLiteral("exercisecombo"));
@@ -126,6 +136,13 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     });
 }
 
+void ProgressWindow::showExercise(const QString& exercise)
+{
+    const int at = m_exerciseBox->findText(exercise);
+    if (at >= 0)
+        m_exerciseBox->setCurrentIndex(at);
+}
+
 void ProgressWindow::showEvent(QShowEvent* event)
 {
     refresh();
@@ -172,10 +189,20 @@ void ProgressWindow::closeEvent(QCloseEvent* event)
 void ProgressWindow::refresh()
 {
     ProgressStore& store = ProgressStore::instance();
-    QStringList lines;
-    for (const ProgressStore::Summary& s : store.summaries())
-        lines << ProgressStore::summaryLine(s);
-    m_summary->setText(lines.join(QLatin1Char('\n')));
+    const QVector<ProgressStore::PeriodSummary> periods = store.summariesByPeriod();
+    for (int r = 0; r < periods.size(); ++r) {
+        const ProgressStore::PeriodSummary& p = periods[r];
+        const std::array<const ProgressStore::Summary*, 4> cells{&p.thisRun, &p.today, &p.lastWeek,
+                                                                 &p.allTime};
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QTableWidgetItem(ProgressStore::summaryCell(*cells[c]));
+            item->setTextAlignment(Qt::AlignCenter);
+            m_summary->setItem(r, c, item);
+        }
+    }
+    // As high as its rows, so that the items below get the room.
+    m_summary->setFixedHeight(m_summary->horizontalHeader()->sizeHint().height() +
+                              m_summary->verticalHeader()->length() + 2 * m_summary->frameWidth());
     if (const QString status = store.statusText(); !status.isEmpty())
         m_message->setText(status);
 

@@ -13,7 +13,8 @@ class QChartView;
 
 namespace ordano {
 
-/// "Progress": what the history holds. A line per exercise over all runs, the items of one
+/// "Progress": what the history holds. A row per exercise (this run, today, the last 7 days,
+/// all time), the items of one
 /// exercise with how often they were asked, answered right and heard as what, and a chart
 /// of the daily percentage of the last 30 days. Refreshed when shown and after every
 /// judged answer while open.
@@ -23,11 +24,14 @@ public:
     explicit ProgressWindow(QWidget* parent = nullptr);
 
     void refresh();
+    /// Shows the items and chart of @p exercise ("Chords").
+    void showExercise(const QString& exercise);
     /// Where it opens: where it was last time, else beside @p caller; wholly on the screen
     /// either way, never larger than it.
     void placeBeside(const QWidget* caller);
 
-    QLabel* m_summary;
+    /// A row per exercise; this run, today, the last 7 days and all time.
+    QTableWidget* m_summary;
     QComboBox* m_exerciseBox;
     QTableWidget* m_items;
     QChartView* m_chart;

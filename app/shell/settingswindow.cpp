@@ -1,5 +1,7 @@
 #include "shell/settingswindow.h"
 
+#include "common/keptchoices.h"
+
 #include "common/colours.h"
 #include "common/mirror.h"
 
@@ -277,6 +279,7 @@ void SettingsWindow::applySettings()
     SharedSettings::velocity = m_velocitySlider->value();
     SharedSettings::instrument = m_instrumentBox->currentIndex();
     SharedSettings::pan = m_panSlider->value();
+    keepSoundSettings(); // for the next run too
     emit unloaded();
 }
 

@@ -2,6 +2,7 @@
 
 #include "chords/chordswindow.h"
 #include "common/feedbackplayer.h"
+#include "common/progressstore.h"
 #include "intervals/intervalswindow.h"
 #include "melody/melodywindow.h"
 #include "scales/scaleswindow.h"
@@ -53,6 +54,7 @@ Shell::Shell()
         return makeExitQuestion(parent)->exec() == QMessageBox::Yes;
     };
     qApp->installEventFilter(this);
+    ProgressStore::runStarted(); // "this run" in Progress counts from here
     // The run ends when its last window closes. The splash hands over to the melody
     // window, and a modeless settings window may outlive the exercises, so the shell
     // decides rather than Qt's own rule.
@@ -314,12 +316,12 @@ void Shell::showInputStatus()
             w->showInputStatus(m_keyboard ? m_keyboard->statusText() : QString());
 }
 
-void Shell::showProgress()
+void Shell::showProgress(ExerciseKind from)
 {
     if (!m_progress) {
         m_progress = new ProgressWindow;
-        m_progress->placeBeside(m_lastExercise ? m_lastExercise.data()
-                                               : window(ExerciseKind::Melody));
+        const ExerciseWindow* caller = window(from);
+        m_progress->placeBeside(caller ? caller : window(ExerciseKind::Melody));
         // A window of the run like the others: the run ends when it is the last.
         connect(m_progress, &QObject::destroyed, this, [this] {
             m_progress.clear(); // it is a plain QObject by now
@@ -327,6 +329,7 @@ void Shell::showProgress()
                 endIfNoWindowLeft();
         });
     }
+    m_progress->showExercise(ExerciseWindow::exerciseName(from));
     m_progress->show();
     m_progress->raise();
     m_progress->activateWindow();

@@ -37,7 +37,7 @@ public:
 
     void showExercise(ExerciseKind kind) override;
     void showOptions(QWidget* caller, bool modal) override;
-    void showProgress() override;
+    void showProgress(ExerciseKind from) override;
     void showAbout(QWidget* caller) override;
     void requestExit() override;
     bool confirmExit() override;

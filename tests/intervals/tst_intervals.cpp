@@ -46,7 +46,7 @@ private slots:
     void randomRootIsNotLowered();
     void repeatReadsTheDirectionWhenItPlays();
     void freePlaySendsThePatchAndUsesTheQuestionRootOnceOneExists();
-    void wrongThenRightAnswer();
+    void aWrongAnswerThenTheRightOneToCompare();
     void scoreSequence();
     void revealAndAnswerBeforeTheFirstNew();
     void reopenedWindowKeepsTheQuestionRoot();
@@ -186,7 +186,7 @@ void TestIntervals::freePlaySendsThePatchAndUsesTheQuestionRootOnceOneExists()
     QCOMPARE(w->m_questionsCount->text(), QStringLiteral("0"));
 }
 
-void TestIntervals::wrongThenRightAnswer()
+void TestIntervals::aWrongAnswerThenTheRightOneToCompare()
 {
     only(3);
     w->m_testOption->click();
@@ -195,11 +195,16 @@ void TestIntervals::wrongThenRightAnswer()
     w->m_playButtons[4]->click();
     QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
     QCOMPARE(w->m_answerLabel->text(), QStringLiteral("3rd minor"));
+    QCOMPARE(f->recorder->entries(), QStringList({"mci play wrong.wav"})); // the answer sounds not
+    f->recorder->clear();
+    // Once judged, a play button plays its interval on the question's root and direction:
+    // the one asked, to compare; judged no more.
+    w->m_timingSlider->setValue(0);
     w->m_playButtons[3]->click();
     QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
     QCOMPARE(w->m_rightCount->text(), QStringLiteral("0"));
-    QCOMPARE(f->recorder->entries(),
-             QStringList({"mci play wrong.wav"})); // the buttons never sound in test mode
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("1"));
+    QCOMPARE(f->recorder->sent(), QStringList({noteOn(60), noteOn(63)}));
 }
 
 void TestIntervals::scoreSequence()
@@ -253,6 +258,8 @@ void TestIntervals::reopenedWindowKeepsTheQuestionRoot()
     w = f->open<IntervalsWindow>(ExerciseKind::Intervals);
     QCOMPARE(w->m_questionsCount->text(), QStringLiteral("0"));
     QVERIFY(!w->m_repeatButton->isEnabled());
+    QVERIFY(w->m_testOption->isChecked()); // as it was left
+    w->m_freeOption->click();
     w->m_timingSlider->setValue(0);
     w->m_playButtons[12]->click();
     QCOMPARE(f->recorder->sent(), QStringList({"C0 18 00", noteOn(64), noteOn(76)}));

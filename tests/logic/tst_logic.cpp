@@ -1,3 +1,4 @@
+#include "common/focusdraw.h"
 #include "exercise/randomsource.h"
 #include "exercise/scoring.h"
 #include "melody/melodylogic.h"
@@ -21,6 +22,11 @@ private slots:
     void melodyJudgedByPitchClassInOrder_data();
     void melodyJudgedByPitchClassInOrder();
     void presets();
+    void focusWeightFollowsRecentAnswers_data();
+    void focusWeightFollowsRecentAnswers();
+    void focusedDrawFavoursMissedItemsAndStarvesNone_data();
+    void focusedDrawFavoursMissedItemsAndStarvesNone();
+    void melodyHistoryIsReadNoteByNote();
 };
 
 void TestLogic::percentage_data()
@@ -166,6 +172,95 @@ void TestLogic::presets()
     QCOMPARE(melodyNote(3, 0), 36);
     QCOMPARE(melodyNote(8, 11), 107);
     QCOMPARE(melodyNote(10, 11), 131);
+}
+
+void TestLogic::focusWeightFollowsRecentAnswers_data()
+{
+    QTest::addColumn<QList<bool>>("rightOldestFirst");
+    QTest::addColumn<double>("weight");
+    QTest::newRow("never asked") << QList<bool>{} << 1.0;
+    QTest::newRow("always right") << QList<bool>{true, true, true} << 1.0;
+    QTest::newRow("one miss") << QList<bool>{false} << 4.0;
+    QTest::newRow("two misses") << QList<bool>{false, false} << 7.0;
+    QTest::newRow("a miss then right") << QList<bool>{false, true} << 2.5;
+    QTest::newRow("a miss then right twice") << QList<bool>{false, true, true} << 1.75;
+    QTest::newRow("right, then a recent miss") << QList<bool>{true, true, true, false} << 4.0;
+    QTest::newRow("missed over and over: capped")
+        << QList<bool>(20, false) << static_cast<double>(kMostWeight);
+}
+
+void TestLogic::focusWeightFollowsRecentAnswers()
+{
+    QFETCH(QList<bool>, rightOldestFirst);
+    QFETCH(double, weight);
+    QCOMPARE(focusWeight(std::vector<bool>(rightOldestFirst.begin(), rightOldestFirst.end())),
+             weight);
+}
+
+void TestLogic::focusedDrawFavoursMissedItemsAndStarvesNone_data()
+{
+    // Histories of three items, newest first as the store gives them; the share each gets
+    // of 3,000 draws evenly spread over [0, 1).
+    QTest::addColumn<QStringList>("history"); // "item:answered" pairs, "=" for right
+    QTest::addColumn<QList<double>>("shares");
+    QTest::newRow("no history: uniform") << QStringList{} << QList<double>{1 / 3., 1 / 3., 1 / 3.};
+    QTest::newRow("all right: uniform")
+        << QStringList{"maj:=", "min:=", "dim:="} << QList<double>{1 / 3., 1 / 3., 1 / 3.};
+    QTest::newRow("min missed twice")
+        << QStringList{"min:maj", "min:dim", "maj:="} << QList<double>{1 / 9., 7 / 9., 1 / 9.};
+    QTest::newRow("min missed, then right twice") << QStringList{"min:=", "min:=", "min:maj"}
+                                                  << QList<double>{1 / 3.75, 1.75 / 3.75, 1 / 3.75};
+    QTest::newRow("skips say nothing")
+        << QStringList{"min:", "min:", "dim:"} << QList<double>{1 / 3., 1 / 3., 1 / 3.};
+    QTest::newRow("everything missed: none starved")
+        << QStringList(12, "maj:min") + QStringList(12, "min:maj") + QStringList(12, "dim:maj")
+        << QList<double>{1 / 3., 1 / 3., 1 / 3.};
+    QTest::newRow("an item not ticked is ignored")
+        << QStringList{"aug:maj", "aug:maj", "dim:min"} << QList<double>{1 / 6., 1 / 6., 4 / 6.};
+}
+
+void TestLogic::focusedDrawFavoursMissedItemsAndStarvesNone()
+{
+    QFETCH(QStringList, history);
+    QFETCH(QList<double>, shares);
+    const QStringList items{"maj", "min", "dim"};
+    std::vector<PastAnswer> past;
+    for (const QString& h : history) {
+        const QString asked = h.section(':', 0, 0);
+        const QString answered = h.section(':', 1);
+        past.push_back({asked, answered == "=" ? asked : answered, answered == "="});
+    }
+    std::vector<double> weights;
+    for (const std::vector<bool>& r : resultsPerItem(items, past, false))
+        weights.push_back(focusWeight(r));
+    constexpr int kDraws = 3000;
+    QList<int> drawn(items.size(), 0);
+    for (int i = 0; i < kDraws; ++i)
+        ++drawn[pickWeighted(weights, (i + 0.5) / kDraws)];
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QVERIFY2(drawn[i] > 0, qPrintable(items[i] + " starved"));
+        QVERIFY2(
+            std::abs(drawn[i] / double(kDraws) - shares[i]) < 0.002,
+            qPrintable(QStringLiteral("%1: %2 of %3").arg(items[i]).arg(drawn[i]).arg(kDraws)));
+    }
+    // The ends of the range stay inside it.
+    QCOMPARE(pickWeighted(weights, 0.0), 0);
+    QCOMPARE(pickWeighted(weights, 1.0), 2);
+}
+
+void TestLogic::melodyHistoryIsReadNoteByNote()
+{
+    // As the history writes melodies: the reveal's names, "C #" with its blank.
+    const std::vector<PastAnswer> past{{"C # E G", "C # E A", false}, // newest
+                                       {"G A", "G A", true},
+                                       {"C # D", "D D", false},
+                                       {"E", "", false}}; // skipped: nothing
+    const std::vector<std::vector<bool>> r = resultsPerItem({"C#", "D", "E", "G", "A"}, past, true);
+    QCOMPARE(r[0], (std::vector<bool>{false, true})); // oldest first
+    QCOMPARE(r[1], (std::vector<bool>{true}));
+    QCOMPARE(r[2], (std::vector<bool>{true}));
+    QCOMPARE(r[3], (std::vector<bool>{true, false}));
+    QCOMPARE(r[4], (std::vector<bool>{true}));
 }
 
 QTEST_GUILESS_MAIN(TestLogic)

@@ -332,11 +332,13 @@ void TestMelody::secondAnswerIgnoredUntilTheNextTestNew()
     QCOMPARE(m->m_rightCount->text(), QStringLiteral("1"));
     f->recorder->clear();
     m->m_feedbackLabel->clear();
+    // Once judged, the keys play (the student hears their own answer) and count nothing.
     m->m_keys[0]->click();
     m->m_keys[2]->click();
     QVERIFY(m->m_feedbackLabel->text().isEmpty());
-    QVERIFY(f->recorder->journal.empty());
+    QCOMPARE(f->recorder->entries(), QStringList({"90 3C 64", "90 3E 64"}));
     QCOMPARE(m->m_rightCount->text(), QStringLiteral("1"));
+    QCOMPARE(m->m_questionsCount->text(), QStringLiteral("1"));
     // A New in free mode leaves the answer judged; back in test mode keys stay ignored.
     m->m_freeOption->click();
     m->m_newButton->click();

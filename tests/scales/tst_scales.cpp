@@ -62,7 +62,7 @@ private slots:
     void repeatAfterAShorterFreePlayPlaysTheWholeQuestion();
     void firstTestAnswerOnMajorCountsRight();
     void skippedQuestionsLowerThePercentage();
-    void answeredQuestionIgnoresFurtherPressesButRepeats();
+    void answeredQuestionComparesButJudgesOnce();
     void nothingTickedPlaysNothing();
     void reopenedWindowKeepsTheQuestion();
 
@@ -269,7 +269,9 @@ void TestScales::skippedQuestionsLowerThePercentage()
     QCOMPARE(w->m_percentLabel->text(), QStringLiteral("33")); // the skipped one counts at once
 }
 
-void TestScales::answeredQuestionIgnoresFurtherPressesButRepeats()
+// After the answer a play button plays its scale on the question's root, to compare with
+// the one asked; nothing more is judged or counted.
+void TestScales::answeredQuestionComparesButJudgesOnce()
 {
     w->m_testOption->click();
     w->m_noScalesButton->click();
@@ -280,9 +282,18 @@ void TestScales::answeredQuestionIgnoresFurtherPressesButRepeats()
     QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
     QCOMPARE(w->m_answerLabel->text(), QStringLiteral("C minor pentatonic"));
     f->recorder->clear();
-    w->m_playButtons[5]->click();
+    w->m_playButtons[0]->click(); // C major, the wrong answer, on the question's C
     QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
-    QVERIFY(f->recorder->journal.empty());
+    QCOMPARE(f->recorder->sent(), QStringList({"90 3C 64", "90 3E 64", "90 40 64", "90 41 64",
+                                               "90 43 64", "90 45 64", "90 47 64", "90 48 64"}));
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("1"));
+    QCOMPARE(w->m_rightCount->text(), QStringLiteral("0"));
+    f->recorder->clear();
+    w->m_playButtons[5]->click(); // the minor pentatonic: what was asked
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
+    QCOMPARE(w->m_rightCount->text(), QStringLiteral("0"));
+    QCOMPARE(f->recorder->sent().size(), 6);
+    f->recorder->clear();
     w->m_repeatButton->click();
     QCOMPARE(f->recorder->sent().size(), 7); // the patch and 6 notes
 }
@@ -314,7 +325,12 @@ void TestScales::reopenedWindowKeepsTheQuestion()
     w = f->open<ScalesWindow>(ExerciseKind::Scales);
     QCOMPARE(w->m_questionsCount->text(), QStringLiteral("0"));
     QVERIFY(!w->m_repeatButton->isEnabled());
-    QCOMPARE(w->m_rootBox->currentText(), QStringLiteral("Fixed C"));
+    // The choices come back as they were left (the counters do not).
+    QCOMPARE(w->m_rootBox->currentText(), QStringLiteral("Fixed E"));
+    QVERIFY(w->m_testOption->isChecked());
+    QVERIFY(w->m_choiceBoxes[0]->isChecked() && !w->m_choiceBoxes[1]->isChecked());
+    w->m_freeOption->click();
+    ordano::testing::choose(w->m_rootBox, QStringLiteral("Fixed C"));
     w->m_timingSlider->setValue(0);
     w->m_playButtons[7]->click(); // free play still on the old question's root
     QCOMPARE(f->recorder->sent().first(), ordano::testing::noteOn(64));

@@ -7,6 +7,7 @@
 #include "intervals/intervalswindow.h"
 #include "melody/melodywindow.h"
 #include "melody/pianokey.h"
+#include "scales/scaleswindow.h"
 #include "shell/app.h"
 #include "shell/progresswindow.h"
 
@@ -99,6 +100,7 @@ private slots:
 
     void judgedAnswersArriveWithTheirFields();
     void summaryAndItemsOfAFixture();
+    void summaryByPeriod();
     void oneRunsTwoCountsAgree();
     void theWindowOpensOnTheScreenBesideItsCallerKeepsItsPlaceAndEscapeCloses();
     void theWindowShowsTheHistoryAndFollowsNewAnswers();
@@ -209,6 +211,31 @@ void TestProgress::summaryAndItemsOfAFixture()
     QCOMPARE(items[1].heardAs, QStringLiteral("maj x 2, dim x 1")); // most frequent first
 }
 
+// Each period counts what falls in it; answers waiting for a busy file count too.
+void TestProgress::summaryByPeriod()
+{
+    ProgressStore& store = ProgressStore::instance();
+    JudgedAnswer now = answer("Scales", "Major", "Major", true);
+    now.at = QDateTime::currentDateTimeUtc();
+    JudgedAnswer nowWrong = answer("Scales", "Major", "Minor", false);
+    nowWrong.at = now.at;
+    for (const JudgedAnswer& a :
+         {now, nowWrong, answer("Scales", "Minor", "Minor", true, 3),
+          answer("Scales", "Minor", "Major", false, 6), answer("Scales", "Minor", "Minor", true, 7),
+          answer("Scales", "Doric", "Doric", true, 40)})
+        QVERIFY(store.record(a));
+    const ProgressStore::PeriodSummary p = store.summariesByPeriod()[3];
+    QCOMPARE(p.thisRun.questions, 2);
+    QCOMPARE(p.thisRun.right, 1);
+    QCOMPARE(p.today.questions, 2);
+    QCOMPARE(p.lastWeek.questions, 4); // today and six days before it
+    QCOMPARE(p.lastWeek.right, 2);
+    QCOMPARE(p.allTime.questions, 6);
+    QCOMPARE(p.allTime.right, 4);
+    QCOMPARE(store.summariesByPeriod()[2].allTime.questions, 0);
+    QCOMPARE(ProgressStore::summaryCell(p.allTime), QStringLiteral("4 of 6 right (66%)"));
+}
+
 // A run as a student makes it: answers right and wrong, a question skipped with New, one
 // left open when the window closes. The window's figures and the history's are the same.
 void TestProgress::oneRunsTwoCountsAgree()
@@ -287,16 +314,16 @@ void TestProgress::theWindowShowsTheHistoryAndFollowsNewAnswers()
 {
     ProgressStore& store = ProgressStore::instance();
     QVERIFY(store.record(answer("Chords", "min", "maj", false, 3)));
-    QVERIFY(store.record(answer("Chords", "min", "min", true)));
+    QVERIFY(store.record(answer("Chords", "min", "min", true, 1)));
     auto* chords = f->open<ChordsWindow>(ExerciseKind::Chords);
     QCOMPARE(chords->m_progressAction->text(), QStringLiteral("&Progress"));
     chords->m_progressAction->trigger();
     ProgressWindow* window = f->shell->progressWindow();
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Progress"));
-    QVERIFY(
-        window->m_summary->text().contains(QStringLiteral("Chords: 2 questions, 1 right (50%)")));
-    window->m_exerciseBox->setCurrentText(QStringLiteral("Chords"));
+    // All time, on the chords' row; called from the chords window, it shows chords.
+    QCOMPARE(window->m_summary->item(2, 3)->text(), QStringLiteral("1 of 2 right (50%)"));
+    QCOMPARE(window->m_exerciseBox->currentText(), QStringLiteral("Chords"));
     QCOMPARE(window->m_items->rowCount(), 1);
     QCOMPARE(window->m_items->item(0, 0)->text(), QStringLiteral("min"));
     QCOMPARE(window->m_items->item(0, 3)->text(), QStringLiteral("maj x 1"));
@@ -306,8 +333,13 @@ void TestProgress::theWindowShowsTheHistoryAndFollowsNewAnswers()
     // A judged answer while it is open shows at once.
     chords->m_testOption->click();
     chords->m_playButtons[0]->click(); // question 0 before any New: maj, right
-    QTRY_VERIFY(
-        window->m_summary->text().contains(QStringLiteral("Chords: 3 questions, 2 right (66%)")));
+    QTRY_COMPARE(window->m_summary->item(2, 3)->text(), QStringLiteral("2 of 3 right (66%)"));
+    QCOMPARE(window->m_summary->item(2, 0)->text(), QStringLiteral("1 of 1 right (100%)"));
+    // Called again from another window, it turns to that window's exercise.
+    auto* scales = f->open<ScalesWindow>(ExerciseKind::Scales);
+    scales->m_progressAction->trigger();
+    QCOMPARE(f->shell->progressWindow(), window);
+    QCOMPARE(window->m_exerciseBox->currentText(), QStringLiteral("Scales"));
     window->close();
 }
 
@@ -603,7 +635,7 @@ void TestProgress::clearAsksFirst()
     window.confirmClear = [](QWidget*) { return true; };
     window.m_clearButton->click();
     QCOMPARE(store.summaries()[2].questions, 0);
-    QVERIFY(window.m_summary->text().contains(QStringLiteral("Chords: 0 questions, 0 right (0%)")));
+    QCOMPARE(window.m_summary->item(2, 3)->text(), QStringLiteral("-"));
 }
 
 QTEST_MAIN(TestProgress)

@@ -388,7 +388,7 @@ void TestShell::exitAnsweredYesEndsTheRunWithProgressOpen()
 {
     startToMelody();
     m_shell->showExercise(ExerciseKind::Chords);
-    m_shell->showProgress();
+    m_shell->showProgress(ExerciseKind::Chords);
     settle();
     QSignalSpy last(m_shell.get(), &Shell::runEnded);
     m_answers = {true};

@@ -110,7 +110,7 @@ void TestSoundServerFaults::windowsLiveThroughAServerLeftDown()
         QCoreApplication::processEvents();
         shell.window(kind)->playTestChord();
     }
-    shell.showProgress();
+    shell.showProgress(ExerciseKind::Melody);
     QCoreApplication::processEvents();
     shell.showExercise(ExerciseKind::Melody);
     shell.window(ExerciseKind::Scales)->close();

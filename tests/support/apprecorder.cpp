@@ -1,5 +1,6 @@
 #include "support/apprecorder.h"
 
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <qortmidi/OutputDriver.h>
@@ -35,6 +36,8 @@ AppRecorder::AppRecorder() : driver(std::make_shared<RecordingDriver>())
 {
     // Answers judged in window tests go to a test folder, never the user's history.
     QStandardPaths::setTestModeEnabled(true);
+    // Every case starts as a first start: nothing kept from an earlier case or run.
+    QSettings().clear();
     driver->journal = &journal;
     qortmidi::setOutputDriver(driver);
     FeedbackPlayer::setBackendFactory([this](FeedbackPlayer& player) {

@@ -1,0 +1,235 @@
+#include "common/keptchoices.h"
+
+#include "common/sharedsettings.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMetaObject>
+#include <QSettings>
+#include <QSlider>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace ordano {
+
+namespace {
+
+// A kept value longer than this is no choice of ours: a damaged or foreign file.
+constexpr int kLongestKept = 256;
+
+bool isInt(const QVariant& v, int* out)
+{
+    if (!v.isValid() || v.toString().size() > kLongestKept)
+        return false;
+    bool ok = false;
+    const int n = v.toString().toInt(&ok);
+    if (ok)
+        *out = n;
+    return ok;
+}
+
+} // namespace
+
+KeptChoices::KeptChoices(const QString& group, QObject* parent) : QObject(parent), m_group(group) {}
+
+KeptChoices::~KeptChoices() = default;
+
+void KeptChoices::saveNow()
+{
+    if (m_saveQueued)
+        save();
+}
+
+void KeptChoices::add(Entry entry, const std::function<void()>& connectChanged)
+{
+    m_entries.push_back(std::move(entry));
+    m_connections.push_back(connectChanged);
+}
+
+void KeptChoices::keepTicks(const QString& key, std::vector<QCheckBox*> boxes)
+{
+    Entry e;
+    e.key = key;
+    e.read = [boxes] {
+        QStringList ticked;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i]->isChecked())
+                ticked << QString::number(i);
+        return QVariant(ticked.join(QLatin1Char(',')));
+    };
+    e.apply = [boxes](const QVariant& v) {
+        const QString text = v.toString();
+        if (text.size() > kLongestKept)
+            return;
+        std::vector<bool> ticked(boxes.size(), false);
+        for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int i = part.toInt(&ok);
+            if (!ok || i < 0 || i >= static_cast<int>(boxes.size()))
+                return; // not a list this window wrote: its first-start ticks stay
+            ticked[static_cast<std::size_t>(i)] = true;
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            boxes[i]->setChecked(ticked[i]);
+    };
+    add(std::move(e), [this, boxes] {
+        for (QCheckBox* b : boxes)
+            connect(b, &QCheckBox::toggled, this, &KeptChoices::saveSoon);
+    });
+}
+
+void KeptChoices::keepOption(const QString& key, std::vector<QAbstractButton*> options)
+{
+    Entry e;
+    e.key = key;
+    e.read = [options] {
+        for (std::size_t i = 0; i < options.size(); ++i)
+            if (options[i]->isChecked())
+                return QVariant(static_cast<int>(i));
+        return QVariant();
+    };
+    e.apply = [options](const QVariant& v) {
+        int i = -1;
+        if (isInt(v, &i) && i >= 0 && i < static_cast<int>(options.size()))
+            options[static_cast<std::size_t>(i)]->setChecked(true);
+    };
+    add(std::move(e), [this, options] {
+        for (QAbstractButton* b : options)
+            connect(b, &QAbstractButton::toggled, this, &KeptChoices::saveSoon);
+    });
+}
+
+void KeptChoices::keepTicked(const QString& key, QAbstractButton* box)
+{
+    Entry e;
+    e.key = key;
+    e.read = [box] { return QVariant(box->isChecked() ? 1 : 0); };
+    e.apply = [box](const QVariant& v) {
+        int i = -1;
+        if (isInt(v, &i) && (i == 0 || i == 1))
+            box->setChecked(i == 1);
+    };
+    add(std::move(e),
+        [this, box] { connect(box, &QAbstractButton::toggled, this, &KeptChoices::saveSoon); });
+}
+
+void KeptChoices::keepItem(const QString& key, QComboBox* combo)
+{
+    Entry e;
+    e.key = key;
+    e.read = [combo] {
+        const int index = combo->currentIndex();
+        // A typed text chooses no item: what was chosen before stays kept.
+        if (index < 0 || (combo->isEditable() && combo->currentText() != combo->itemText(index)))
+            return QVariant();
+        return QVariant(index);
+    };
+    e.apply = [combo](const QVariant& v) {
+        int i = -1;
+        if (isInt(v, &i) && i >= 0 && i < combo->count())
+            combo->setCurrentIndex(i);
+    };
+    add(std::move(e), [this, combo] {
+        connect(combo, &QComboBox::currentIndexChanged, this, &KeptChoices::saveSoon);
+    });
+}
+
+void KeptChoices::keepValue(const QString& key, QSlider* slider)
+{
+    Entry e;
+    e.key = key;
+    e.read = [slider] { return QVariant(slider->value()); };
+    e.apply = [slider](const QVariant& v) {
+        int i = -1;
+        if (isInt(v, &i) && i >= slider->minimum() && i <= slider->maximum())
+            slider->setValue(i);
+    };
+    add(std::move(e),
+        [this, slider] { connect(slider, &QSlider::valueChanged, this, &KeptChoices::saveSoon); });
+}
+
+void KeptChoices::restore()
+{
+    if (m_restored)
+        return;
+    {
+        const QSettings settings;
+        for (const Entry& e : m_entries) {
+            const QVariant v = settings.value(m_group + QLatin1Char('/') + e.key);
+            if (v.isValid())
+                e.apply(v);
+        }
+    }
+    m_restored = true;
+    for (const auto& connectChanged : m_connections)
+        connectChanged();
+}
+
+void KeptChoices::saveSoon()
+{
+    // A preset button ticks a dozen boxes at once: one write for them all.
+    if (m_saveQueued)
+        return;
+    m_saveQueued = true;
+    QMetaObject::invokeMethod(this, &KeptChoices::save, Qt::QueuedConnection);
+}
+
+void KeptChoices::save()
+{
+    if (!m_restored)
+        return;
+    m_saveQueued = false;
+    QSettings settings;
+    for (const Entry& e : m_entries) {
+        const QVariant v = e.read();
+        if (v.isValid())
+            settings.setValue(m_group + QLatin1Char('/') + e.key, v);
+    }
+}
+
+namespace {
+
+struct SoundSetting {
+    const char* key;
+    std::int32_t* value;
+    int lowest;
+    int highest;
+};
+
+std::array<SoundSetting, 4> soundSettings()
+{
+    return {{{"sound/channel", &SharedSettings::channel, 1, 16},
+             {"sound/instrument", &SharedSettings::instrument, 0, 127},
+             {"sound/velocity", &SharedSettings::velocity, 0, 127},
+             {"sound/pan", &SharedSettings::pan, 0, 127}}};
+}
+
+std::optional<int> keptSetting(const QSettings& settings, const SoundSetting& s)
+{
+    int v = -1;
+    if (isInt(settings.value(QLatin1String(s.key)), &v) && v >= s.lowest && v <= s.highest)
+        return v;
+    return std::nullopt;
+}
+
+} // namespace
+
+void keepSoundSettings()
+{
+    QSettings settings;
+    for (const SoundSetting& s : soundSettings())
+        settings.setValue(QLatin1String(s.key), *s.value);
+}
+
+void restoreKeptSoundSettings()
+{
+    const QSettings settings;
+    for (const SoundSetting& s : soundSettings())
+        if (const std::optional<int> v = keptSetting(settings, s))
+            *s.value = *v;
+}
+
+} // namespace ordano
