@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -63,7 +64,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         {tr("This run"), tr("Today"), tr("Last 7 days"), tr("All time")});
     m_summary->setVerticalHeaderLabels(ProgressStore::exercises());
     m_summary->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_summary->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_summary->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_summary->setSelectionMode(QAbstractItemView::NoSelection);
     m_summary->setFocusPolicy(Qt::NoFocus);
@@ -145,7 +146,10 @@ void ProgressWindow::showExercise(const QString& exercise)
 
 void ProgressWindow::showEvent(QShowEvent* event)
 {
-    refresh();
+    // Placed, it was filled just before (its texts decide its size): once is enough.
+    if (!m_filledForShow)
+        refresh();
+    m_filledForShow = false;
     QWidget::showEvent(event);
 }
 
@@ -156,6 +160,8 @@ void ProgressWindow::placeBeside(const QWidget* caller)
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
+    refresh();
+    m_filledForShow = true;
     const QByteArray saved = QSettings().value(kGeometryKey).toByteArray();
     if (saved.size() > 1024 || !restoreGeometry(saved)) {
         resize(sizeHint().expandedTo(minimumSizeHint()));
@@ -200,9 +206,24 @@ void ProgressWindow::refresh()
             m_summary->setItem(r, c, item);
         }
     }
-    // As high as its rows, so that the items below get the room.
+    // Wide enough for its longest text in every column, as high as its rows, so that the
+    // items below get the room.
+    const QFontMetrics fm(m_summary->font());
+    int widest = 0;
+    for (int c = 0; c < m_summary->columnCount(); ++c) {
+        widest = std::max(widest, fm.horizontalAdvance(m_summary->horizontalHeaderItem(c)->text()));
+        for (int r = 0; r < m_summary->rowCount(); ++r)
+            if (const QTableWidgetItem* item = m_summary->item(r, c))
+                widest = std::max(widest, fm.horizontalAdvance(item->text()));
+    }
+    const int column = widest + 4 * style()->pixelMetric(QStyle::PM_HeaderMargin);
+    m_summary->horizontalHeader()->setMinimumSectionSize(column);
+    m_summary->setMinimumWidth(m_summary->verticalHeader()->sizeHint().width() +
+                               m_summary->columnCount() * column + 2 * m_summary->frameWidth());
     m_summary->setFixedHeight(m_summary->horizontalHeader()->sizeHint().height() +
-                              m_summary->verticalHeader()->length() + 2 * m_summary->frameWidth());
+                              m_summary->rowCount() *
+                                  m_summary->verticalHeader()->defaultSectionSize() +
+                              2 * m_summary->frameWidth());
     if (const QString status = store.statusText(); !status.isEmpty())
         m_message->setText(status);
 

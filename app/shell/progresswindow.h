@@ -51,6 +51,8 @@ private:
     void exportCsv();
     void clearHistory();
     void refreshChart();
+
+    bool m_filledForShow = false;
 };
 
 } // namespace ordano

@@ -320,6 +320,7 @@ void Shell::showProgress(ExerciseKind from)
 {
     if (!m_progress) {
         m_progress = new ProgressWindow;
+        m_progress->showExercise(ExerciseWindow::exerciseName(from));
         const ExerciseWindow* caller = window(from);
         m_progress->placeBeside(caller ? caller : window(ExerciseKind::Melody));
         // A window of the run like the others: the run ends when it is the last.
@@ -328,8 +329,9 @@ void Shell::showProgress(ExerciseKind from)
             if (!window(ExerciseKind::Melody))
                 endIfNoWindowLeft();
         });
+    } else {
+        m_progress->showExercise(ExerciseWindow::exerciseName(from));
     }
-    m_progress->showExercise(ExerciseWindow::exerciseName(from));
     m_progress->show();
     m_progress->raise();
     m_progress->activateWindow();

@@ -1,9 +1,11 @@
 // Renders every window of Ordano to PNG files, for people to look at:
 //   ordano_render OUTPUT_DIR   (under a real display or Xvfb; see tools/render-windows.sh)
+#include "common/progressstore.h"
 #include "exercise/exercisewindow.h"
 #include "shell/aboutbox.h"
 #include "shell/app.h"
 #include "shell/exitquestion.h"
+#include "shell/progresswindow.h"
 #include "shell/settingswindow.h"
 #include "shell/shell.h"
 #include "shell/splash.h"
@@ -13,7 +15,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -52,6 +58,10 @@ int main(int argc, char* argv[])
     g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(g_out);
     qortmidi::setOutputDriver(qortmidi::makeOutputDriver("none")); // pictures, not sound
+    // A first start: no choice kept from the user's own runs, no history of theirs.
+    QTemporaryDir scratch;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
+    ordano::ProgressStore::instance().open(QDir(scratch.path()).filePath("progress.sqlite"));
 
     ordano::Shell shell;
     shell.start();
@@ -67,6 +77,18 @@ int main(int argc, char* argv[])
         shell.showExercise(kind);
         save(shell.window(kind), QString::fromLatin1(name));
     }
+
+    // A test question answered wrong: the hint says what it was and how to compare.
+    auto* chords = shell.window(ExerciseKind::Chords);
+    shell.showExercise(ExerciseKind::Chords);
+    chords->m_testOption->click();
+    chords->m_newButton->click();
+    if (auto* answer = chords->findChild<QPushButton*>(QStringLiteral("playchord(12)")))
+        answer->click();
+    save(chords, QStringLiteral("chords-answered"));
+    chords->m_progressAction->trigger();
+    save(shell.progressWindow(), QStringLiteral("progress"));
+    shell.progressWindow()->close();
 
     auto* melody = shell.window(ExerciseKind::Melody);
     auto* options = new ordano::SettingsWindow(melody);
