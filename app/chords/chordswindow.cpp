@@ -30,9 +30,9 @@ ExerciseWindow::Traits chordsTraits()
 {
     ExerciseWindow::Traits t;
     t.kind = ExerciseKind::Chords;
-    t.caption = QStringLiteral("Ordano %1 Chords").arg(shownVersion());
+    t.caption = ChordsWindow::tr("Ordano %1 Chords").arg(shownVersion());
     t.clientTwips = QSize(6795, 7410);
-    t.sliderFrameCaption = QStringLiteral("Arpeggio time [ms]");
+    t.sliderFrameCaption = ChordsWindow::tr("Arpeggio time [ms]");
     return t;
 }
 
@@ -71,10 +71,12 @@ ChordsWindow::ChordsWindow(Navigator& navigator, ChordsFields& fields)
     ChoiceLayout choice;
     choice.boxName = QStringLiteral("chord");
     choice.buttonName = QStringLiteral("playchord");
-    for (const ChordRow& row : chordRows())
-        choice.captions << QString::fromLatin1(row.name);
+    for (std::size_t i = 0; i < chordRows().size(); ++i) {
+        choice.captions << QString::fromLatin1(chordRows()[i].name);
+        choice.shown << chordName(static_cast<int>(i));
+    }
     choice.columns = {{0, 240, 1080}, {kSecondColumn, 1680, 2520}};
-    choice.boxWidth = [](int) { return 735; };
+    choice.boxWidth = [](int) { return 825; }; // up to the play button, for longer names
     buildChoices(tr("Chords"), {120, 120, 2895, 5415}, choice);
     m_allButton = selectionButton("All", tr("All"), {120, 4200, 2655, 255});
     m_noneButton = selectionButton("None", tr("None"), {120, 4440, 2655, 255});
@@ -86,10 +88,10 @@ ChordsWindow::ChordsWindow(Navigator& navigator, ChordsFields& fields)
     m_sequenceFrame->setGeometry(twipsRect(3120, 1920, 1695, 1575));
     m_blockOption = new QRadioButton(tr("Chord"), m_sequenceFrame);
     m_blockOption->setObjectName(QStringLiteral("Chordoption"));
-    m_blockOption->setGeometry(twipsRect(240, 360, 855, 255));
+    m_blockOption->setGeometry(twipsRect(240, 360, 1335, 255));
     m_arpeggioOption = new QRadioButton(tr("Arpeggio"), m_sequenceFrame);
     m_arpeggioOption->setObjectName(QStringLiteral("Arpeggiooption"));
-    m_arpeggioOption->setGeometry(twipsRect(240, 960, 1095, 255));
+    m_arpeggioOption->setGeometry(twipsRect(240, 960, 1335, 255));
     buildRootBox({3120, 3840, 495, 255}, {3720, 3840, 2775, 315});
 
     connect(m_allButton, &QPushButton::clicked, this, &ChordsWindow::tickAll);
@@ -196,7 +198,7 @@ void ChordsWindow::playOrAnswer(int index)
 
 void ChordsWindow::revealAnswer()
 {
-    m_answerLabel->setText(chordRevealText(questionRootNote(), m_state.questionChord));
+    showReveal(chordRevealText(questionRootNote(), m_state.questionChord));
 }
 
 } // namespace ordano

@@ -24,5 +24,7 @@ std::vector<int> buildChord(int index, int root);
 
 /// "C maj", "A# 7sus4".
 QString chordRevealText(int root, int index);
+/// The chord's name as its check box shows it, in the user's language.
+QString chordName(int index);
 
 } // namespace ordano

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QSettings>
 #include <QSlider>
@@ -230,6 +231,42 @@ void restoreKeptSoundSettings()
     for (const SoundSetting& s : soundSettings())
         if (const std::optional<int> v = keptSetting(settings, s))
             *s.value = *v;
+}
+
+namespace {
+
+constexpr const char* kNoteNamingKey = "display/notenames";
+// As the settings file writes them: words rather than numbers that a reordering would change.
+constexpr std::array<std::pair<NoteNaming, const char*>, 3> kNamings{
+    {{NoteNaming::Letters, "letters"},
+     {NoteNaming::FixedDo, "fixed-do"},
+     {NoteNaming::German, "german"}}};
+
+} // namespace
+
+QString keepNoteNaming(NoteNaming naming)
+{
+    QSettings settings;
+    for (const auto& [n, word] : kNamings)
+        if (n == naming)
+            settings.setValue(QLatin1String(kNoteNamingKey), QLatin1String(word));
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return {};
+    return QCoreApplication::translate("ordano::SettingsWindow",
+                                       "the settings file %1 cannot be written")
+        .arg(settings.fileName());
+}
+
+void restoreNoteNaming(const QLocale& locale)
+{
+    const QString kept = QSettings().value(QLatin1String(kNoteNamingKey)).toString();
+    for (const auto& [n, word] : kNamings)
+        if (kept == QLatin1String(word)) {
+            setNoteNaming(n);
+            return;
+        }
+    setNoteNaming(noteNamingFor(locale));
 }
 
 } // namespace ordano

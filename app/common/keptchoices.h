@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/notenames.h"
+
+#include <QLocale>
 #include <QObject>
 #include <QString>
 
@@ -60,5 +63,9 @@ private:
 /// given back to the run's settings where a value was kept (and is in its range).
 void keepSoundSettings();
 void restoreKeptSoundSettings();
+/// The note names chosen in the settings window: kept (empty, or why not), and at start
+/// given back, else those of @p locale's language.
+QString keepNoteNaming(NoteNaming naming);
+void restoreNoteNaming(const QLocale& locale);
 
 } // namespace ordano

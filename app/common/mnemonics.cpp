@@ -113,7 +113,8 @@ void assignMnemonics(const std::vector<MnemonicTarget>& targets)
         // another control may have it.
         const auto* widget = qobject_cast<const QWidget*>(t.control);
         const bool counts = !widget || widget->isEnabled();
-        if (!t.fixed.isNull()) {
+        // A fixed letter the caption lacks (in another language) leaves it to be chosen.
+        if (!t.fixed.isNull() && positionOf(shownText(text), t.fixed.toUpper()) >= 0) {
             if (counts)
                 owner.insert(t.fixed.toUpper(), shownText(text));
             setMarker(t.control, shownText(text), t.fixed.toUpper());

@@ -11,8 +11,8 @@ PlayButton::PlayButton(const QString& item, QWidget* parent) : QPushButton(paren
 {
     setIcon(pictureIcon(QStringLiteral(":/pictures/play.svg"), palette()));
     setIconSize(QSize(9, 9));
-    setAccessibleName(QStringLiteral("Play ") + item);
-    setToolTip(QStringLiteral("Play ") + item);
+    setAccessibleName(tr("Play %1").arg(item));
+    setToolTip(accessibleName());
 }
 
 void PlayButton::keyPressEvent(QKeyEvent* event)

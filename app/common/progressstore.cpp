@@ -1,5 +1,7 @@
 #include "common/progressstore.h"
 
+#include "common/notenames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -467,7 +469,7 @@ QVector<ProgressStore::ItemRow> ProgressStore::items(const QString& exercise)
     std::map<QString, int> at;
     while (q.next()) {
         at[q.value(0).toString()] = static_cast<int>(rows.size());
-        rows.push_back({q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), {}});
+        rows.push_back({q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), {}, {}});
     }
     QSqlQuery wrong(QSqlDatabase::database(m_connection));
     wrong.prepare(QStringLiteral("SELECT asked, answered, COUNT(*) AS n FROM answers"
@@ -481,11 +483,12 @@ QVector<ProgressStore::ItemRow> ProgressStore::items(const QString& exercise)
         const auto it = at.find(wrong.value(0).toString());
         if (it == at.end())
             continue;
-        QString& heard = rows[it->second].heardAs;
-        if (!heard.isEmpty())
-            heard += QStringLiteral(", ");
-        heard +=
+        ItemRow& row = rows[it->second];
+        if (!row.heardAs.isEmpty())
+            row.heardAs += QStringLiteral(", ");
+        row.heardAs +=
             QStringLiteral("%1 x %2").arg(wrong.value(1).toString()).arg(wrong.value(2).toInt());
+        row.heard.push_back({wrong.value(1).toString(), wrong.value(2).toInt()});
     }
     return rows;
 }
@@ -531,7 +534,9 @@ bool ProgressStore::exportCsv(const QString& path, QString* error)
     QTextStream text(&out);
     // "counted": how many questions the window counted for the line; an empty "answered":
     // a question skipped with New.
-    text << "time,exercise,asked,root,answered,right,counted\n";
+    // The last three: the same as the user reads them, in their language and note names.
+    text << "time,exercise,asked,root,answered,right,counted,shown asked,shown root,"
+            "shown answered\n";
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.setForwardOnly(true);
     if (!q.exec(
@@ -541,11 +546,15 @@ bool ProgressStore::exportCsv(const QString& path, QString* error)
             *error = q.lastError().text();
         return false;
     }
-    while (q.next())
-        text << csvField(q.value(0).toString()) << ',' << csvField(q.value(1).toString()) << ','
+    while (q.next()) {
+        const QString exercise = q.value(1).toString();
+        text << csvField(q.value(0).toString()) << ',' << csvField(exercise) << ','
              << csvField(q.value(2).toString()) << ',' << csvField(q.value(3).toString()) << ','
              << csvField(q.value(4).toString()) << ',' << (q.value(5).toInt() ? "yes" : "no") << ','
-             << q.value(6).toInt() << '\n';
+             << q.value(6).toInt() << ',' << csvField(shownItem(exercise, q.value(2).toString()))
+             << ',' << csvField(shownNoteNames(q.value(3).toString())) << ','
+             << csvField(shownItem(exercise, q.value(4).toString())) << '\n';
+    }
     text.flush();
     // The last blocks reach the disk only at the commit: its result is the export's.
     if (text.status() != QTextStream::Ok || !out.commit()) {

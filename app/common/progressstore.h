@@ -91,6 +91,7 @@ public:
         int asked = 0;
         int right = 0;
         QString heardAs; // the wrong answers, most frequent first: "min x 4, dim x 1"
+        QVector<QPair<QString, int>> heard; // the same, each answer with its count
     };
     QVector<ItemRow> items(const QString& exercise);
 

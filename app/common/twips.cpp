@@ -1,5 +1,7 @@
 #include "common/twips.h"
 
+#include <QWidget>
+
 #include <QFont>
 #include <QFontMetricsF>
 
@@ -50,6 +52,26 @@ int twAcross(int twips)
 int twDown(int twips)
 {
     return static_cast<int>(std::lround(twips * g_scale.down / kTwipsPerPixel));
+}
+
+} // namespace ordano
+
+namespace ordano {
+
+void makeRoomForCaption(QWidget* caption, QWidget* field)
+{
+    // What shows of the caption ends where the field begins, whatever its own width.
+    const int gap = twAcross(60);
+    const int needed = caption->sizeHint().width();
+    if (caption->x() + needed + gap <= field->x()) {
+        if (needed > caption->width())
+            caption->resize(needed, caption->height());
+        return;
+    }
+    QRect room = field->geometry();
+    room.setLeft(caption->x() + needed + gap);
+    caption->resize(needed, caption->height());
+    field->setGeometry(room);
 }
 
 } // namespace ordano

@@ -5,6 +5,8 @@
 
 class QFont;
 
+class QWidget;
+
 namespace ordano {
 
 /// Layouts are designed in twips: 1440 to the inch, so 15 to a logical pixel at 96 DPI for
@@ -39,6 +41,10 @@ inline QRect twipsRect(const QRect& twips)
 {
     return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
+
+/// A caption longer than its place (in another language) takes the room it needs from the
+/// control beside it, whose right edge stays: the pair still ends where the design has it.
+void makeRoomForCaption(QWidget* caption, QWidget* field);
 
 inline QSize twipsSize(int width, int height)
 {

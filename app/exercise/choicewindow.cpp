@@ -21,6 +21,7 @@ void ChoiceWindow::buildChoices(const QString& frameCaption, const QRect& f,
     m_choiceFrame->setObjectName(QStringLiteral("Frame1"));
     m_choiceFrame->setGeometry(twipsRect(f));
     const int count = static_cast<int>(layout.captions.size());
+    m_itemNames = layout.captions;
     m_choiceBoxes.resize(static_cast<std::size_t>(count));
     m_playButtons.resize(static_cast<std::size_t>(count));
     for (std::size_t c = 0; c < layout.columns.size(); ++c) {
@@ -28,7 +29,7 @@ void ChoiceWindow::buildChoices(const QString& frameCaption, const QRect& f,
         const int end = c + 1 < layout.columns.size() ? layout.columns[c + 1].firstIndex : count;
         for (int i = column.firstIndex; i < end; ++i) {
             const int top = layout.firstTop + layout.rowStep * (i - column.firstIndex);
-            const QString caption = layout.captions[i];
+            const QString caption = layout.shown.value(i, layout.captions[i]);
             auto* box = new QCheckBox(caption, m_choiceFrame);
             box->setObjectName(QStringLiteral("%1(%2)").arg(layout.boxName).arg(i));
             box->setGeometry(twipsRect(column.boxLeft, top, layout.boxWidth(i), 255));
@@ -56,6 +57,7 @@ void ChoiceWindow::buildRootBox(const QRect& l, const QRect& c)
     m_rootBox->setCurrentIndex(-1);
     m_rootBox->setAccessibleName(m_rootCaption->text());
     m_rootBox->setGeometry(twipsRect(c));
+    makeRoomForCaption(m_rootCaption, m_rootBox);
     m_rootCaption->setBuddy(m_rootBox);
 }
 
@@ -71,6 +73,22 @@ void ChoiceWindow::setTicks(const std::function<bool(int)>& ticked)
 {
     for (std::size_t i = 0; i < m_choiceBoxes.size(); ++i)
         m_choiceBoxes[i]->setChecked(ticked(static_cast<int>(i)));
+}
+
+void ChoiceWindow::showNoteNames()
+{
+    const QStringList items = rootBoxItems();
+    for (int i = 0; i < items.size() && i < m_rootBox->count(); ++i)
+        m_rootBox->setItemText(i, items[i]);
+}
+
+QString ChoiceWindow::longestItemName() const
+{
+    QString longest;
+    for (const QCheckBox* box : m_choiceBoxes)
+        if (shownText(box->text()).size() > longest.size())
+            longest = shownText(box->text());
+    return longest;
 }
 
 int ChoiceWindow::rootItem() const
@@ -108,10 +126,7 @@ void ChoiceWindow::startNew()
 
 int ChoiceWindow::drawQuestion(const std::vector<int>& ticked)
 {
-    QStringList names;
-    for (QCheckBox* box : m_choiceBoxes)
-        names << shownText(box->text());
-    return drawQuestionItem(ticked, names);
+    return drawQuestionItem(ticked, m_itemNames);
 }
 
 void ChoiceWindow::keepOwnChoices(KeptChoices& kept)
@@ -125,8 +140,7 @@ void ChoiceWindow::countQuestion(int question)
 {
     addQuestions(1);
     const QString root = questionRootNote() > 0 ? rootName(questionRootNote()) : QString();
-    questionAsked({shownText(m_choiceBoxes[static_cast<std::size_t>(question)]->text()), root,
-                   questionNotes(), 1});
+    questionAsked({m_itemNames.value(question), root, questionNotes(), 1});
 }
 
 void ChoiceWindow::answer(int index, int question)
@@ -134,9 +148,7 @@ void ChoiceWindow::answer(int index, int question)
     if (m_fields.answered)
         return;
     const QString root = questionRootNote() > 0 ? rootName(questionRootNote()) : QString();
-    giveFeedback(index == question, 1,
-                 shownText(m_choiceBoxes[static_cast<std::size_t>(question)]->text()), root,
-                 shownText(m_choiceBoxes[static_cast<std::size_t>(index)]->text()));
+    giveFeedback(index == question, 1, m_itemNames.value(question), root, m_itemNames.value(index));
 }
 
 } // namespace ordano

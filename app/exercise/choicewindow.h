@@ -24,9 +24,12 @@ public:
     QGroupBox* m_choiceFrame = nullptr;
     std::vector<QCheckBox*> m_choiceBoxes;   // scales(i), chord(i), inter(i)
     std::vector<QPushButton*> m_playButtons; // playscale(i), playchord(i), playint(i)
+    QStringList m_itemNames;                 // the items as the history names them
     QLabel* m_rootCaption = nullptr;         // "Root"
     QComboBox* m_rootBox = nullptr;
 
+    void showNoteNames() override;
+    QString longestItemName() const override;
     /// The play button handler: free play or the answer.
     virtual void playOrAnswer(int index) = 0;
     /// The root of the current question (a note number), or 0 while there is none.
@@ -36,9 +39,10 @@ public:
 
 protected:
     struct ChoiceLayout {
-        QString boxName;    // "scales"
-        QString buttonName; // "playscale"
-        QStringList captions;
+        QString boxName;      // "scales"
+        QString buttonName;   // "playscale"
+        QStringList captions; // as the history names the items: the English captions
+        QStringList shown;    // as the boxes show them, in the user's language
         /// Left of the boxes and of the buttons, and the first index, for each column.
         struct Column {
             int firstIndex;

@@ -5,9 +5,11 @@
 #include "common/focusdraw.h"
 #include "common/fonts.h"
 #include "common/keptchoices.h"
+#include "common/librarytext.h"
 #include "common/livelabel.h"
 #include "common/mirror.h"
 #include "common/mnemonics.h"
+#include "common/notenames.h"
 #include "common/playbutton.h"
 #include "common/progressstore.h"
 #include "common/sharedsettings.h"
@@ -52,8 +54,10 @@ constexpr int kHighestNote = 127;
 // How far back the focused draw reads an exercise's history: recent enough to follow what
 // the student misses now, long enough for every ticked item to have a few answers.
 constexpr int kFocusHistory = 500;
-// The hint line holds two lines of text: its sentences are written for that.
+// The hint line holds two lines of text at least: its English sentences are written for
+// that; a longer language gets the lines it needs.
 constexpr int kHintLines = 2;
+constexpr int kMelodyMostNotes = 10;
 // Dark enough to read on the window's grey (6:1 and more), in the hues of green and red.
 const QColor kRightColour(0x00, 0x64, 0x00);
 const QColor kWrongColour(0xB0, 0x00, 0x00);
@@ -92,6 +96,21 @@ void setPointSize(QWidget* w, double points)
     w->setFont(f);
 }
 
+/// @p label's font at @p points, or smaller (down to 9 points) until @p text stands on one
+/// line in it.
+void fitOnOneLine(QLabel* label, const QString& text, double points)
+{
+    QFont f = label->font();
+    double size = scaledPoints(points);
+    f.setPointSizeF(size);
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    while (size > scaledPoints(9) && QFontMetrics(f).horizontalAdvance(text.trimmed()) > room) {
+        size -= 0.5;
+        f.setPointSizeF(size);
+    }
+    label->setFont(f);
+}
+
 } // namespace
 
 int chosenItem(const QComboBox* combo)
@@ -105,6 +124,10 @@ int chosenItem(const QComboBox* combo)
 ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Traits traits)
     : m_navigator(navigator), m_fields(fields), m_traits(std::move(traits))
 {
+    if (m_traits.freeCaption.isEmpty())
+        m_traits.freeCaption = tr("No Test");
+    if (m_traits.stopCaption.isEmpty())
+        m_traits.stopCaption = tr("Stop noise!");
     setObjectName(objectNameFor(m_traits.kind));
     setWindowTitle(m_traits.caption);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -204,7 +227,9 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
         big->setFont(f);
         big->setAlignment(Qt::AlignCenter);
     }
-    m_resetButton = makeButton(m_scoreFrame, QStringLiteral("Reset"), tr("Reset"));
+    // Wraps where its frame gives it a tall narrow place and the word is longer.
+    m_resetButton = new WrapButton(tr("Reset"), m_scoreFrame);
+    m_resetButton->setObjectName(QStringLiteral("Reset"));
 
     m_sliderFrame = new QGroupBox(m_traits.sliderFrameCaption, c);
     m_sliderFrame->setObjectName(m_traits.sliderFrameName);
@@ -378,8 +403,17 @@ void ExerciseWindow::placeSharedControls(const Layout& l)
     place(m_timingSlider, l.slider);
     if (m_sliderValueLabel)
         place(m_sliderValueLabel, l.sliderLabel);
-    for (std::size_t i = 0; i < m_navigationButtons.size(); ++i)
-        place(m_navigationButtons[i], QRect(l.navigationLefts[i], l.navigationTop, 735, 735));
+    for (std::size_t i = 0; i < m_navigationButtons.size(); ++i) {
+        QToolButton* button = m_navigationButtons[i];
+        place(button, QRect(l.navigationLefts[i], l.navigationTop, 735, 735));
+        // A longer name (another language) in a smaller size rather than cut.
+        QFont small = button->font();
+        while (small.pointSizeF() > scaledPoints(5.5) &&
+               QFontMetrics(small).horizontalAdvance(shownText(button->text())) >
+                   button->width() - 6)
+            small.setPointSizeF(small.pointSizeF() - 0.25);
+        button->setFont(small);
+    }
 }
 
 void ExerciseWindow::openOutput()
@@ -415,6 +449,7 @@ void ExerciseWindow::prepareForKeyboard()
         targets.push_back({b});
     }
     assignMnemonics(targets);
+    fitHintLine();
     mirrorForRightToLeft(m_client, m_client->minimumWidth(), [](const QWidget* w) {
         return w->objectName() == QLatin1String("keyboard");
     });
@@ -422,12 +457,34 @@ void ExerciseWindow::prepareForKeyboard()
     m_newButton->setFocus(Qt::OtherFocusReason);
 }
 
+void ExerciseWindow::fitHintLine()
+{
+    // As high as the longest of the window's sentences needs, in the language shown.
+    const QMargins margins = m_hintLine->contentsMargins();
+    const int width = m_hintLine->width() - margins.left() - margins.right();
+    const QString item = longestItemName();
+    int highest = 0;
+    for (HintState state : {HintState::Ready, HintState::Asked, HintState::Right, HintState::Wrong})
+        for (bool test : {false, true}) {
+            Hint hint(state, test, kMelodyMostNotes);
+            hint.asked = item;
+            hint.answered = item;
+            highest =
+                std::max(highest, m_hintLine->fontMetrics()
+                                      .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap,
+                                                    hintText(m_traits.kind, hint))
+                                      .height());
+        }
+    m_hintLine->setFixedHeight(
+        std::max(m_hintLine->height(), highest + margins.top() + margins.bottom() + 2));
+}
+
 void ExerciseWindow::showOutputStatus()
 {
     const qortmidi::OutputStatus status = qortmidi::outputStatus();
-    const QString text = status.open ? QString::fromStdString(status.text)
+    const QString text = status.open ? shownLibraryText(status.text)
                                      : tr("No sound: %1. Choose another output in Options.")
-                                           .arg(QString::fromStdString(status.text));
+                                           .arg(shownLibraryText(status.text));
     if (readingLeftToRight(text) == m_outputStatus->text())
         return;
     showStatus(m_outputStatus, text);
@@ -642,11 +699,13 @@ void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& ask
         showCounts();
         p.setColor(QPalette::WindowText, readableOn(kRightColour, behind));
         m_feedbackLabel->setPalette(p);
+        fitOnOneLine(m_feedbackLabel, tr("Right!"), m_traits.feedbackPoints);
         m_feedbackLabel->setText(tr("Right!"));
         m_player->setFileName(QStringLiteral("right.wav"));
     } else {
         p.setColor(QPalette::WindowText, readableOn(kWrongColour, behind));
         m_feedbackLabel->setPalette(p);
+        fitOnOneLine(m_feedbackLabel, tr("Wrong!"), m_traits.feedbackPoints);
         m_feedbackLabel->setText(tr("Wrong!"));
         m_player->setFileName(QStringLiteral("wrong.wav"));
     }
@@ -655,8 +714,10 @@ void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& ask
     revealAnswer();
     m_fields.answered = true;
     Hint hint{right ? HintState::Right : HintState::Wrong, true};
-    hint.asked = asked.isEmpty() ? shownText(m_answerLabel->text()).trimmed() : asked;
-    hint.answered = answered;
+    // In the words and note names the window shows; the history keeps the stored ones.
+    hint.asked = asked.isEmpty() ? shownText(m_answerLabel->text()).trimmed()
+                                 : shownItem(exerciseName(m_traits.kind), asked);
+    hint.answered = shownItem(exerciseName(m_traits.kind), answered);
     showHint(hint);
 }
 
@@ -713,6 +774,12 @@ void ExerciseWindow::playNote(int note)
     if (isPlaying() && currentWaiter().stopRequested())
         return;
     m_midi->PlayNote(note, SharedSettings::velocity, SharedSettings::channel);
+}
+
+void ExerciseWindow::showReveal(const QString& text)
+{
+    fitOnOneLine(m_answerLabel, text, m_traits.answerPoints);
+    m_answerLabel->setText(text);
 }
 
 void ExerciseWindow::explainNothingToPlay(const QString& why)

@@ -61,9 +61,9 @@ public:
         QString optionsMenuName = QStringLiteral("optionsmnu");
         bool optionsModal = true;
         QString modeFrameName = QStringLiteral("Frame4");
-        QString freeCaption = QStringLiteral("No Test");
+        QString freeCaption; // empty: "No Test"
         QString stopName = QStringLiteral("stopnoise");
-        QString stopCaption = QStringLiteral("Stop noise!");
+        QString stopCaption; // empty: "Stop noise!"
         QString questionsCaptionName = QStringLiteral("Label9");
         QString questionsCountName = QStringLiteral("Label8");
         QString rightCaptionName = QStringLiteral("Label10");
@@ -118,6 +118,8 @@ public:
     void closeIfAsked();
     /// Once every control exists: mnemonics, Tab order in reading order, New focused.
     void prepareForKeyboard();
+    /// Names the notes as the user chose now (the keys, the note boxes, the roots).
+    virtual void showNoteNames() {}
     /// The hint line says what to do now, in one sentence.
     void showHint(const Hint& hint);
     const Hint& hint() const { return m_hint; }
@@ -230,6 +232,12 @@ protected:
     virtual void keepOwnChoices(KeptChoices& kept) = 0;
     /// Plays the given note now.
     void playNote(int note);
+    /// Shows @p text in the answer box at the window's size, smaller where a longer word
+    /// (another language, other note names) would not stand on one line.
+    void showReveal(const QString& text);
+    /// The longest item name a hint may carry, as shown: the hint line is made as high as
+    /// its longest sentence needs.
+    virtual QString longestItemName() const = 0;
     /// A New that can play nothing says why, in the answer box, where the user looks.
     void explainNothingToPlay(const QString& why);
     /// The wait between notes, for the slider's current value in milliseconds.
@@ -259,6 +267,7 @@ protected:
 
 private:
     void buildNavigationRow();
+    void fitHintLine();
     void keepSkippedQuestion();
     void setScoreEnabled(bool enabled);
     /// The counters show the score; the percentage is shown by updatePercentage().

@@ -1,5 +1,8 @@
 #include "exercise/rootchoice.h"
 
+#include "common/notenames.h"
+
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -29,9 +32,9 @@ QString rootName(int note)
 
 QStringList rootBoxItems()
 {
-    QStringList items{QStringLiteral("Random")};
-    for (const char* name : kNames)
-        items << QStringLiteral("Fixed ") + QString::fromLatin1(name);
+    QStringList items{QCoreApplication::translate("RootChoice", "Random")};
+    for (int pc = 0; pc < 12; ++pc)
+        items << QCoreApplication::translate("RootChoice", "Fixed %1").arg(noteName(pc));
     return items;
 }
 

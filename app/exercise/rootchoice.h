@@ -31,7 +31,8 @@ template <typename Steps> std::vector<int> stackedNotes(int root, const Steps& s
     return notes;
 }
 
-/// "C", "C#", ... "B" by note number modulo 12.
+/// "C", "C#", ... "B" by note number modulo 12, as the history keeps roots (noteName()
+/// gives the name shown).
 QString rootName(int note);
 
 /// The root box items, in order.

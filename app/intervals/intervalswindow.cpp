@@ -22,18 +22,16 @@ namespace ordano {
 
 namespace {
 
-constexpr int kDiminishedFifth = 6; // its caption needs the wider box
-
 ExerciseWindow::Traits intervalsTraits()
 {
     ExerciseWindow::Traits t;
     t.kind = ExerciseKind::Intervals;
-    t.caption = QStringLiteral("Ordano %1 Intervals").arg(shownVersion());
+    t.caption = IntervalsWindow::tr("Ordano %1 Intervals").arg(shownVersion());
     t.clientTwips = QSize(6300, 8235);
     t.optionsMenuName = QStringLiteral("optionmnu");
     t.optionsModal = false;
-    t.freeCaption = QStringLiteral("No test");
-    t.sliderFrameCaption = QStringLiteral("Interval time [ms]");
+    t.freeCaption = IntervalsWindow::tr("No test");
+    t.sliderFrameCaption = IntervalsWindow::tr("Interval time [ms]");
     return t;
 }
 
@@ -81,13 +79,14 @@ IntervalsWindow::IntervalsWindow(Navigator& navigator, IntervalsFields& fields)
     ChoiceLayout choice;
     choice.boxName = QStringLiteral("inter");
     choice.buttonName = QStringLiteral("playint");
-    for (const IntervalRow& row : intervalRows())
-        choice.captions << QString::fromLatin1(row.caption);
+    for (std::size_t i = 0; i < intervalRows().size(); ++i) {
+        choice.captions << QString::fromLatin1(intervalRows()[i].caption);
+        choice.shown << intervalCaption(static_cast<int>(i));
+    }
     choice.columns = {{0, 240, 1920}};
-    choice.boxWidth = [](int i) { return i == kDiminishedFifth ? 1455 : 1335; };
+    choice.boxWidth = [](int) { return 1635; }; // up to the play buttons, for longer names
     // "Interval Choose" stands over the boxes, "Play" over the buttons.
-    buildChoices(QStringLiteral("Interval Choose              Play"), {120, 120, 2415, 6255},
-                 choice);
+    buildChoices(tr("Interval Choose              Play"), {120, 120, 2415, 6255}, choice);
     m_allButton = selectionButton("All", tr("All"), {120, 5280, 2175, 255});
     m_noneButton = selectionButton("None", tr("None"), {120, 5520, 2175, 255});
     m_mainIntervalsButton =
@@ -97,8 +96,7 @@ IntervalsWindow::IntervalsWindow(Navigator& navigator, IntervalsFields& fields)
     m_directionFrame->setObjectName(QStringLiteral("Frame2"));
     m_directionFrame->setGeometry(twipsRect(2640, 2400, 1695, 1575));
     m_ascendingOption = directionOption(m_directionFrame, "ascending", tr("Ascending"), 360);
-    m_descendingOption =
-        directionOption(m_directionFrame, "discending", QStringLiteral("Discending"), 720);
+    m_descendingOption = directionOption(m_directionFrame, "discending", tr("Discending"), 720);
     m_togetherOption = directionOption(m_directionFrame, "together", tr("Together"), 1080);
     buildRootBox({2640, 4440, 495, 255}, {3240, 4440, 2895, 315});
 
@@ -218,8 +216,7 @@ void IntervalsWindow::playOrAnswer(int index)
 
 void IntervalsWindow::revealAnswer()
 {
-    m_answerLabel->setText(QString::fromLatin1(
-        intervalRows()[static_cast<std::size_t>(m_state.questionInterval)].answer));
+    showReveal(intervalAnswer(m_state.questionInterval));
 }
 
 } // namespace ordano

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 
 namespace ordano {
@@ -13,6 +15,9 @@ struct IntervalRow {
 };
 
 const std::array<IntervalRow, kIntervalCount>& intervalRows();
+/// The check box caption and the answer, in the user's language.
+QString intervalCaption(int index);
+QString intervalAnswer(int index);
 
 enum class Direction { Ascending, Descending, Together };
 

@@ -1,5 +1,7 @@
 #include "melody/melodylogic.h"
 
+#include "common/notenames.h"
+
 namespace ordano {
 
 QString melodyNoteName(int pitchClass)
@@ -14,7 +16,7 @@ QString melodyRevealText(const std::vector<int>& notes)
 {
     QString text;
     for (int note : notes)
-        text += melodyNoteName(note) + QLatin1Char(' ');
+        text += revealNoteName(note) + QLatin1Char(' ');
     return text;
 }
 

@@ -10,10 +10,11 @@ namespace ordano {
 constexpr int kMelodyMaxNotes = 10;
 constexpr int kKeyboardC = 60; // the first key of the keyboard, the C every exercise calls "C"
 
-/// The melody window's names for the pitch classes, as the reveal writes them ("D #" but "A#").
+/// The melody window's names for the pitch classes as the history keeps them, in English
+/// letters as the reveal has always written them ("D #" but "A#").
 QString melodyNoteName(int pitchClass);
 
-/// The reveal text: each note's name followed by one blank.
+/// The reveal text: each note's name as shown (revealNoteName()) followed by one blank.
 QString melodyRevealText(const std::vector<int>& notes);
 
 /// The note of octave number @p octave (1-10) and pitch class @p pitchClass: 12 x octave + pc.

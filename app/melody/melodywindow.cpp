@@ -5,6 +5,7 @@
 
 #include "common/feedbackplayer.h"
 #include "common/keptchoices.h"
+#include "common/notenames.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
 #include "common/twips.h"
@@ -13,6 +14,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,17 +30,17 @@ ExerciseWindow::Traits melodyTraits()
 {
     ExerciseWindow::Traits t;
     t.kind = ExerciseKind::Melody;
-    t.caption = QStringLiteral("Ordano %1 Melody").arg(shownVersion());
+    t.caption = MelodyWindow::tr("Ordano %1 Melody").arg(shownVersion());
     t.clientTwips = QSize(6960, 6435);
     t.playerName = QStringLiteral("MCIWnd1");
     t.modeFrameName = QStringLiteral("Frame6");
-    t.freeCaption = QStringLiteral("No test");
+    t.freeCaption = MelodyWindow::tr("No test");
     t.stopName = QStringLiteral("stoponoise");
     t.questionsCaptionName = QStringLiteral("Label3");
     t.questionsCountName = QStringLiteral("Label4");
     t.rightCaptionName = QStringLiteral("Label2");
     t.sliderFrameName = QStringLiteral("delayframe");
-    t.sliderFrameCaption = QStringLiteral("Delay ");
+    t.sliderFrameCaption = MelodyWindow::tr("Delay ");
     t.sliderMax = 3000;
     t.sliderTicks = 250;
     t.sliderLabelText = QString(); // the melody window shows no value
@@ -71,8 +73,6 @@ ExerciseWindow::Layout melodyLayout()
     return l;
 }
 
-constexpr std::array<const char*, 12> kKeyNames{"C",  "C#", "D",  "D#", "E",  "F",
-                                                "F#", "G",  "G#", "A",  "A#", "B"};
 constexpr std::array<int, 12> kKeyLefts{1800, 2040, 2280, 2520, 2760, 3240,
                                         3480, 3720, 3960, 4200, 4440, 4680};
 // A piano's proportions: black keys 0.6 of a white key's 480-twip pitch and 975-twip
@@ -103,8 +103,12 @@ constexpr std::array<ComputerKey, 12> kComputerKeys{{
     {"U", 30, Qt::Key_U},
     {"J", 44, Qt::Key_J},
 }};
-constexpr std::array<const char*, 10> kOctaveNames{"1st", "2nd", "3rd", "4th", "5th",
-                                                   "6th", "7th", "8th", "9th", "10th"};
+constexpr std::array<const char*, 10> kOctaveNames{
+    QT_TRANSLATE_NOOP("MelodyWindow", "1st"), QT_TRANSLATE_NOOP("MelodyWindow", "2nd"),
+    QT_TRANSLATE_NOOP("MelodyWindow", "3rd"), QT_TRANSLATE_NOOP("MelodyWindow", "4th"),
+    QT_TRANSLATE_NOOP("MelodyWindow", "5th"), QT_TRANSLATE_NOOP("MelodyWindow", "6th"),
+    QT_TRANSLATE_NOOP("MelodyWindow", "7th"), QT_TRANSLATE_NOOP("MelodyWindow", "8th"),
+    QT_TRANSLATE_NOOP("MelodyWindow", "9th"), QT_TRANSLATE_NOOP("MelodyWindow", "10th")};
 constexpr int kSliderFirstTop = 360;
 constexpr int kRowStep = 360;
 
@@ -136,8 +140,7 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
     m_notesFrame->setObjectName(QStringLiteral("frame2"));
     m_notesFrame->setGeometry(twipsRect(120, 0, 1335, 6315));
     for (int i = 0; i < 12; ++i) {
-        auto* box = new QCheckBox(QString::fromLatin1(kKeyNames[static_cast<std::size_t>(i)]),
-                                  m_notesFrame);
+        auto* box = new QCheckBox(noteName(i), m_notesFrame);
         box->setObjectName(QStringLiteral("Nota(%1)").arg(i));
         box->setGeometry(twipsRect(240, kSliderFirstTop + kRowStep * i, i == 0 ? 615 : 735, 375));
         m_noteBoxes.push_back(box);
@@ -150,8 +153,9 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
     m_choiceFrame->setObjectName(QStringLiteral("Frame1"));
     m_choiceFrame->setGeometry(twipsRect(5520, 0, 1335, 6315));
     for (int j = 0; j < 10; ++j) {
-        auto* box = new QCheckBox(QString::fromLatin1(kOctaveNames[static_cast<std::size_t>(j)]),
-                                  m_choiceFrame);
+        auto* box = new QCheckBox(
+            QCoreApplication::translate("MelodyWindow", kOctaveNames[static_cast<std::size_t>(j)]),
+            m_choiceFrame);
         box->setObjectName(QStringLiteral("octave(%1)").arg(j));
         box->setGeometry(twipsRect(240, kSliderFirstTop + kRowStep * j, 615, 375));
         m_octaveBoxes.push_back(box);
@@ -166,7 +170,7 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
     m_keyboard->setGeometry(twipsRect(1800, 0, 4680 + 495 - 1800, 975));
     for (int i = 0; i < 12; ++i) {
         const bool black = isBlackKey(i);
-        const QString name = QString::fromLatin1(kKeyNames[static_cast<std::size_t>(i)]);
+        const QString name = noteName(i);
         auto* key = new PianoKey(black, name, m_keyboard);
         key->setObjectName(QStringLiteral("tasto(%1)").arg(i));
         key->setAccessibleName(name);
@@ -189,7 +193,7 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
     m_answerProgress->setObjectName(QStringLiteral("answerprogress"));
     m_answerProgress->setGeometry(twipsRect(1560, 2190, 3855, 210));
 
-    m_noteCountLabel = new QLabel(QStringLiteral("N\u00B0 of notes"), c);
+    m_noteCountLabel = new QLabel(tr("N° of notes"), c);
     m_noteCountLabel->setObjectName(QStringLiteral("nnoteslabel"));
     m_noteCountLabel->setGeometry(twipsRect(3240, 2520, 975, 255));
     m_noteCount = new QComboBox(c);
@@ -371,7 +375,7 @@ void MelodyWindow::pressKey(int index)
     }
     const std::vector<int>& notes = m_state.melodyNotes;
     if (!m_fields.answered && !notes.empty()) {
-        m_answerNames << melodyNoteName(index).simplified();
+        m_answerNames << revealNoteName(index);
         showAnswerProgress();
     }
     m_state.answerKeys.push_back(index);
@@ -449,6 +453,24 @@ void MelodyWindow::playIncomingNote(int note)
         pressKey(index); // an answer, octave ignored, as on the on-screen keys
     else
         playNote(note); // at the pitch played
+}
+
+QString MelodyWindow::longestItemName() const
+{
+    // The longest melody: ten notes of the longest name.
+    QString longest;
+    for (int pc = 0; pc < 12; ++pc)
+        if (noteName(pc).size() > longest.size())
+            longest = noteName(pc);
+    return QStringList(kMelodyMaxNotes, longest).join(QLatin1Char(' '));
+}
+
+void MelodyWindow::showNoteNames()
+{
+    for (int pc = 0; pc < 12; ++pc) {
+        m_noteBoxes[static_cast<std::size_t>(pc)]->setText(noteName(pc));
+        m_keys[static_cast<std::size_t>(pc)]->setNoteName(noteName(pc));
+    }
 }
 
 void MelodyWindow::revealAnswer()

@@ -62,6 +62,8 @@ public:
     QComboBox* m_noteCount;
 
     void playIncomingNote(int note) override;
+    void showNoteNames() override;
+    QString longestItemName() const override;
     /// The key (0-11) that a computer key plays, or -1.
     static int computerKeyIndex(const QKeyEvent& event);
 

@@ -15,6 +15,15 @@ PianoKey::PianoKey(bool black, const QString& caption, QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
+void PianoKey::setNoteName(const QString& name)
+{
+    m_noteName = name;
+    if (m_black)
+        setText(name);
+    setAccessibleName(name);
+    update();
+}
+
 void PianoKey::setKeyHint(const QString& letter)
 {
     m_hint = letter;
@@ -69,9 +78,15 @@ void PianoKey::paintEvent(QPaintEvent*)
         p.drawText(textArea, Qt::AlignHCenter | Qt::AlignBottom, m_hint);
         textArea.adjust(0, 0, 0, -QFontMetrics(small).height());
     }
+    // "Sol#" on a black key: smaller rather than cut.
+    const QString shown = readingLeftToRight(m_noteName);
+    for (double points = name.pointSizeF();
+         points > scaledPoints(5) && QFontMetrics(name).horizontalAdvance(shown) > width() - 2;
+         points -= 0.5)
+        name.setPointSizeF(points - 0.5);
     p.setFont(name);
     p.setPen(m_black ? Qt::white : QColor(20, 20, 20));
-    p.drawText(textArea, Qt::AlignHCenter | Qt::AlignBottom, readingLeftToRight(m_noteName));
+    p.drawText(textArea, Qt::AlignHCenter | Qt::AlignBottom, shown);
 }
 
 } // namespace ordano

@@ -14,6 +14,8 @@ public:
     bool isBlack() const { return m_black; }
     /// The note's name as the key shows it: "C", "C#", ...
     QString noteName() const { return m_noteName; }
+    /// Another name for the same note (the user chose other note names).
+    void setNoteName(const QString& name);
 
     /// The computer key's letter, drawn small at the bottom of the key.
     void setKeyHint(const QString& letter);

@@ -22,10 +22,10 @@ ExerciseWindow::Traits scalesTraits()
 {
     ExerciseWindow::Traits t;
     t.kind = ExerciseKind::Scales;
-    t.caption = QStringLiteral("Scales");
+    t.caption = ScalesWindow::tr("Scales");
     t.clientTwips = QSize(9255, 6510);
-    t.stopCaption = QStringLiteral("&Stop noise!");
-    t.sliderFrameCaption = QStringLiteral("Intervals [ms]");
+    t.stopCaption = ScalesWindow::tr("&Stop noise!");
+    t.sliderFrameCaption = ScalesWindow::tr("Intervals [ms]");
     t.sliderStart = 250;
     t.sliderLabelText = QStringLiteral("500");
     t.answerPoints = 13.5;
@@ -48,8 +48,8 @@ ExerciseWindow::Layout scalesLayout()
     l.navigationTop = 4320;
     l.navigationLefts = {5040, 5880, 6720, 7560, 8400};
     l.modeFrame = {7200, 2040, 1935, 1575};
-    l.freeOption = {240, 360, 1095, 255};
-    l.testOption = {240, 720, 1095, 255};
+    l.freeOption = {240, 360, 1575, 255};
+    l.testOption = {240, 720, 1575, 255};
     l.focusOption = {240, 1080, 1575, 435};
     l.scoreFrame = {5040, 5160, 4095, 1215};
     l.percentSign = {2760, 360, 495, 570}; // clear of Reset
@@ -69,13 +69,14 @@ ScalesWindow::ScalesWindow(Navigator& navigator, ScalesFields& fields)
     ChoiceLayout choice;
     choice.boxName = QStringLiteral("scales");
     choice.buttonName = QStringLiteral("playscale");
-    for (const ScaleRow& row : scaleRows())
-        choice.captions << QString::fromLatin1(row.caption);
+    for (std::size_t i = 0; i < scaleRows().size(); ++i) {
+        choice.captions << QString::fromLatin1(scaleRows()[i].caption);
+        choice.shown << scaleCaption(static_cast<int>(i));
+    }
     choice.columns = {{0, 240, 1920}, {kFirstMode, 2520, 4200}};
     choice.boxWidth = [](int) { return 1635; };
     buildChoices(tr("Scales and Modes"), {120, 120, 4815, 6255}, choice);
-    m_allScalesButton =
-        selectionButton("Allscales", QStringLiteral("All  Scales"), {120, 5280, 2175, 255});
+    m_allScalesButton = selectionButton("Allscales", tr("All  Scales"), {120, 5280, 2175, 255});
     m_noScalesButton = selectionButton("Nonescales", tr("None"), {120, 5520, 2175, 255});
     m_mainScalesButton = selectionButton("Mainscales", tr("Main Scales"), {120, 5760, 2175, 255});
     m_allModesButton = selectionButton("Allmodes", tr("All Modes"), {2520, 5280, 2175, 255});
@@ -181,7 +182,7 @@ void ScalesWindow::playOrAnswer(int index)
 
 void ScalesWindow::revealAnswer()
 {
-    m_answerLabel->setText(scaleRevealText(questionRootNote(), m_state.questionScale));
+    showReveal(scaleRevealText(questionRootNote(), m_state.questionScale));
 }
 
 } // namespace ordano

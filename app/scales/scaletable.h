@@ -26,5 +26,7 @@ std::vector<int> buildScale(int index, int root);
 
 /// "C major", "F# locrian".
 QString scaleRevealText(int root, int index);
+/// The scale's check box caption, in the user's language.
+QString scaleCaption(int index);
 
 } // namespace ordano

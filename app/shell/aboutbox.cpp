@@ -29,7 +29,7 @@ AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("formabout"));
-    setWindowTitle(QStringLiteral("About!"));
+    setWindowTitle(tr("About!"));
     setAttribute(Qt::WA_DeleteOnClose);
     const int margin = 120;
     setFixedSize(twipsSize(5520 + 2 * margin, 3090 + 2 * margin));
@@ -56,8 +56,7 @@ AboutBox::AboutBox(QWidget* parent)
     m_contact = aboutLabel(m_frame, "Label6", QStringLiteral("ordano@tonveld.example"),
                            {1800, 1860, 3495, 375});
     m_contact->setFont(designFont(QStringLiteral("Times New Roman"), 12));
-    m_thanksCaption =
-        aboutLabel(m_frame, "Label7", QStringLiteral("Thanks to: "), {120, 2520, 975, 255});
+    m_thanksCaption = aboutLabel(m_frame, "Label7", tr("Thanks to: "), {120, 2520, 975, 255});
     m_thanks = aboutLabel(m_frame, "Label5", QStringLiteral("QORT MIDI Synthesiser Control"),
                           {1140, 2520, 3615, 255});
     mirrorForRightToLeft(this, width());

@@ -4,6 +4,7 @@
 #include "shell/commandline.h"
 #include "shell/outputchoice.h"
 #include "shell/shell.h"
+#include "shell/translations.h"
 
 #include <qortmidi/Outputs.h>
 
@@ -32,6 +33,7 @@ void setUpApplication()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/ordano.svg")));
     installFontSubstitutes();
     useDesktopFont();
+    installTranslations(QLocale());
 }
 
 int runOrdano(int argc, char* argv[])

@@ -1,5 +1,7 @@
 #include "shell/midikeyboard.h"
 
+#include "common/librarytext.h"
+
 #include <qortmidi/MidiInput.h>
 
 #include <QMetaObject>
@@ -50,7 +52,7 @@ QString MidiKeyboard::connected() const
 
 QString MidiKeyboard::failureReason() const
 {
-    return QString::fromStdString(m_input->failureReason());
+    return shownLibraryText(m_input->failureReason());
 }
 
 QString MidiKeyboard::statusText() const

@@ -1,6 +1,7 @@
 #include "shell/progresswindow.h"
 
 #include "common/mnemonics.h"
+#include "common/notenames.h"
 #include "common/progressstore.h"
 
 #include <QCloseEvent>
@@ -62,7 +63,10 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_summary->setObjectName(QStringLiteral("summary"));
     m_summary->setHorizontalHeaderLabels(
         {tr("This run"), tr("Today"), tr("Last 7 days"), tr("All time")});
-    m_summary->setVerticalHeaderLabels(ProgressStore::exercises());
+    QStringList exercises;
+    for (const QString& e : ProgressStore::exercises())
+        exercises << shownExerciseName(e);
+    m_summary->setVerticalHeaderLabels(exercises);
     m_summary->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_summary->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -73,7 +77,8 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* exerciseCaption = new QLabel(tr("Exercise"), this);
     m_exerciseBox = new QComboBox(this);
     m_exerciseBox->setObjectName(QStringLiteral("exercisecombo"));
-    m_exerciseBox->addItems(ProgressStore::exercises());
+    for (const QString& e : ProgressStore::exercises())
+        m_exerciseBox->addItem(shownExerciseName(e), e); // shown translated, kept by its name
     exerciseCaption->setBuddy(m_exerciseBox);
     m_exerciseBox->setAccessibleName(exerciseCaption->text());
 
@@ -139,7 +144,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void ProgressWindow::showExercise(const QString& exercise)
 {
-    const int at = m_exerciseBox->findText(exercise);
+    const int at = m_exerciseBox->findData(exercise);
     if (at >= 0)
         m_exerciseBox->setCurrentIndex(at);
 }
@@ -227,14 +232,18 @@ void ProgressWindow::refresh()
     if (const QString status = store.statusText(); !status.isEmpty())
         m_message->setText(status);
 
-    const QVector<ProgressStore::ItemRow> rows = store.items(m_exerciseBox->currentText());
+    const QString exercise = m_exerciseBox->currentData().toString();
+    const QVector<ProgressStore::ItemRow> rows = store.items(exercise);
     m_items->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         const ProgressStore::ItemRow& row = rows[r];
         const int percent = row.asked > 0 ? qRound(100.0 * row.right / row.asked) : 0;
-        const QStringList cells{row.item, QString::number(row.asked),
+        QStringList heard;
+        for (const auto& [answer, count] : row.heard)
+            heard << tr("%1 x %2").arg(shownItem(exercise, answer)).arg(count);
+        const QStringList cells{shownItem(exercise, row.item), QString::number(row.asked),
                                 QStringLiteral("%1 (%2%)").arg(row.right).arg(percent),
-                                row.heardAs};
+                                heard.join(QStringLiteral(", "))};
         for (int c = 0; c < cells.size(); ++c)
             m_items->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
@@ -261,7 +270,7 @@ void ProgressWindow::refreshChart()
         if (daily.isEmpty())
             continue;
         auto* series = new QLineSeries;
-        series->setName(exercise);
+        series->setName(shownExerciseName(exercise));
         series->setPointsVisible(true);
         for (const ProgressStore::Day& d : daily)
             series->append(QDateTime(d.day, QTime(12, 0)).toMSecsSinceEpoch(), d.percent);

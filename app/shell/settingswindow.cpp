@@ -1,11 +1,13 @@
 #include "shell/settingswindow.h"
 
 #include "common/keptchoices.h"
+#include "common/librarytext.h"
 
 #include "common/colours.h"
 #include "common/mirror.h"
 
 #include "common/mnemonics.h"
+#include "common/notenames.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
 #include "common/twips.h"
@@ -46,7 +48,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     setWindowTitle(tr("Settings"));
     setAttribute(Qt::WA_DeleteOnClose);
     // On the design's grid, grown with the font: more room would stay empty.
-    setFixedSize(twipsSize(4335, 6195));
+    setFixedSize(twipsSize(4335, 6615));
 
     m_channelCaption = placed(new QLabel(tr("MIDI Channel"), this), "Label1", 360, 360, 1455, 255);
     m_channelBox = placed(new QComboBox(this), "Combochannel", 1920, 360, 855, 315);
@@ -63,8 +65,10 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_velocityCaption->setBuddy(m_velocitySlider);
 
     m_panCaption = placed(new QLabel(tr("Panning"), this), "Label4", 360, 2040, 1215, 255);
-    m_leftLabel = placed(new QLabel(QStringLiteral("L"), this), "Label5", 1920, 1800, 495, 255);
-    m_rightLabel = placed(new QLabel(QStringLiteral("R"), this), "Label6", 2880, 1800, 495, 255);
+    m_leftLabel = placed(new QLabel(tr("L", "the pan slider's left end"), this), "Label5", 1920,
+                         1800, 495, 255);
+    m_rightLabel = placed(new QLabel(tr("R", "the pan slider's right end"), this), "Label6", 2880,
+                          1800, 495, 255);
     m_panSlider = placed(new Slider({0, 127, 1, 5, 5}, this), "panslider", 1800, 2160, 1335, 375);
     m_panSlider->setValue(kCentre);
     m_panSlider->setAccessibleName(m_panCaption->text());
@@ -74,7 +78,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_instrumentCaption =
         placed(new QLabel(tr("Instrument"), this), "Label3", 360, 2640, 1455, 255);
     m_instrumentBox = placed(new QComboBox(this), "comboinstr", 360, 3120, 3615, 315);
-    m_instrumentBox->addItems(generalMidiInstrumentEntries());
+    m_instrumentBox->addItems(shownInstrumentEntries());
     m_instrumentBox->setAccessibleName(m_instrumentCaption->text());
     m_instrumentCaption->setBuddy(m_instrumentBox);
 
@@ -93,13 +97,23 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_inputBox = placed(new QComboBox(this), "midiinputcombo", 1440, 4500, 2535, 315);
     m_inputBox->setAccessibleName(m_inputCaption->text());
     m_inputCaption->setBuddy(m_inputBox);
-    m_choiceProblem = placed(new QLabel(this), "choiceproblem", 360, 4980, 3615, 495);
+    m_noteNamesCaption =
+        placed(new QLabel(tr("Note names"), this), "notenameslabel", 360, 5040, 1215, 255);
+    m_noteNamesBox = placed(new QComboBox(this), "notenamescombo", 1440, 4980, 2535, 315);
+    // The names themselves, the same in every language.
+    m_noteNamesBox->addItem(QStringLiteral("C D E"), static_cast<int>(NoteNaming::Letters));
+    m_noteNamesBox->addItem(QStringLiteral("Do Re Mi"), static_cast<int>(NoteNaming::FixedDo));
+    m_noteNamesBox->addItem(QStringLiteral("C D E ... H"), static_cast<int>(NoteNaming::German));
+    m_noteNamesBox->setCurrentIndex(m_noteNamesBox->findData(static_cast<int>(noteNaming())));
+    m_noteNamesBox->setAccessibleName(m_noteNamesCaption->text());
+    m_noteNamesCaption->setBuddy(m_noteNamesBox);
+    m_choiceProblem = placed(new QLabel(this), "choiceproblem", 360, 5400, 3615, 495);
     m_choiceProblem->setWordWrap(true);
     QPalette warning = m_choiceProblem->palette();
     warning.setColor(QPalette::WindowText, warningColour(palette()));
     m_choiceProblem->setPalette(warning);
     m_testSoundButton =
-        placed(new QPushButton(tr("Test sound"), this), "testsound", 2760, 5580, 1215, 375);
+        placed(new QPushButton(tr("Test sound"), this), "testsound", 2760, 6000, 1215, 375);
 
     askSoundfontFile = [](QWidget* parent) {
         return QFileDialog::getOpenFileName(parent, tr("Sound font"),
@@ -110,7 +124,16 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     connect(m_soundfontBox, &QComboBox::activated, this, &SettingsWindow::chooseSoundfont);
     connect(m_testSoundButton, &QPushButton::clicked, this, &SettingsWindow::testSoundRequested);
     connect(m_inputBox, &QComboBox::activated, this, &SettingsWindow::chooseInput);
+    connect(m_noteNamesBox, &QComboBox::activated, this, &SettingsWindow::chooseNoteNames);
     assignMnemonics({{m_centreButton}, {m_testSoundButton}});
+    for (const auto& [caption, field] :
+         std::initializer_list<std::pair<QWidget*, QWidget*>>{{m_channelCaption, m_channelBox},
+                                                              {m_velocityCaption, m_velocitySlider},
+                                                              {m_outputCaption, m_outputBox},
+                                                              {m_soundfontCaption, m_soundfontBox},
+                                                              {m_inputCaption, m_inputBox},
+                                                              {m_noteNamesCaption, m_noteNamesBox}})
+        makeRoomForCaption(caption, field);
     mirrorForRightToLeft(this, width());
     // The pan slider runs from left to right on every desktop: once the two letters above
     // its ends have changed sides, they change names, so L stays over the left end.
@@ -140,8 +163,7 @@ void SettingsWindow::listOutputs()
     const QString current = QString::fromStdString(qortmidi::outputInEffect());
     m_outputBox->clear();
     for (const qortmidi::OutputInfo& output : qortmidi::listOutputs())
-        m_outputBox->addItem(QString::fromStdString(output.label),
-                             QString::fromStdString(output.id));
+        m_outputBox->addItem(shownLibraryText(output.label), QString::fromStdString(output.id));
     int index = m_outputBox->findData(current);
     if (index < 0) {
         // Chosen earlier and gone now (a synthesizer that is not running): still shown.
@@ -199,7 +221,7 @@ void SettingsWindow::chooseSoundfont()
     if (!path.isEmpty()) {
         const std::string problem = qortmidi::soundfontProblem(path.toStdString());
         if (!problem.empty()) {
-            m_choiceProblem->setText(QString::fromStdString(problem));
+            m_choiceProblem->setText(shownLibraryText(problem));
             m_soundfontBox->setCurrentIndex(m_soundfontIndex);
             return;
         }
@@ -247,6 +269,16 @@ void SettingsWindow::chooseInput()
     choice.midiInput = id;
     if (const QString notSaved = saveOutputChoice(choice); !notSaved.isEmpty())
         showNotSaved(notSaved);
+}
+
+void SettingsWindow::chooseNoteNames()
+{
+    const auto naming = static_cast<NoteNaming>(m_noteNamesBox->currentData().toInt());
+    if (naming == noteNaming())
+        return;
+    setNoteNaming(naming);
+    showNotSaved(keepNoteNaming(naming));
+    emit noteNamesChosen();
 }
 
 void SettingsWindow::showNotSaved(const QString& why)

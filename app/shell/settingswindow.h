@@ -43,6 +43,8 @@ public:
     QComboBox* m_soundfontBox;
     QLabel* m_inputCaption;
     QComboBox* m_inputBox;
+    QLabel* m_noteNamesCaption;
+    QComboBox* m_noteNamesBox; // "C D E", "Do Re Mi", "C D E ... H"
     QLabel* m_choiceProblem;
     QPushButton* m_testSoundButton;
 
@@ -54,6 +56,8 @@ signals:
     /// The output or the soundfont changed: the shell reopens the output.
     void outputChosen();
     void testSoundRequested();
+    /// Another way of naming the notes was chosen: the windows name them so at once.
+    void noteNamesChosen();
 
 public:
     /// The MIDI input whose keyboard the window chooses; without one the choice is off.
@@ -69,6 +73,7 @@ private:
     void chooseSoundfont();
     void listInputs();
     void chooseInput();
+    void chooseNoteNames();
     MidiKeyboard* m_keyboard = nullptr;
     bool m_unloaded = false;
     int m_soundfontIndex = 0; // the entry chosen before "Other..."

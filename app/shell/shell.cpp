@@ -256,6 +256,11 @@ void Shell::showOptions(QWidget* caller, bool modal)
     m_options->setMidiKeyboard(m_keyboard);
     m_options->onLoad();
     connect(m_options, &SettingsWindow::outputChosen, this, &Shell::reopenOutputAfterChoice);
+    connect(m_options, &SettingsWindow::noteNamesChosen, this, [this] {
+        for (const QPointer<ExerciseWindow>& w : m_windows)
+            if (w)
+                w->showNoteNames();
+    });
     connect(m_options, &SettingsWindow::testSoundRequested, this, [this] {
         if (ExerciseWindow* w = optionsCallerWindow())
             w->playTestChord();

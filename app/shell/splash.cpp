@@ -82,8 +82,8 @@ Splash::Splash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     m_contact =
         splashLabel(m_frame, "Label6", QStringLiteral("ordano@tonveld.example"),
                     designFont(QStringLiteral("Times New Roman"), 12), {2160, 2280, 3495, 375});
-    m_hint = splashLabel(m_frame, "Label4", QStringLiteral("Hit a button !"),
-                         designFont(tempus, 9.75, true), {2160, 2880, 2415, 315});
+    m_hint = splashLabel(m_frame, "Label4", tr("Hit a button !"), designFont(tempus, 9.75, true),
+                         {2160, 2880, 2415, 315});
     QPalette blue = m_hint->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     m_hint->setPalette(blue);

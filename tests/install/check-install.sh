@@ -16,6 +16,10 @@ expect=(
     include/qortmidi/qortmidi_export.h
     share/ordano/right.wav
     share/ordano/wrong.wav
+    share/ordano/translations/ordano_de.qm
+    share/ordano/translations/ordano_fr.qm
+    share/ordano/translations/ordano_it.qm
+    share/ordano/translations/ordano_es.qm
     share/applications/org.tonveld.ordano.desktop
     share/metainfo/org.tonveld.ordano.metainfo.xml
     share/icons/hicolor/scalable/apps/org.tonveld.ordano.svg
@@ -115,6 +119,7 @@ has() { # PACKAGE FILE...
     done
 }
 has "$deb" ./usr/bin/ordano ./usr/share/ordano/right.wav ./usr/share/ordano/wrong.wav \
+    ./usr/share/ordano/translations/ordano_de.qm ./usr/share/ordano/translations/ordano_es.qm \
     ./usr/share/applications/org.tonveld.ordano.desktop \
     ./usr/share/metainfo/org.tonveld.ordano.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/org.tonveld.ordano.svg ./usr/share/man/man1/ordano.1.gz \

@@ -82,8 +82,10 @@ void TestIntervals::loadState()
     QCOMPARE(w->m_choiceBoxes[7]->text(), QStringLiteral("5th perfect"));
     QCOMPARE(shownText(w->m_descendingOption->text()), QStringLiteral("Discending"));
     QCOMPARE(w->m_playButtons[0]->accessibleName(), QStringLiteral("Play Unison"));
-    QCOMPARE(w->m_choiceBoxes[6]->width(),
-             w->m_choiceBoxes[5]->width() + 8); // 1455 against 1335 twips
+    // Every box reaches its play button, so that longer names (another language) stand.
+    for (std::size_t i = 0; i < w->m_choiceBoxes.size(); ++i)
+        QVERIFY(w->m_choiceBoxes[i]->geometry().right() < w->m_playButtons[i]->x());
+    QCOMPARE(w->m_choiceBoxes[6]->width(), w->m_choiceBoxes[5]->width());
     QCOMPARE(shownText(w->m_freeOption->text()), QStringLiteral("No test"));
 }
 

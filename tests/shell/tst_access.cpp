@@ -4,6 +4,7 @@
 
 #include "common/fonts.h"
 #include "common/mnemonics.h"
+#include "common/notenames.h"
 #include "common/playbutton.h"
 #include "common/slider.h"
 #include "common/twips.h"
@@ -17,27 +18,36 @@
 #include "shell/progresswindow.h"
 #include "shell/settingswindow.h"
 #include "shell/splash.h"
+#include "shell/translations.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSet>
+#include <QSettings>
 #include <QSlider>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <memory>
 
 using namespace ordano;
+using ordano::testing::whenModal;
 using ordano::testing::WindowFixture;
 
 Q_DECLARE_METATYPE(ordano::ExerciseKind)
@@ -231,6 +241,9 @@ private slots:
     void everyTextIsReadable();
     void nothingIsCutOff_data();
     void nothingIsCutOff();
+    void translatedWindowsAreWhole_data();
+    void translatedWindowsAreWhole();
+    void noteNamesFollowTheSettings();
     void theLongestRevealFits();
     void aRightToLeftDesktopMirrorsTheArrangement_data() { everyWindow_data(); }
     void aRightToLeftDesktopMirrorsTheArrangement();
@@ -242,6 +255,7 @@ private slots:
     void playButtonsShowASymbolAndTakeSpaceAndEnter();
 
 private:
+    QStringList exerciseCutOff(ExerciseWindow* w, ExerciseKind kind);
     ExerciseWindow* open(ExerciseKind kind)
     {
         return kind == ExerciseKind::Melody ? f->shell->window(kind)
@@ -250,9 +264,11 @@ private:
 
     /// The windows made again under @p family at @p points (empty: the designed font), as
     /// at a start on that desktop; the designed font comes back when the result goes.
-    auto startUnderFont(const QString& family, double points)
+    auto startUnderFont(const QString& family, double points, const QString& language = {})
     {
         f.reset();
+        if (!language.isEmpty())
+            installTranslations(QLocale(language), QStringLiteral(ORDANO_TRANSLATIONS_DIR));
         QFont font = designedBaseFont();
         if (!family.isEmpty()) {
             font = QFont(family);
@@ -262,6 +278,8 @@ private:
         scaleTwipsTo(font, designedBaseFont());
         f = std::make_unique<WindowFixture>();
         return qScopeGuard([] {
+            removeTranslations();
+            setNoteNaming(NoteNaming::Letters);
             QApplication::setFont(designedBaseFont());
             scaleTwipsTo(designedBaseFont(), designedBaseFont());
         });
@@ -499,39 +517,78 @@ void TestAccess::everyTextIsReadable()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
-void TestAccess::nothingIsCutOff_data()
+/// The desktop fonts users set, the designed one where no desktop gives one; English at
+/// all of them, German (the longest texts) too, the other languages at two.
+void addFontsAndLanguages()
 {
-    // The designed font where no desktop gives one, and desktop fonts users set.
-    QTest::addColumn<ExerciseKind>("kind");
     QTest::addColumn<QString>("family");
     QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("language");
     const QList<QPair<QString, double>> fonts{{QString(), 0},
                                               {QStringLiteral("DejaVu Sans"), 9},
                                               {QStringLiteral("DejaVu Sans"), 10},
                                               {QStringLiteral("DejaVu Sans"), 12},
                                               {QStringLiteral("Noto Sans"), 10},
                                               {QStringLiteral("Liberation Sans"), 10}};
-    const QList<QPair<const char*, ExerciseKind>> kinds{{"melody", ExerciseKind::Melody},
-                                                        {"intervals", ExerciseKind::Intervals},
-                                                        {"chords", ExerciseKind::Chords},
-                                                        {"scales", ExerciseKind::Scales}};
-    for (const auto& [family, points] : fonts)
-        for (const auto& [name, kind] : kinds)
-            QTest::addRow("%s, %s %g", name,
+    for (const char* code : {"en", "de", "fr", "it", "es"})
+        for (const auto& [family, points] : fonts) {
+            const QString language = QString::fromLatin1(code);
+            const bool everyFont =
+                language == QLatin1String("en") || language == QLatin1String("de");
+            if (!everyFont && !(family.isEmpty() || (family.startsWith("DejaVu") && points == 10)))
+                continue;
+            QTest::addRow("%s, %s %g", qPrintable(language),
                           family.isEmpty() ? "designed font" : qPrintable(family), points)
-                << kind << family << points;
+                << family << points << (language == QLatin1String("en") ? QString() : language);
+        }
+}
+
+void TestAccess::nothingIsCutOff_data()
+{
+    addFontsAndLanguages();
 }
 
 void TestAccess::nothingIsCutOff()
 {
-    QFETCH(ExerciseKind, kind);
     QFETCH(QString, family);
     QFETCH(double, points);
-    const auto restore = startUnderFont(family, points);
-    ExerciseWindow* w = open(kind);
+    QFETCH(QString, language);
+    const auto restore = startUnderFont(family, points, language);
+    QStringList problems;
+    for (ExerciseKind kind : kKinds)
+        problems << exerciseCutOff(open(kind), kind);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+QStringList TestAccess::exerciseCutOff(ExerciseWindow* w, ExerciseKind kind)
+{
     w->m_testOption->click();
+    QStringList problems;
+    // Every sentence of the hint line fits it, with the window's longest item names.
+    QString longest;
+    QString second;
+    for (QCheckBox* box : w->findChildren<QCheckBox*>())
+        if (box->objectName().contains('(') && box->text().size() >= longest.size()) {
+            second = longest;
+            longest = box->text();
+        }
+    for (HintState state : {HintState::Ready, HintState::Asked, HintState::Right, HintState::Wrong,
+                            HintState::NothingToPlay})
+        for (bool test : {false, true}) {
+            Hint hint(state, test, 10);
+            hint.asked = longest;
+            hint.answered = second;
+            hint.why = QCoreApplication::translate(
+                "ordano::MelodyWindow", "Choose the number of notes from the list first.");
+            w->showHint(hint);
+            if (const QString p =
+                    cutOff({w->m_hintLine, w->m_hintLine->text(), w->m_hintLine->contentsRect()});
+                !p.isEmpty())
+                problems << p;
+        }
     w->giveFeedback(false);
-    QStringList problems = cutOffIn(w);
+    problems << cutOffIn(w);
+    Q_UNUSED(kind);
     // Siblings never lie on one another ("%" on Reset).
     for (QWidget* parent : w->findChildren<QGroupBox*>()) {
         const QList<QWidget*> kids = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -546,7 +603,9 @@ void TestAccess::nothingIsCutOff()
                         std::ceil(twipScale().down))
                     problems << kids[i]->objectName() + " overlaps " + kids[j]->objectName();
     }
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    for (QString& p : problems)
+        p.prepend(w->objectName() + ": ");
+    return problems;
 }
 
 // Under -reverse (an Arabic or Hebrew desktop) every control placed on the grid changes
@@ -623,6 +682,162 @@ void TestAccess::aRightToLeftSettingsWindowKeepsLeftAndRight()
     QVERIFY(cutOffIn(&settings).isEmpty());
 }
 
+namespace {
+
+/// The texts of @p language's translation that differ from their English: seen on a
+/// screen in that language, they are English left over.
+QSet<QString> translatedAway(const QString& language)
+{
+    QFile file(QStringLiteral(ORDANO_SOURCE_DIR "/translations/ordano_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QSet<QString> english;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            const QString translation = xml.readElementText();
+            if (shownText(translation).simplified() != shownText(source).simplified())
+                english.insert(shownText(source).simplified());
+        }
+    }
+    return english;
+}
+
+/// Every text @p window shows: captions, titles, list items, menu entries.
+QStringList textsOf(QWidget* window)
+{
+    QStringList texts{window->windowTitle()};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) && !qobject_cast<QCheckBox*>(w))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            texts << l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            texts << b->text() << b->toolTip();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            texts << g->title();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i)
+                texts << c->itemText(i);
+        else if (auto* t = qobject_cast<QTableWidget*>(w)) {
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (t->horizontalHeaderItem(c))
+                    texts << t->horizontalHeaderItem(c)->text();
+            for (int r = 0; r < t->rowCount(); ++r)
+                if (t->verticalHeaderItem(r))
+                    texts << t->verticalHeaderItem(r)->text();
+        }
+    }
+    for (QAction* a : window->findChildren<QAction*>())
+        texts << a->text();
+    QStringList shown;
+    for (const QString& t : texts)
+        shown << shownText(t).remove(QChar(0x200E)).simplified();
+    return shown;
+}
+
+} // namespace
+
+void TestAccess::translatedWindowsAreWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("newCaption");
+    QTest::addColumn<QString>("bName"); // the note a B is called
+    QTest::newRow("German") << "de"
+                            << "Neu"
+                            << "H";
+    QTest::newRow("French") << "fr"
+                            << "Nouveau"
+                            << "Si";
+    QTest::newRow("Italian") << "it"
+                             << "Nuovo"
+                             << "Si";
+    QTest::newRow("Spanish") << "es"
+                             << "Nueva"
+                             << "Si";
+}
+
+// Started in a language Ordano has, every window speaks it whole, and names the notes as
+// that language's students learn them.
+void TestAccess::translatedWindowsAreWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, newCaption);
+    QFETCH(QString, bName);
+    const QSet<QString> english = translatedAway(language);
+    QVERIFY(english.size() > 300);
+    const auto restore = startUnderFont(QString(), 0, language);
+    QStringList problems;
+    auto check = [&](QWidget* window) {
+        for (const QString& text : textsOf(window))
+            if (english.contains(text))
+                problems << window->objectName() + ": \"" + text + "\" is English";
+    };
+    for (ExerciseKind kind : kKinds) {
+        ExerciseWindow* w = open(kind);
+        check(w);
+        QCOMPARE(shownText(w->m_newButton->text()), newCaption);
+        w->m_testOption->click();
+        check(w); // the hint and captions of the test mode
+    }
+    auto* melody = static_cast<MelodyWindow*>(f->shell->window(ExerciseKind::Melody));
+    QCOMPARE(melody->m_keys[11]->noteName(), bName);
+    QCOMPARE(melody->m_noteBoxes[11]->text(), bName);
+    SettingsWindow settings(nullptr);
+    settings.onLoad();
+    check(&settings);
+    ProgressWindow progress;
+    progress.refresh();
+    check(&progress);
+    AboutBox about(nullptr);
+    check(&about);
+    Splash splash;
+    check(&splash);
+    auto question = makeExitQuestion(nullptr);
+    check(question.get());
+    // Qt's own buttons come in the language too.
+    QVERIFY(question->button(QMessageBox::Yes)->text() != QStringLiteral("&Yes"));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+// Note names chosen in Settings rename the keys, the note boxes and the roots at once;
+// the history keeps English letters.
+void TestAccess::noteNamesFollowTheSettings()
+{
+    auto* melody = static_cast<MelodyWindow*>(f->shell->window(ExerciseKind::Melody));
+    auto* chords = f->open<ChoiceWindow>(ExerciseKind::Chords);
+    const auto restore = qScopeGuard([] { setNoteNaming(NoteNaming::Letters); });
+    QCOMPARE(melody->m_keys[0]->noteName(), QStringLiteral("C"));
+    QStringList keys;
+    whenModal([&](QWidget* modal) {
+        auto* settings = qobject_cast<SettingsWindow*>(modal);
+        settings->m_noteNamesBox->setCurrentIndex(1);
+        emit settings->m_noteNamesBox->activated(1);
+        modal->close();
+    });
+    chords->m_optionsAction->trigger();
+    QCOMPARE(noteNaming(), NoteNaming::FixedDo);
+    for (PianoKey* key : melody->m_keys)
+        keys << key->noteName();
+    QCOMPARE(keys.join(' '), QStringLiteral("Do Do# Re Re# Mi Fa Fa# Sol Sol# La La# Si"));
+    QCOMPARE(melody->m_noteBoxes[7]->text(), QStringLiteral("Sol"));
+    QCOMPARE(chords->m_rootBox->itemText(1), QStringLiteral("Fixed Do"));
+    QCOMPARE(chords->m_rootBox->currentText(), QStringLiteral("Fixed Do"));
+    chords->revealAnswer();
+    QCOMPARE(chords->m_answerLabel->text(), QStringLiteral("Do maj"));
+    // Kept for the next start; the history keeps "C".
+    QCOMPARE(QSettings().value("display/notenames").toString(), QStringLiteral("fixed-do"));
+    chords->m_testOption->click();
+    chords->m_newButton->click();
+    QVERIFY(melody->m_keys[11]->isVisible());
+}
+
 void TestAccess::theLongestRevealFits()
 {
     // The window's own reveal of the longest melodies: ten sharps, and five at 18 points.
@@ -645,14 +860,7 @@ void TestAccess::theLongestRevealFits()
 
 void TestAccess::theOtherWindowsFitEveryFont_data()
 {
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<double>("points");
-    QTest::newRow("designed font") << QString() << 0.0;
-    QTest::newRow("DejaVu Sans 9") << QStringLiteral("DejaVu Sans") << 9.0;
-    QTest::newRow("DejaVu Sans 10") << QStringLiteral("DejaVu Sans") << 10.0;
-    QTest::newRow("DejaVu Sans 12") << QStringLiteral("DejaVu Sans") << 12.0;
-    QTest::newRow("Noto Sans 10") << QStringLiteral("Noto Sans") << 10.0;
-    QTest::newRow("Liberation Sans 10") << QStringLiteral("Liberation Sans") << 10.0;
+    addFontsAndLanguages();
 }
 
 // The settings window, About, the splash, Progress and the exit question at the desktop
@@ -661,7 +869,8 @@ void TestAccess::theOtherWindowsFitEveryFont()
 {
     QFETCH(QString, family);
     QFETCH(double, points);
-    const auto restore = startUnderFont(family, points);
+    QFETCH(QString, language);
+    const auto restore = startUnderFont(family, points, language);
     QStringList problems;
     SettingsWindow settings(nullptr);
     settings.onLoad();

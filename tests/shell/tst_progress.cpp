@@ -3,6 +3,7 @@
 #include "support/windowfixture.h"
 
 #include "chords/chordswindow.h"
+#include "common/notenames.h"
 #include "common/progressstore.h"
 #include "intervals/intervalswindow.h"
 #include "melody/melodywindow.h"
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 
@@ -576,12 +578,26 @@ void TestProgress::csvExportHoldsEveryAnswer()
     QVERIFY(in.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(in.readAll()),
              QStringLiteral(
-                 "time,exercise,asked,root,answered,right,counted\n"
-                 "2026-12-20T09:30:00.000Z,Intervals,6th minor,F#,6th major,no,1\n"
-                 "2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1\n"
-                 "2026-12-22T08:00:00.000Z,Scales,\"Major \"\"Neapolitan\"\", x\",,Major,no,1\n"
+                 "time,exercise,asked,root,answered,right,counted,shown asked,shown root,"
+                 "shown answered\n"
+                 "2026-12-20T09:30:00.000Z,Intervals,6th minor,F#,6th major,no,1,6th minor,F#,"
+                 "6th major\n"
+                 "2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,C E,,C E\n"
+                 "2026-12-22T08:00:00.000Z,Scales,\"Major \"\"Neapolitan\"\", x\",,Major,no,1,"
+                 "\"Major \"\"Neapolitan\"\", x\",,Major\n"
                  "2026-12-23T07:00:00.000Z,Chords,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\",no,"
-                 "1\n"));
+                 "1,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\"\n"));
+    // The shown columns name the notes as the user chose; the stored ones stay English.
+    setNoteNaming(NoteNaming::FixedDo);
+    const auto letters = qScopeGuard([] { setNoteNaming(NoteNaming::Letters); });
+    QVERIFY(store.exportCsv(path, &error));
+    QFile again(path);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(again.readAll()).split('\n');
+    QCOMPARE(lines[1], QStringLiteral("2026-12-20T09:30:00.000Z,Intervals,6th minor,F#,6th major,"
+                                      "no,1,6th minor,Fa#,6th major"));
+    QCOMPARE(lines[2],
+             QStringLiteral("2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,Do Mi,,Do Mi"));
 
     // A file that cannot be written whole fails the export and leaves what was there.
     QVERIFY(!store.exportCsv(QStringLiteral("/nonexistent-folder/export.csv"), &error));

@@ -1,4 +1,5 @@
 #include "support/apprecorder.h"
+#include "support/windowfixture.h"
 
 #include "common/mnemonics.h"
 #include "common/sharedsettings.h"
@@ -32,6 +33,7 @@
 
 using namespace ordano;
 using ordano::testing::AppRecorder;
+using ordano::testing::whenModal;
 
 Q_DECLARE_METATYPE(ordano::ExerciseKind)
 
@@ -41,20 +43,6 @@ void settle()
 {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-}
-
-/// Runs @p act on the next modal dialog or message box once it is showing.
-void whenModal(std::function<void(QWidget*)> act)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start(5);
 }
 
 } // namespace

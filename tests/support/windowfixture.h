@@ -5,8 +5,12 @@
 #include "exercise/exercisewindow.h"
 #include "shell/shell.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
+
 #include <QCoreApplication>
+#include <functional>
 
 #include <initializer_list>
 #include <memory>
@@ -57,6 +61,20 @@ struct WindowFixture {
     std::unique_ptr<AppRecorder> recorder;
     std::unique_ptr<Shell> shell;
 };
+
+/// Runs @p act on the next modal dialog or message box once it is showing.
+inline void whenModal(std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start(5);
+}
 
 /// Chooses the item @p text of a combo box, as picking it from the list does.
 inline void choose(QComboBox* combo, const QString& text)

@@ -9,6 +9,7 @@
 #include "shell/settingswindow.h"
 #include "shell/shell.h"
 #include "shell/splash.h"
+#include "shell/translations.h"
 
 #include <qortmidi/MidiControl.h>
 #include <qortmidi/OutputDriver.h>
@@ -55,6 +56,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     ordano::setUpApplication();
+    ordano::installTranslations(QLocale(), QStringLiteral(ORDANO_BUILT_TRANSLATIONS));
     g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(g_out);
     qortmidi::setOutputDriver(qortmidi::makeOutputDriver("none")); // pictures, not sound

@@ -1,0 +1,133 @@
+#include "common/notenames.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <array>
+
+namespace ordano {
+
+namespace {
+
+NoteNaming g_naming = NoteNaming::Letters;
+
+constexpr std::array<const char*, 12> kLetters{"C",  "C#", "D",  "D#", "E",  "F",
+                                               "F#", "G",  "G#", "A",  "A#", "B"};
+constexpr std::array<const char*, 12> kSolfege{"Do",  "Do#", "Re",   "Re#", "Mi",  "Fa",
+                                               "Fa#", "Sol", "Sol#", "La",  "La#", "Si"};
+
+int pitchClassOf(int note)
+{
+    return ((note % 12) + 12) % 12;
+}
+
+} // namespace
+
+NoteNaming noteNaming()
+{
+    return g_naming;
+}
+
+void setNoteNaming(NoteNaming naming)
+{
+    g_naming = naming;
+}
+
+NoteNaming noteNamingFor(const QLocale& locale)
+{
+    switch (locale.language()) {
+    case QLocale::French:
+    case QLocale::Italian:
+    case QLocale::Spanish:
+    case QLocale::Portuguese:
+    case QLocale::Romanian:
+    case QLocale::Catalan:
+        return NoteNaming::FixedDo;
+    case QLocale::German:
+    case QLocale::Czech:
+    case QLocale::Slovak:
+    case QLocale::Polish:
+    case QLocale::Hungarian:
+    case QLocale::Slovenian:
+    case QLocale::Croatian:
+    case QLocale::Danish:
+    case QLocale::NorwegianBokmal:
+    case QLocale::Finnish:
+    case QLocale::Swedish:
+        return NoteNaming::German;
+    default:
+        return NoteNaming::Letters;
+    }
+}
+
+QString noteName(int pitchClass)
+{
+    const auto pc = static_cast<std::size_t>(pitchClassOf(pitchClass));
+    switch (g_naming) {
+    case NoteNaming::FixedDo:
+        return QString::fromLatin1(kSolfege[pc]);
+    case NoteNaming::German:
+        if (pc == 11)
+            return QStringLiteral("H");
+        break;
+    case NoteNaming::Letters:
+        break;
+    }
+    return QString::fromLatin1(kLetters[pc]);
+}
+
+QString revealNoteName(int pitchClass)
+{
+    QString name = noteName(pitchClass);
+    if (name.endsWith(QLatin1Char('#')) && pitchClassOf(pitchClass) != 10)
+        name.insert(name.size() - 1, QLatin1Char(' '));
+    return name;
+}
+
+QString shownNoteNames(const QString& stored)
+{
+    // The reveal's "C #" is one note: the blank before a sharp joins rather than parts.
+    QStringList tokens;
+    for (const QString& t : stored.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (t == QLatin1String("#") && !tokens.isEmpty())
+            tokens.last() += t;
+        else
+            tokens << t;
+    }
+    QStringList shown;
+    for (const QString& t : tokens) {
+        int pc = -1;
+        for (std::size_t i = 0; i < kLetters.size(); ++i)
+            if (t == QLatin1String(kLetters[i]))
+                pc = static_cast<int>(i);
+        shown << (pc >= 0 ? noteName(pc) : t);
+    }
+    return shown.join(QLatin1Char(' '));
+}
+
+QString shownItem(const QString& exercise, const QString& stored)
+{
+    const QByteArray text = stored.toUtf8();
+    if (exercise == QLatin1String("Melody"))
+        return shownNoteNames(stored);
+    if (exercise == QLatin1String("Intervals"))
+        return QCoreApplication::translate("IntervalTable", text.constData());
+    if (exercise == QLatin1String("Chords"))
+        return QCoreApplication::translate("ChordTable", text.constData());
+    if (exercise == QLatin1String("Scales"))
+        return QCoreApplication::translate("ScaleTable", text.constData());
+    return stored;
+}
+
+QString shownExerciseName(const QString& stored)
+{
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("Exercise", "Melody"), QT_TRANSLATE_NOOP("Exercise", "Intervals"),
+        QT_TRANSLATE_NOOP("Exercise", "Chords"), QT_TRANSLATE_NOOP("Exercise", "Scales")};
+    for (const char* name : kNames)
+        if (stored == QLatin1String(name))
+            return QCoreApplication::translate("Exercise", name);
+    return stored;
+}
+
+} // namespace ordano

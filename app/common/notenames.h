@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace ordano {
+
+/// How notes are named on screen, as students learn them: "C D E" (English), "Do Re Mi"
+/// (fixed do: France, Italy, Spain), "C D E ... H" (German and Central European: B is H).
+/// The history and every stored text keep the English letters.
+enum class NoteNaming { Letters, FixedDo, German };
+
+NoteNaming noteNaming();
+void setNoteNaming(NoteNaming naming);
+/// What a student of @p locale's language learned.
+NoteNaming noteNamingFor(const QLocale& locale);
+
+/// The pitch class's name as shown: "C#", "Do#", "H".
+QString noteName(int pitchClass);
+/// The melody's reveal form of it: the reveal's blank before a sharp ("C #", "Do #"),
+/// none in "A#", as the reveal has always written them.
+QString revealNoteName(int pitchClass);
+/// Stored English note names ("C # E", "F#", "B") in the names shown now.
+QString shownNoteNames(const QString& stored);
+
+/// A stored item of the history ("min", "Perfect 4th", "C # E G") as the windows show it
+/// now: in the user's language and note names.
+/// @p exercise: "Melody", "Intervals", "Chords", "Scales", as the history names them.
+QString shownItem(const QString& exercise, const QString& stored);
+/// "Melody", "Intervals", ... in the user's language.
+QString shownExerciseName(const QString& stored);
+
+} // namespace ordano
