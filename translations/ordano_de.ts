@@ -1260,6 +1260,14 @@ mistakes</source>
         <source>Wrong!</source>
         <translation>Falsch!</translation>
     </message>
+    <message>
+        <source>Heard</source>
+        <translation>Gehört</translation>
+    </message>
+    <message>
+        <source>%1 %2 ct</source>
+        <translation>%1 %2 ct</translation>
+    </message>
 </context>
 <context>
     <name>ordano::IntervalsWindow</name>
@@ -1373,6 +1381,25 @@ mistakes</source>
     <message>
         <source>Your answer: %1 (%2 of %3)</source>
         <translation>Deine Antwort: %1 (%2 von %3)</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::Microphone</name>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>Mikrofon: %1</translation>
+    </message>
+    <message>
+        <source>No microphone: %1 is gone</source>
+        <translation>Kein Mikrofon: %1 ist weg</translation>
+    </message>
+    <message>
+        <source>No microphone: the sound server went away</source>
+        <translation>Kein Mikrofon: der Soundserver ist weg</translation>
+    </message>
+    <message>
+        <source>No microphone: no sound server answered</source>
+        <translation>Kein Mikrofon: kein Soundserver antwortet</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1668,14 @@ mistakes</source>
         <source>R</source>
         <comment>the pan slider&apos;s right end</comment>
         <translation>R</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Microphone level</source>
+        <translation>Mikrofonpegel</translation>
     </message>
 </context>
 <context>

@@ -1260,6 +1260,14 @@ errores</translation>
         <source>Wrong!</source>
         <translation>¡Incorrecto!</translation>
     </message>
+    <message>
+        <source>Heard</source>
+        <translation>Oído</translation>
+    </message>
+    <message>
+        <source>%1 %2 ct</source>
+        <translation>%1 %2 ct</translation>
+    </message>
 </context>
 <context>
     <name>ordano::IntervalsWindow</name>
@@ -1373,6 +1381,25 @@ errores</translation>
     <message>
         <source>Your answer: %1 (%2 of %3)</source>
         <translation>Tu respuesta: %1 (%2 de %3)</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::Microphone</name>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>Micrófono: %1</translation>
+    </message>
+    <message>
+        <source>No microphone: %1 is gone</source>
+        <translation>Sin micrófono: %1 desapareció</translation>
+    </message>
+    <message>
+        <source>No microphone: the sound server went away</source>
+        <translation>Sin micrófono: el servidor de sonido desapareció</translation>
+    </message>
+    <message>
+        <source>No microphone: no sound server answered</source>
+        <translation>Sin micrófono: ningún servidor de sonido responde</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1668,14 @@ errores</translation>
         <source>R</source>
         <comment>the pan slider&apos;s right end</comment>
         <translation>D</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>Microphone level</source>
+        <translation>Nivel del micrófono</translation>
     </message>
 </context>
 <context>

@@ -1260,6 +1260,14 @@ erreurs</translation>
         <source>Wrong!</source>
         <translation>Faux&#xa0;!</translation>
     </message>
+    <message>
+        <source>Heard</source>
+        <translation>Entendu</translation>
+    </message>
+    <message>
+        <source>%1 %2 ct</source>
+        <translation>%1 %2 ct</translation>
+    </message>
 </context>
 <context>
     <name>ordano::IntervalsWindow</name>
@@ -1373,6 +1381,25 @@ erreurs</translation>
     <message>
         <source>Your answer: %1 (%2 of %3)</source>
         <translation>Ta réponse&#xa0;: %1 (%2 sur %3)</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::Microphone</name>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>Micro&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No microphone: %1 is gone</source>
+        <translation>Pas de micro&#xa0;: %1 a disparu</translation>
+    </message>
+    <message>
+        <source>No microphone: the sound server went away</source>
+        <translation>Pas de micro&#xa0;: le serveur de son a disparu</translation>
+    </message>
+    <message>
+        <source>No microphone: no sound server answered</source>
+        <translation>Pas de micro&#xa0;: aucun serveur de son ne répond</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1668,14 @@ erreurs</translation>
         <source>R</source>
         <comment>the pan slider&apos;s right end</comment>
         <translation>D</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micro</translation>
+    </message>
+    <message>
+        <source>Microphone level</source>
+        <translation>Niveau du micro</translation>
     </message>
 </context>
 <context>

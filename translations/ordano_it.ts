@@ -1260,6 +1260,14 @@ gli errori</translation>
         <source>Wrong!</source>
         <translation>Sbagliato!</translation>
     </message>
+    <message>
+        <source>Heard</source>
+        <translation>Sentito</translation>
+    </message>
+    <message>
+        <source>%1 %2 ct</source>
+        <translation>%1 %2 ct</translation>
+    </message>
 </context>
 <context>
     <name>ordano::IntervalsWindow</name>
@@ -1373,6 +1381,25 @@ gli errori</translation>
     <message>
         <source>Your answer: %1 (%2 of %3)</source>
         <translation>La tua risposta: %1 (%2 di %3)</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::Microphone</name>
+    <message>
+        <source>Microphone: %1</source>
+        <translation>Microfono: %1</translation>
+    </message>
+    <message>
+        <source>No microphone: %1 is gone</source>
+        <translation>Nessun microfono: %1 è sparito</translation>
+    </message>
+    <message>
+        <source>No microphone: the sound server went away</source>
+        <translation>Nessun microfono: il server audio è sparito</translation>
+    </message>
+    <message>
+        <source>No microphone: no sound server answered</source>
+        <translation>Nessun microfono: nessun server audio risponde</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1668,14 @@ gli errori</translation>
         <source>R</source>
         <comment>the pan slider&apos;s right end</comment>
         <translation>D</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>Microphone level</source>
+        <translation>Livello del microfono</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
@@ -154,7 +155,19 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     const int textHeight =
         m_hintLine->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), 0, lines).height();
     m_hintLine->setFixedSize(m_client->minimumWidth(), textHeight + twDown(60) + 2);
-    column->addWidget(m_hintLine);
+    // The microphone's readout stands at the hint's end while a microphone is chosen.
+    m_heardLabel = new QLabel(body);
+    m_heardLabel->setObjectName(QStringLiteral("heard"));
+    m_heardLabel->setAlignment(Qt::AlignCenter);
+    m_heardLabel->setFixedWidth(twAcross(1200));
+    m_heardLabel->setAccessibleName(tr("Heard"));
+    m_heardLabel->hide();
+    auto* hintRow = new QHBoxLayout;
+    hintRow->setContentsMargins(0, 0, 0, 0);
+    hintRow->setSpacing(0);
+    hintRow->addWidget(m_hintLine);
+    hintRow->addWidget(m_heardLabel);
+    column->addLayout(hintRow);
     setCentralWidget(body);
 
     m_optionsAction = menuBar()->addAction(tr("&Options"));
@@ -266,6 +279,10 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     m_inputStatus->setObjectName(QStringLiteral("inputstatus"));
     statusBar()->addPermanentWidget(m_inputStatus);
     m_inputStatus->hide();
+    m_microphoneStatus = new LiveLabel(this);
+    m_microphoneStatus->setObjectName(QStringLiteral("microphonestatus"));
+    statusBar()->addPermanentWidget(m_microphoneStatus);
+    m_microphoneStatus->hide();
     m_progressStatus = new LiveLabel(this);
     m_progressStatus->setObjectName(QStringLiteral("progressstatus"));
     QPalette warn = m_progressStatus->palette();
@@ -518,6 +535,32 @@ void ExerciseWindow::showInputStatus(const QString& text)
     showStatus(m_inputStatus, text);
 }
 
+void ExerciseWindow::showMicrophoneStatus(const QString& text, bool inUse)
+{
+    showStatus(m_microphoneStatus, text);
+    if (inUse == m_heardLabel->isVisible())
+        return;
+    m_heardLabel->setVisible(inUse);
+    m_hintLine->setFixedWidth(m_client->minimumWidth() - (inUse ? m_heardLabel->width() : 0));
+    fitHintLine();
+}
+
+void ExerciseWindow::hearNote(int note, double cents)
+{
+    showHeardNow(note, cents);
+}
+
+void ExerciseWindow::showHeardNow(int note, double cents)
+{
+    if (note < 0) {
+        m_heardLabel->clear();
+        return;
+    }
+    // "Sol +12 ct": the note's name, and how far off it was.
+    m_heardLabel->setText(readingLeftToRight(
+        tr("%1 %2 ct").arg(noteName(note)).arg(QString::asprintf("%+d", qRound(cents)))));
+}
+
 void ExerciseWindow::playTestChord()
 {
     if (!m_midi)
@@ -615,6 +658,14 @@ void ExerciseWindow::showCounts()
     m_rightCount->setText(QString::number(m_score.right));
 }
 
+void ExerciseWindow::releaseNotes()
+{
+    if (!m_midi)
+        return;
+    for (int note = 0; note <= kHighestNote; ++note)
+        m_midi->StopNote(note, SharedSettings::channel);
+}
+
 void ExerciseWindow::stopAllNotes()
 {
     for (int pass = 0; pass < kStopNoisePasses; ++pass)
@@ -710,6 +761,7 @@ void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& ask
         m_player->setFileName(QStringLiteral("wrong.wav"));
     }
     m_player->setCommand(QStringLiteral("play"));
+    emit soundMade();
     updatePercentage();
     revealAnswer();
     m_fields.answered = true;
@@ -774,6 +826,7 @@ void ExerciseWindow::playNote(int note)
     if (isPlaying() && currentWaiter().stopRequested())
         return;
     m_midi->PlayNote(note, SharedSettings::velocity, SharedSettings::channel);
+    emit soundMade();
 }
 
 void ExerciseWindow::showReveal(const QString& text)

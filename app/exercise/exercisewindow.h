@@ -135,12 +135,22 @@ public:
     virtual void playIncomingNote(int note) { playNote(note); }
     /// What the status line says of MIDI in: "MIDI in: NAME", or empty.
     void showInputStatus(const QString& text);
+    /// What the status line says of the microphone: "Microphone: NAME", why not, or empty;
+    /// the live readout beside the hint line shows while one is chosen.
+    void showMicrophoneStatus(const QString& text, bool inUse);
+    /// A note the microphone heard held steady: shown beside the hint line; the melody
+    /// window takes it as an answer.
+    virtual void hearNote(int note, double cents);
+    /// What the microphone hears now (@p note -1: nothing), for the readout.
+    void showHeardNow(int note, double cents);
 
     // The shared handlers.
     void enterFreeMode();
     void enterTestMode();
     void resetScore();
     void stopAllNotes();
+    /// Lets go of every note on the channel once (the microphone may listen again).
+    void releaseNotes();
     void showSliderValue();
     void updatePercentage();
     /// Judges an answer: counters, feedback, reveal; and keeps it in the progress history
@@ -166,6 +176,8 @@ signals:
     void unloaded(ExerciseKind kind);
     /// A playback ended: what was held back meanwhile can run.
     void playbackFinished();
+    /// The window sounded a note or a feedback sound: the microphone must not take it.
+    void soundMade();
 
 public:
     QPushButton* m_newButton;
@@ -198,6 +210,8 @@ public:
     LiveLabel* m_progressStatus;
     QAction* m_progressAction;
     LiveLabel* m_hintLine;
+    QLabel* m_heardLabel; // the microphone's readout: "Sol +12 ct"
+    LiveLabel* m_microphoneStatus;
 
 protected:
     /// The client area, where every control is placed.

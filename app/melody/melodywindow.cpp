@@ -473,6 +473,16 @@ void MelodyWindow::showNoteNames()
     }
 }
 
+void MelodyWindow::hearNote(int note, double cents)
+{
+    ExerciseWindow::hearNote(note, cents);
+    const int index = note % 12;
+    m_keys[static_cast<std::size_t>(index)]->flash();
+    // An answer, octave ignored, as the keys answer; only heard, never played back.
+    if (inTestMode() && !m_fields.answered && !m_state.melodyNotes.empty())
+        pressKey(index);
+}
+
 void MelodyWindow::revealAnswer()
 {
     const std::vector<int>& notes = m_state.melodyNotes;

@@ -62,6 +62,7 @@ public:
     QComboBox* m_noteCount;
 
     void playIncomingNote(int note) override;
+    void hearNote(int note, double cents) override;
     void showNoteNames() override;
     QString longestItemName() const override;
     /// The key (0-11) that a computer key plays, or -1.

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kOutputKey = "sound/output";
 constexpr const char* kSoundfontKey = "sound/soundfont";
 constexpr const char* kMidiInputKey = "sound/midiinput";
+constexpr const char* kMicrophoneKey = "sound/microphone";
 
 // Longer than any path or port name: an edited or damaged file, never used.
 constexpr int kLongestValue = 4096;
@@ -55,6 +56,23 @@ SavedOutputChoice loadOutputChoice()
     if (!choosable(choice.midiInput, true))
         choice.midiInput.clear();
     return choice;
+}
+
+QString loadMicrophoneChoice()
+{
+    return boundedText(QSettings(), kMicrophoneKey);
+}
+
+QString saveMicrophoneChoice(const QString& source)
+{
+    QSettings settings;
+    settings.setValue(kMicrophoneKey, source);
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return {};
+    return QCoreApplication::translate("ordano::SettingsWindow",
+                                       "the settings file %1 cannot be written")
+        .arg(settings.fileName());
 }
 
 QString saveOutputChoice(const SavedOutputChoice& choice)

@@ -19,6 +19,11 @@ SavedOutputChoice loadOutputChoice();
 /// FILE cannot be written").
 QString saveOutputChoice(const SavedOutputChoice& choice);
 
+/// The microphone chosen in Options (a sound server's source name), empty for none.
+QString loadMicrophoneChoice();
+/// Keeps it; empty when written, else why not.
+QString saveMicrophoneChoice(const QString& source);
+
 /// Hands the saved choice to the library; called once at start, before any output opens.
 void applySavedOutputChoice();
 

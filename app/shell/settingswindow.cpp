@@ -12,6 +12,7 @@
 #include "common/slider.h"
 #include "common/twips.h"
 #include "shell/instruments.h"
+#include "shell/microphone.h"
 #include "shell/midikeyboard.h"
 #include "shell/outputchoice.h"
 
@@ -23,6 +24,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
 
@@ -48,7 +50,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     setWindowTitle(tr("Settings"));
     setAttribute(Qt::WA_DeleteOnClose);
     // On the design's grid, grown with the font: more room would stay empty.
-    setFixedSize(twipsSize(4335, 6615));
+    setFixedSize(twipsSize(4335, 7095));
 
     m_channelCaption = placed(new QLabel(tr("MIDI Channel"), this), "Label1", 360, 360, 1455, 255);
     m_channelBox = placed(new QComboBox(this), "Combochannel", 1920, 360, 855, 315);
@@ -107,13 +109,23 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_noteNamesBox->setCurrentIndex(m_noteNamesBox->findData(static_cast<int>(noteNaming())));
     m_noteNamesBox->setAccessibleName(m_noteNamesCaption->text());
     m_noteNamesCaption->setBuddy(m_noteNamesBox);
-    m_choiceProblem = placed(new QLabel(this), "choiceproblem", 360, 5400, 3615, 495);
+    m_microphoneCaption =
+        placed(new QLabel(tr("Microphone"), this), "microphonelabel", 360, 5520, 1215, 255);
+    m_microphoneBox = placed(new QComboBox(this), "microphonecombo", 1440, 5460, 1935, 315);
+    m_microphoneBox->setAccessibleName(m_microphoneCaption->text());
+    m_microphoneCaption->setBuddy(m_microphoneBox);
+    m_levelMeter = placed(new QProgressBar(this), "microphonelevel", 3480, 5490, 495, 255);
+    m_levelMeter->setRange(-60, 0); // dBFS: the quietest a voice in a room gives to full
+    m_levelMeter->setValue(-60);
+    m_levelMeter->setTextVisible(false);
+    m_levelMeter->setAccessibleName(tr("Microphone level"));
+    m_choiceProblem = placed(new QLabel(this), "choiceproblem", 360, 5880, 3615, 495);
     m_choiceProblem->setWordWrap(true);
     QPalette warning = m_choiceProblem->palette();
     warning.setColor(QPalette::WindowText, warningColour(palette()));
     m_choiceProblem->setPalette(warning);
     m_testSoundButton =
-        placed(new QPushButton(tr("Test sound"), this), "testsound", 2760, 6000, 1215, 375);
+        placed(new QPushButton(tr("Test sound"), this), "testsound", 2760, 6480, 1215, 375);
 
     askSoundfontFile = [](QWidget* parent) {
         return QFileDialog::getOpenFileName(parent, tr("Sound font"),
@@ -125,14 +137,16 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     connect(m_testSoundButton, &QPushButton::clicked, this, &SettingsWindow::testSoundRequested);
     connect(m_inputBox, &QComboBox::activated, this, &SettingsWindow::chooseInput);
     connect(m_noteNamesBox, &QComboBox::activated, this, &SettingsWindow::chooseNoteNames);
+    connect(m_microphoneBox, &QComboBox::activated, this, &SettingsWindow::chooseMicrophone);
     assignMnemonics({{m_centreButton}, {m_testSoundButton}});
-    for (const auto& [caption, field] :
-         std::initializer_list<std::pair<QWidget*, QWidget*>>{{m_channelCaption, m_channelBox},
-                                                              {m_velocityCaption, m_velocitySlider},
-                                                              {m_outputCaption, m_outputBox},
-                                                              {m_soundfontCaption, m_soundfontBox},
-                                                              {m_inputCaption, m_inputBox},
-                                                              {m_noteNamesCaption, m_noteNamesBox}})
+    for (const auto& [caption, field] : std::initializer_list<std::pair<QWidget*, QWidget*>>{
+             {m_channelCaption, m_channelBox},
+             {m_velocityCaption, m_velocitySlider},
+             {m_outputCaption, m_outputBox},
+             {m_soundfontCaption, m_soundfontBox},
+             {m_inputCaption, m_inputBox},
+             {m_noteNamesCaption, m_noteNamesBox},
+             {m_microphoneCaption, m_microphoneBox}})
         makeRoomForCaption(caption, field);
     mirrorForRightToLeft(this, width());
     // The pan slider runs from left to right on every desktop: once the two letters above
@@ -269,6 +283,46 @@ void SettingsWindow::chooseInput()
     choice.midiInput = id;
     if (const QString notSaved = saveOutputChoice(choice); !notSaved.isEmpty())
         showNotSaved(notSaved);
+}
+
+void SettingsWindow::setMicrophone(Microphone* microphone)
+{
+    m_microphone = microphone;
+    listMicrophones();
+    if (!m_microphone)
+        return;
+    connect(m_microphone, &Microphone::sourcesChanged, this, &SettingsWindow::listMicrophones);
+    connect(m_microphone, &Microphone::levelChanged, this,
+            [this](double db) { m_levelMeter->setValue(std::clamp(qRound(db), -60, 0)); });
+}
+
+void SettingsWindow::listMicrophones()
+{
+    m_microphoneBox->clear();
+    m_microphoneBox->addItem(tr("None"), QString());
+    if (!m_microphone) {
+        m_microphoneBox->setEnabled(false);
+        return;
+    }
+    const QString current = m_microphone->listening();
+    bool listed = current.isEmpty();
+    for (const Microphone::Source& source : m_microphone->sources()) {
+        m_microphoneBox->addItem(readingLeftToRight(source.description), source.name);
+        listed = listed || source.name == current;
+    }
+    // A chosen source that is not there now stays chosen, and says so.
+    if (!listed)
+        m_microphoneBox->addItem(tr("%1 (not available)").arg(current), current);
+    m_microphoneBox->setCurrentIndex(m_microphoneBox->findData(current));
+}
+
+void SettingsWindow::chooseMicrophone()
+{
+    if (!m_microphone)
+        return;
+    const QString source = m_microphoneBox->currentData().toString();
+    m_microphone->listen(source);
+    showNotSaved(saveMicrophoneChoice(source));
 }
 
 void SettingsWindow::chooseNoteNames()

@@ -6,10 +6,12 @@
 
 class QComboBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 namespace ordano {
 
+class Microphone;
 class MidiKeyboard;
 class Slider;
 
@@ -45,6 +47,9 @@ public:
     QComboBox* m_inputBox;
     QLabel* m_noteNamesCaption;
     QComboBox* m_noteNamesBox; // "C D E", "Do Re Mi", "C D E ... H"
+    QLabel* m_microphoneCaption;
+    QComboBox* m_microphoneBox; // "None", then the sound server's sources
+    QProgressBar* m_levelMeter; // what the chosen microphone hears
     QLabel* m_choiceProblem;
     QPushButton* m_testSoundButton;
 
@@ -62,6 +67,8 @@ signals:
 public:
     /// The MIDI input whose keyboard the window chooses; without one the choice is off.
     void setMidiKeyboard(MidiKeyboard* keyboard) { m_keyboard = keyboard; }
+    /// The microphone whose source the window chooses; without one the choice is off.
+    void setMicrophone(Microphone* microphone);
 
 private:
     /// Says in the window that a choice could not be saved (@p why), or clears the line.
@@ -74,6 +81,9 @@ private:
     void listInputs();
     void chooseInput();
     void chooseNoteNames();
+    void listMicrophones();
+    void chooseMicrophone();
+    Microphone* m_microphone = nullptr;
     MidiKeyboard* m_keyboard = nullptr;
     bool m_unloaded = false;
     int m_soundfontIndex = 0; // the entry chosen before "Other..."

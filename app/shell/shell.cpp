@@ -8,6 +8,7 @@
 #include "scales/scaleswindow.h"
 #include "shell/aboutbox.h"
 #include "shell/exitquestion.h"
+#include "shell/microphone.h"
 #include "shell/midikeyboard.h"
 #include "shell/outputchoice.h"
 #include "shell/progresswindow.h"
@@ -101,6 +102,79 @@ void Shell::startMidiInput()
     showInputStatus();
 }
 
+void Shell::startMicrophone()
+{
+    // Nothing is recorded, nor the sound server asked, until a source is chosen (or
+    // Options lists them).
+    if (!loadMicrophoneChoice().isEmpty())
+        ensureMicrophone();
+}
+
+Microphone* Shell::ensureMicrophone()
+{
+    if (m_microphone)
+        return m_microphone;
+    m_microphone = new Microphone(this);
+    m_echo = new QTimer(this);
+    m_echo->setSingleShot(true);
+    connect(m_echo, &QTimer::timeout, this, &Shell::echoTimeout);
+    connect(m_microphone, &Microphone::statusChanged, this, &Shell::showMicrophoneStatus);
+    connect(m_microphone, &Microphone::noteHeard, this, [this](int note, double cents) {
+        // The program's own sound is never an answer; nor is a note while music plays.
+        if (m_microphone->isPaused() || playbackRunning())
+            return;
+        ExerciseWindow* w = m_lastExercise ? m_lastExercise.data() : window(ExerciseKind::Melody);
+        if (w)
+            w->hearNote(note, cents);
+    });
+    connect(m_microphone, &Microphone::heardNow, this, [this](int note, double cents) {
+        for (const QPointer<ExerciseWindow>& w : m_windows)
+            if (w)
+                w->showHeardNow(note, cents);
+    });
+    m_microphone->listen(loadMicrophoneChoice());
+    showMicrophoneStatus();
+    return m_microphone;
+}
+
+void Shell::showMicrophoneStatus()
+{
+    const bool inUse = m_microphone && !m_microphone->listening().isEmpty();
+    const QString text = m_microphone ? m_microphone->statusText() : QString();
+    for (const QPointer<ExerciseWindow>& w : m_windows)
+        if (w)
+            w->showMicrophoneStatus(text, inUse);
+}
+
+void Shell::soundMade(ExerciseWindow* from)
+{
+    if (!m_microphone || m_microphone->listening().isEmpty())
+        return;
+    m_microphone->setPaused(true);
+    m_soundedFrom = from;
+    m_releasing = false;
+    m_echo->start(kEchoHoldMs);
+}
+
+void Shell::echoTimeout()
+{
+    if (playbackRunning()) {
+        m_echo->start(kEchoHoldMs); // the question still plays
+        return;
+    }
+    if (!m_releasing) {
+        // The question has been played: its notes are let go, and the microphone listens
+        // once their release has died away.
+        if (m_soundedFrom)
+            m_soundedFrom->releaseNotes();
+        m_releasing = true;
+        m_echo->start(kEchoReleaseMs);
+        return;
+    }
+    m_releasing = false;
+    m_microphone->setPaused(false);
+}
+
 void Shell::followSound()
 {
     if (m_keyboard)
@@ -113,6 +187,7 @@ void Shell::followSound()
 void Shell::start()
 {
     startMidiInput();
+    startMicrophone();
     // A sound server or JACK server can go, stop or come back at any time; nothing of it
     // is waited for here, only read.
     auto* soundWatch = new QTimer(this);
@@ -176,6 +251,9 @@ ExerciseWindow* Shell::load(ExerciseKind kind)
     });
     if (m_keyboard)
         w->showInputStatus(m_keyboard->statusText());
+    if (m_microphone)
+        w->showMicrophoneStatus(m_microphone->statusText(), !m_microphone->listening().isEmpty());
+    connect(w, &ExerciseWindow::soundMade, this, [this, w] { soundMade(w); });
     w->prepareForKeyboard();
     // Its controls stand on the design's grid, grown with the font: a larger window would
     // only add empty room, a smaller one cut them off; it keeps the size they need.
@@ -254,6 +332,7 @@ void Shell::showOptions(QWidget* caller, bool modal)
     m_options = new SettingsWindow(modal ? caller : nullptr);
     m_optionsCaller = caller;
     m_options->setMidiKeyboard(m_keyboard);
+    m_options->setMicrophone(ensureMicrophone());
     m_options->onLoad();
     connect(m_options, &SettingsWindow::outputChosen, this, &Shell::reopenOutputAfterChoice);
     connect(m_options, &SettingsWindow::noteNamesChosen, this, [this] {

@@ -13,10 +13,12 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
 class QWidget;
 
 namespace ordano {
 
+class Microphone;
 class MidiKeyboard;
 struct MelodyFields;
 struct IntervalsFields;
@@ -52,6 +54,16 @@ public:
     void startMidiInput();
     /// MIDI in, made at start(); null before.
     MidiKeyboard* midiKeyboard() const { return m_keyboard; }
+    /// Starts listening to the microphone kept from an earlier run (none at first); start()
+    /// does it.
+    void startMicrophone();
+    Microphone* microphone() const { return m_microphone; }
+    /// The microphone, made at its first use.
+    Microphone* ensureMicrophone();
+    /// How long a sound of the program is let ring before its notes are let go, and how
+    /// long after that the microphone stays deaf: a question's notes never answer it.
+    static constexpr int kEchoHoldMs = 1000;
+    static constexpr int kEchoReleaseMs = 400;
 
     /// Asks the exit question; replaced in tests. The default shows the message box.
     std::function<bool(QWidget* parent)> askExitQuestion;
@@ -72,6 +84,10 @@ private:
     void reopenOutputAfterChoice();
     void playIncomingNote(int note);
     void showInputStatus();
+    void showMicrophoneStatus();
+    /// A window sounded: the microphone is deaf until the program is silent again.
+    void soundMade(ExerciseWindow* from);
+    void echoTimeout();
     /// Every second: the status lines follow the output and MIDI in.
     void followSound();
 
@@ -83,6 +99,10 @@ private:
     QPointer<QWidget> m_lastActive;
     QPointer<ExerciseWindow> m_lastExercise; // the exercise window active last
     MidiKeyboard* m_keyboard = nullptr;
+    Microphone* m_microphone = nullptr;
+    QTimer* m_echo = nullptr;
+    bool m_releasing = false; // the notes were let go: only the release is waited for
+    QPointer<ExerciseWindow> m_soundedFrom;
     QPointer<QWidget> m_pendingActivation;
     std::unique_ptr<MelodyFields> m_melodyFields;
     std::unique_ptr<IntervalsFields> m_intervalsFields;

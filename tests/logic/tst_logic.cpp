@@ -1,9 +1,13 @@
 #include "common/focusdraw.h"
+#include "common/notetracker.h"
 #include "exercise/randomsource.h"
 #include "exercise/scoring.h"
 #include "melody/melodylogic.h"
 
+#include <QRegularExpression>
 #include <QTest>
+
+#include <cmath>
 
 using namespace ordano;
 
@@ -27,6 +31,8 @@ private slots:
     void focusedDrawFavoursMissedItemsAndStarvesNone_data();
     void focusedDrawFavoursMissedItemsAndStarvesNone();
     void melodyHistoryIsReadNoteByNote();
+    void heardNotesCountOnceHeldSteady_data();
+    void heardNotesCountOnceHeldSteady();
 };
 
 void TestLogic::percentage_data()
@@ -261,6 +267,60 @@ void TestLogic::melodyHistoryIsReadNoteByNote()
     QCOMPARE(r[2], (std::vector<bool>{true}));
     QCOMPARE(r[3], (std::vector<bool>{true, false}));
     QCOMPARE(r[4], (std::vector<bool>{true}));
+}
+
+void TestLogic::heardNotesCountOnceHeldSteady_data()
+{
+    // Stretches of analysed sound, "NOTE+CENTS@DB*MS" (a pitch 0 is none), 5 ms hops; the
+    // notes that count, "NOTE/CENTS".
+    QTest::addColumn<QString>("sound");
+    QTest::addColumn<QString>("notes");
+    QTest::newRow("held 100 ms: counts once") << "69+0@-20*300"
+                                              << "69/0";
+    QTest::newRow("held 95 ms: too short") << "69+0@-20*95"
+                                           << "";
+    QTest::newRow("the cents it was off, on average") << "72+20@-20*150"
+                                                      << "72/20";
+    QTest::newRow("silence between two notes") << "69+0@-20*200 0+0@-90*50 69+0@-20*200"
+                                               << "69/0 69/0";
+    QTest::newRow("a dip shorter than a gap is the same note")
+        << "69+0@-20*200 0+0@-90*20 69+0@-20*200"
+        << "69/0";
+    QTest::newRow("legato: another semitone counts") << "69+0@-20*200 71+0@-20*200"
+                                                     << "69/0 71/0";
+    QTest::newRow("a new attack on the same note counts again")
+        << "69+0@-20*200 69+0@-40*100 69+0@-20*200"
+        << "69/0 69/0";
+    QTest::newRow("too quiet is silence") << "69+0@-60*300"
+                                          << "";
+    QTest::newRow("vibrato within the semitone") << "69+30@-20*40 69-30@-20*40 69+30@-20*40"
+                                                 << "69/6";
+    QTest::newRow("a slide through notes counts where it stays")
+        << "60+0@-20*40 61+0@-20*40 62+0@-20*40 64+0@-20*200"
+        << "64/0";
+}
+
+void TestLogic::heardNotesCountOnceHeldSteady()
+{
+    QFETCH(QString, sound);
+    QFETCH(QString, notes);
+    constexpr double kHop = 0.005;
+    NoteTracker tracker(kHop);
+    QStringList heard;
+    for (const QString& stretch : sound.split(' ', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(R"((\d+)([+-]\d+)@(-?\d+)\*(\d+))").match(stretch);
+        QVERIFY2(m.hasMatch(), qPrintable(stretch));
+        const int note = m.captured(1).toInt();
+        const double hz =
+            note == 0
+                ? 0
+                : 440.0 * std::pow(2.0, (note - 69 + m.captured(2).toDouble() / 100.0) / 12.0);
+        for (int i = 0; i < m.captured(4).toInt() / 5; ++i)
+            if (const std::optional<HeardNote> n = tracker.feed(hz, 0.95, m.captured(3).toDouble()))
+                heard << QStringLiteral("%1/%2").arg(n->note).arg(qRound(n->cents));
+    }
+    QCOMPARE(heard.join(' '), notes);
 }
 
 QTEST_GUILESS_MAIN(TestLogic)

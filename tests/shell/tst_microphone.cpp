@@ -1,0 +1,275 @@
+#include "support/soundcheck.h"
+#include "support/toneplayer.h"
+#include "support/windowfixture.h"
+
+#include "chords/chordswindow.h"
+#include "common/slider.h"
+#include "exercise/waiter.h"
+#include "melody/melodywindow.h"
+#include "melody/pianokey.h"
+#include "shell/app.h"
+#include "shell/microphone.h"
+#include "shell/settingswindow.h"
+
+#include <qortmidi/OutputDriver.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace ordano;
+using ordano::testing::renderTones;
+using ordano::testing::Tone;
+using ordano::testing::TonePlayer;
+using ordano::testing::WindowFixture;
+
+namespace {
+
+constexpr const char* kMonitor = "ordano_null.monitor";
+
+double hzOf(int note, double cents = 0)
+{
+    return 440.0 * std::pow(2.0, (note - 69 + cents / 100.0) / 12.0);
+}
+
+/// The tones of @p notes, each @p ms long with a short gap, as a singer gives them.
+std::vector<float> sung(std::initializer_list<int> notes, int ms = 300)
+{
+    std::vector<Tone> tones{{0, 100}};
+    for (int n : notes) {
+        tones.push_back({hzOf(n), ms, -14});
+        tones.push_back({0, 120});
+    }
+    return renderTones(tones, 44100);
+}
+
+/// The sound server's command line tool, on the test's server.
+QString pactl(const QStringList& arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral("pactl"), arguments);
+    p.waitForFinished(5000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+int recordStreams()
+{
+    const QString list =
+        pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")});
+    return list.isEmpty() ? 0 : static_cast<int>(list.split('\n').size());
+}
+
+} // namespace
+
+// The microphone on the real sound server: a null sink's monitor is the source, known
+// tones played into that sink are the singer.
+class TestMicrophone : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void init() { f = std::make_unique<WindowFixture>(); }
+    void cleanup()
+    {
+        f.reset();
+        if (!m_extraModule.isEmpty())
+            pactl({QStringLiteral("unload-module"), m_extraModule});
+        m_extraModule.clear();
+    }
+
+    void tonesAreHeardAsTheirNotes();
+    void aMelodyIsAnsweredBySinging();
+    void theQuestionsOwnNotesNeverAnswerIt();
+    void aSourceThatVanishesIsShownAndListeningResumes();
+    void noneRecordsNothing();
+    void settingsListSourcesAndShowTheLevel();
+
+private:
+    Microphone* listen(const QString& source)
+    {
+        Microphone* mic = f->shell->ensureMicrophone();
+        mic->listen(source);
+        return mic;
+    }
+
+    std::unique_ptr<WindowFixture> f;
+    QString m_extraModule;
+};
+
+void TestMicrophone::tonesAreHeardAsTheirNotes()
+{
+    ORDANO_NEED_SOUND_SERVER();
+    auto* chords = f->open<ChordsWindow>(ExerciseKind::Chords);
+    Microphone* mic = listen(kMonitor);
+    QTRY_COMPARE_WITH_TIMEOUT(mic->statusText(),
+                              QStringLiteral("Microphone: Monitor of Null Output"), 3000);
+    QSignalSpy heard(mic, &Microphone::noteHeard);
+    // Beside the hint line of a window that takes no notes, what is sung, live.
+    auto* readout = chords->findChild<QLabel*>("heard");
+    QTRY_VERIFY(readout->isVisible());
+    QStringList shown;
+    connect(mic, &Microphone::heardNow, readout, [&] {
+        if (!readout->text().isEmpty() && !shown.contains(readout->text()))
+            shown << readout->text();
+    });
+    std::vector<Tone> tones{{0, 200}, {hzOf(69), 300, -10},     // A4
+                            {0, 150}, {hzOf(72, 20), 300, -20}, // C5, 20 cents sharp
+                            {0, 150}, {hzOf(45), 400, -14},     // A2, a low voice
+                            {0, 150}, {hzOf(64), 60, -10},      // too short to count
+                            {0, 200}};
+    TonePlayer player;
+    QVERIFY(player.play(renderTones(tones, 44100)));
+    QTRY_VERIFY_WITH_TIMEOUT(heard.size() >= 3, 5000);
+    player.wait();
+    QTest::qWait(300);
+    QCOMPARE(heard.size(), 3);
+    QCOMPARE(heard[0][0].toInt(), 69);
+    QCOMPARE(heard[1][0].toInt(), 72);
+    QVERIFY2(std::abs(heard[1][1].toDouble() - 20) < 8, qPrintable(heard[1][1].toString()));
+    QCOMPARE(heard[2][0].toInt(), 45);
+    QVERIFY2(shown.contains(QStringLiteral("A +0 ct")) || shown.contains(QStringLiteral("A -0 ct")),
+             qPrintable(shown.join(", ")));
+    QVERIFY2(std::any_of(shown.begin(), shown.end(),
+                         [](const QString& t) { return t.startsWith("C +"); }),
+             qPrintable(shown.join(", ")));
+}
+
+void TestMicrophone::aMelodyIsAnsweredBySinging()
+{
+    ORDANO_NEED_SOUND_SERVER();
+    auto* m = static_cast<MelodyWindow*>(f->shell->window(ExerciseKind::Melody));
+    Microphone* mic = listen(kMonitor);
+    QTRY_VERIFY_WITH_TIMEOUT(mic->statusText().startsWith("Microphone:"), 3000);
+    QTRY_VERIFY(m->findChild<QLabel*>("heard")->isVisible()); // the readout, beside the hint
+    m->m_testOption->click();
+    m->m_noteCount->setCurrentIndex(2);
+    for (const auto& [right, third] : {std::pair{true, 64}, std::pair{false, 65}}) {
+        f->drawNotes({{0, 0}, {0, 2}, {0, 4}}, 4, 7); // C4 E4 G4
+        m->m_newButton->click();
+        // Deaf while the question rings, then listening.
+        QVERIFY(mic->isPaused());
+        QTRY_VERIFY_WITH_TIMEOUT(!mic->isPaused(), 3000);
+        const QString rightBefore = m->m_rightCount->text();
+        TonePlayer player;
+        // Sung an octave higher: the octave does not matter, as on the keys.
+        QVERIFY(player.play(sung({72, third, 79})));
+        QTRY_VERIFY_WITH_TIMEOUT(!m->m_feedbackLabel->text().isEmpty(), 5000);
+        QCOMPARE(m->m_feedbackLabel->text(),
+                 right ? QStringLiteral("Right!") : QStringLiteral("Wrong!"));
+        QCOMPARE(m->m_rightCount->text(),
+                 right ? QString::number(rightBefore.toInt() + 3) : rightBefore);
+        player.wait();
+        QTRY_VERIFY_WITH_TIMEOUT(!mic->isPaused(), 3000); // after the feedback sound
+    }
+}
+
+void TestMicrophone::theQuestionsOwnNotesNeverAnswerIt()
+{
+    ORDANO_NEED_SOUND_SERVER();
+    // The question through the real synthesizer into the very sink the microphone hears,
+    // as loudspeakers beside a microphone.
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
+    setWaiter(nullptr);
+    auto* m = static_cast<MelodyWindow*>(f->shell->window(ExerciseKind::Melody));
+    m->onActivated();
+    Microphone* mic = listen(kMonitor);
+    QTRY_VERIFY_WITH_TIMEOUT(mic->statusText().startsWith("Microphone:"), 3000);
+    QSignalSpy heard(mic, &Microphone::noteHeard);
+    m->m_testOption->click();
+    m->m_noteCount->setCurrentIndex(1);
+    m->m_timingSlider->setValue(400);
+    f->drawNotes({{1, 0}, {1, 4}}, 4, 7); // C4 G4 (notes 60 and 67), loud in the monitor
+    m->m_newButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!mic->isPaused(), 4000);
+    QTest::qWait(500);
+    QVERIFY2(m->m_answerProgress->text().isEmpty(), qPrintable(m->m_answerProgress->text()));
+    QVERIFY(m->m_feedbackLabel->text().isEmpty());
+    // The student's answer still counts.
+    TonePlayer player;
+    QVERIFY(player.play(sung({60, 67})));
+    QTRY_COMPARE_WITH_TIMEOUT(m->m_feedbackLabel->text(), QStringLiteral("Right!"), 5000);
+    player.wait();
+    QVERIFY(heard.size() >= 2);
+}
+
+void TestMicrophone::aSourceThatVanishesIsShownAndListeningResumes()
+{
+    ORDANO_NEED_SOUND_SERVER();
+    auto load = [] {
+        return pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                      QStringLiteral("sink_name=ordano_singer"),
+                      QStringLiteral("sink_properties=device.description=Singer")});
+    };
+    m_extraModule = load();
+    QVERIFY(!m_extraModule.isEmpty());
+    Microphone* mic = listen(QStringLiteral("ordano_singer.monitor"));
+    QTRY_COMPARE_WITH_TIMEOUT(mic->statusText(), QStringLiteral("Microphone: Monitor of Singer"),
+                              3000);
+    auto* m = f->shell->window(ExerciseKind::Melody);
+    QTRY_COMPARE(m->findChild<QLabel*>("microphonestatus")->text(),
+                 QStringLiteral("Microphone: Monitor of Singer"));
+    pactl({QStringLiteral("unload-module"), m_extraModule});
+    m_extraModule.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(mic->statusText(),
+                              QStringLiteral("No microphone: Monitor of Singer is gone"), 3000);
+    QTRY_COMPARE(m->findChild<QLabel*>("microphonestatus")->text(),
+                 QStringLiteral("No microphone: Monitor of Singer is gone"));
+    m_extraModule = load();
+    QTRY_COMPARE_WITH_TIMEOUT(mic->statusText(), QStringLiteral("Microphone: Monitor of Singer"),
+                              3000);
+    QSignalSpy heard(mic, &Microphone::noteHeard);
+    TonePlayer player;
+    QVERIFY(player.play(sung({67}), "ordano_singer"));
+    QTRY_VERIFY_WITH_TIMEOUT(!heard.isEmpty(), 4000);
+    QCOMPARE(heard[0][0].toInt(), 67);
+}
+
+void TestMicrophone::noneRecordsNothing()
+{
+    ORDANO_NEED_SOUND_SERVER();
+    QSettings().setValue("sound/microphone", QString());
+    const int before = recordStreams();
+    Microphone* mic = listen(QString());
+    QTest::qWait(300);
+    QCOMPARE(recordStreams(), before);
+    QVERIFY(mic->statusText().isEmpty());
+    QVERIFY(!f->shell->window(ExerciseKind::Melody)->findChild<QLabel*>("heard")->isVisible());
+    mic->listen(kMonitor);
+    QTRY_COMPARE_WITH_TIMEOUT(recordStreams(), before + 1, 3000);
+    mic->listen(QString());
+    QTRY_COMPARE_WITH_TIMEOUT(recordStreams(), before, 3000);
+}
+
+void TestMicrophone::settingsListSourcesAndShowTheLevel()
+{
+    ORDANO_NEED_SOUND_SERVER();
+    Microphone* mic = f->shell->ensureMicrophone();
+    QTRY_VERIFY_WITH_TIMEOUT(!mic->sources().isEmpty(), 3000);
+    SettingsWindow settings(nullptr);
+    settings.onLoad();
+    settings.setMicrophone(mic);
+    QCOMPARE(settings.m_microphoneBox->itemText(0), QStringLiteral("None"));
+    const int monitor = settings.m_microphoneBox->findData(QString::fromLatin1(kMonitor));
+    QVERIFY(monitor > 0);
+    settings.m_microphoneBox->setCurrentIndex(monitor);
+    emit settings.m_microphoneBox->activated(monitor);
+    QCOMPARE(mic->listening(), QString::fromLatin1(kMonitor));
+    QCOMPARE(QSettings().value("sound/microphone").toString(), QString::fromLatin1(kMonitor));
+    TonePlayer player;
+    QVERIFY(player.play(renderTones({{hzOf(69), 600, -6}}, 44100)));
+    QTRY_VERIFY_WITH_TIMEOUT(settings.m_levelMeter->value() > -20, 3000);
+    player.wait();
+    QTRY_VERIFY_WITH_TIMEOUT(settings.m_levelMeter->value() <= -59, 3000);
+}
+
+QTEST_MAIN(TestMicrophone)
+#include "tst_microphone.moc"
