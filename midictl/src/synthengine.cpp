@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
+#include <malloc.h>
 
 namespace qortmidi {
 
@@ -98,10 +99,15 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
         // A file that passed the header check can still be damaged inside; FluidSynth then
         // tries it as DLS, and libinstpatch complains on stderr.
         GLibLogMuffle muffle;
-        engine->m_soundfontId = fluid_synth_sfload(engine->m_synth, soundfont.c_str(), 1);
+        // No program for the 16 channels yet: each is chosen, and its samples read, when
+        // a channel is first given a program or a note (FluidR3's default drum kit and
+        // piano alone are 19 MB the exercises never play).
+        engine->m_soundfontId = fluid_synth_sfload(engine->m_synth, soundfont.c_str(), 0);
         if (engine->m_soundfontId == FLUID_FAILED)
             return fail(result::NoDevice, "the soundfont could not be loaded: " + soundfont);
     }
+    // What loading took and gave back is returned to the system, not kept in the heap.
+    malloc_trim(0);
     rc = result::Ok;
     return engine;
 }
@@ -215,12 +221,17 @@ void SynthEngine::followSoundfontChoice()
     if (wanted.empty() || wanted == m_soundfont || !soundfontProblem(wanted).empty())
         return; // a file that is no soundfont leaves the one that sounds in place
     GLibLogMuffle muffle;
-    const int id = fluid_synth_sfload(m_synth, wanted.c_str(), 1);
+    const int id = fluid_synth_sfload(m_synth, wanted.c_str(), 0);
     if (id == FLUID_FAILED)
         return;
-    fluid_synth_sfunload(m_synth, m_soundfontId, 1);
+    fluid_synth_sfunload(m_synth, m_soundfontId, 0);
     m_soundfontId = id;
     m_soundfont = wanted;
+    // The channels in use keep their programs, now from the new soundfont.
+    for (int ch = 0; ch < static_cast<int>(m_programs.size()); ++ch)
+        if (m_programs[static_cast<std::size_t>(ch)] >= 0)
+            fluid_synth_program_change(m_synth, ch, m_programs[static_cast<std::size_t>(ch)]);
+    malloc_trim(0);
 }
 
 void SynthEngine::pauseAudio()
@@ -251,12 +262,21 @@ bool SynthEngine::dispatch(const ShortMessage& m)
             fluid_synth_noteoff(m_synth, ch, m.data1);
             return true;
         }
+        // A channel played before it was given a program plays General MIDI's first
+        // (or, on channel 10, the standard kit), as a synthesizer does after a reset.
+        if (ch >= 0 && ch < static_cast<int>(m_programs.size()) &&
+            m_programs[static_cast<std::size_t>(ch)] < 0) {
+            fluid_synth_program_change(m_synth, ch, 0);
+            m_programs[static_cast<std::size_t>(ch)] = 0;
+        }
         return fluid_synth_noteon(m_synth, ch, m.data1, m.data2) == FLUID_OK;
     case 0xA0:
         return fluid_synth_key_pressure(m_synth, ch, m.data1, m.data2) == FLUID_OK;
     case 0xB0:
         return fluid_synth_cc(m_synth, ch, m.data1, m.data2) == FLUID_OK;
     case 0xC0:
+        if (ch >= 0 && ch < static_cast<int>(m_programs.size()))
+            m_programs[static_cast<std::size_t>(ch)] = m.data1;
         return fluid_synth_program_change(m_synth, ch, m.data1) == FLUID_OK;
     case 0xD0:
         return fluid_synth_channel_pressure(m_synth, ch, m.data1) == FLUID_OK;

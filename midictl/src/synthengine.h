@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "pulseoutput.h"
 #include "shortmessage.h"
 #include "synthdriver.h"
@@ -99,6 +101,9 @@ private:
     SynthConfig m_config;
     std::string m_soundfont;
     int m_soundfontId = -1;
+    /// The program each channel was given, -1 for none yet: a channel's instrument (and
+    /// its samples) is loaded when it is first chosen or played, not for all 16 at start.
+    std::array<int, 16> m_programs{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     unsigned m_generation = 0;
     std::string m_audioName;
     fluid_settings_t* m_settings = nullptr;

@@ -176,6 +176,38 @@ TEST(SynthEngine, RendersANoteOfTheChosenPitchOffline)
     EXPECT_NEAR(ordano::testing::fundamentalHz(left, 2205, 16384, kRate), 440.0, 4.4);
 }
 
+// No channel has a program until it is given one or played: a channel played first sounds
+// General MIDI's first program, as after a reset; one given a program keeps it across a
+// change of soundfont. (Programs are chosen lazily so that only the instruments used are
+// read from a large soundfont.)
+TEST(SynthEngine, AChannelPlayedBeforeAnyProgramSoundsAndKeepsItsProgram)
+{
+    int rc = 0;
+    auto engine = qortmidi::SynthEngine::create({}, false, rc);
+    ASSERT_NE(engine, nullptr) << "result " << rc << ": no GM soundfont installed?";
+    struct Case {
+        int channel;
+        bool programFirst;
+    };
+    for (const Case c : {Case{0, false}, Case{3, true}, Case{15, false}}) {
+        if (c.programFirst) {
+            EXPECT_TRUE(engine->dispatch({static_cast<std::uint8_t>(0xC0 | c.channel), 40, 0}));
+        }
+        EXPECT_TRUE(engine->dispatch({static_cast<std::uint8_t>(0x90 | c.channel), 69, 100}))
+            << "channel " << c.channel;
+        std::vector<float> left(kRate), right(kRate);
+        fluid_synth_write_float(engine->synth(), kRate, left.data(), 0, 1, right.data(), 0, 1);
+        EXPECT_NEAR(ordano::testing::fundamentalHz(left, 2205, 16384, kRate), 440.0, 4.4)
+            << "channel " << c.channel;
+        engine->dispatch({static_cast<std::uint8_t>(0x80 | c.channel), 69, 0});
+        fluid_preset_t* preset = fluid_synth_get_channel_preset(engine->synth(), c.channel);
+        ASSERT_NE(preset, nullptr);
+        EXPECT_EQ(fluid_preset_get_num(preset), c.programFirst ? 40 : 0);
+    }
+    // The channels never used have none: nothing of their instruments was read.
+    EXPECT_EQ(fluid_synth_get_channel_preset(engine->synth(), 9), nullptr);
+}
+
 class RealSynth : public ::testing::Test {
 protected:
     void SetUp() override
