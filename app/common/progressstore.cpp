@@ -110,6 +110,10 @@ bool ProgressStore::open(const QString& file)
         // Readers (a Progress window, another program) then never hold a writer back.
         QSqlQuery wal(db);
         wal.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        // The history read through a mapping and a cache of a few MB: a long one is
+        // summed without a system call per page.
+        wal.exec(QStringLiteral("PRAGMA mmap_size=268435456"));
+        wal.exec(QStringLiteral("PRAGMA cache_size=-8000"));
     }
     if (!migrate())
         return false;
@@ -384,29 +388,28 @@ QVector<ProgressStore::PeriodSummary> ProgressStore::summariesByPeriod()
     if (!ensureOpen())
         return list;
     QSqlQuery q(QSqlDatabase::database(m_connection));
-    // One pass over the history for the four periods.
-    q.prepare(QStringLiteral("SELECT exercise, SUM(counted), SUM(right * counted),"
-                             " SUM(CASE WHEN at >= :week THEN counted ELSE 0 END),"
-                             " SUM(CASE WHEN at >= :week THEN right * counted ELSE 0 END),"
-                             " SUM(CASE WHEN at >= :today THEN counted ELSE 0 END),"
-                             " SUM(CASE WHEN at >= :today THEN right * counted ELSE 0 END),"
-                             " SUM(CASE WHEN at >= :run THEN counted ELSE 0 END),"
-                             " SUM(CASE WHEN at >= :run THEN right * counted ELSE 0 END)"
-                             " FROM answers GROUP BY exercise"));
-    q.bindValue(QStringLiteral(":week"), week.toString(Qt::ISODateWithMs));
-    q.bindValue(QStringLiteral(":today"), today.toString(Qt::ISODateWithMs));
-    q.bindValue(QStringLiteral(":run"), run.toString(Qt::ISODateWithMs));
-    if (!q.exec())
-        return list;
-    while (q.next()) {
-        const int at = exercises().indexOf(q.value(0).toString());
-        if (at < 0)
-            continue;
-        PeriodSummary& p = list[at];
-        add(p.allTime, q.value(1).toInt(), q.value(2).toInt());
-        add(p.lastWeek, q.value(3).toInt(), q.value(4).toInt());
-        add(p.today, q.value(5).toInt(), q.value(6).toInt());
-        add(p.thisRun, q.value(7).toInt(), q.value(8).toInt());
+    // All time in one pass; the recent periods each by the index on exercise and time, so
+    // that a long history costs only its recent answers there.
+    if (q.exec(QStringLiteral("SELECT exercise, SUM(counted), SUM(right * counted) FROM answers"
+                              " GROUP BY exercise"))) {
+        while (q.next()) {
+            const int at = exercises().indexOf(q.value(0).toString());
+            if (at >= 0)
+                add(list[at].allTime, q.value(1).toInt(), q.value(2).toInt());
+        }
+    }
+    q.prepare(QStringLiteral("SELECT SUM(counted), SUM(right * counted) FROM answers"
+                             " WHERE exercise = ? AND at >= ?"));
+    for (qsizetype e = 0; e < exercises().size(); ++e) {
+        PeriodSummary& p = list[e];
+        for (const auto& [summary, since] :
+             {std::pair{&p.lastWeek, week}, std::pair{&p.today, today},
+              std::pair{&p.thisRun, run}}) {
+            q.addBindValue(exercises()[e]);
+            q.addBindValue(since.toString(Qt::ISODateWithMs));
+            if (q.exec() && q.next())
+                add(*summary, q.value(0).toInt(), q.value(1).toInt());
+        }
     }
     return list;
 }
