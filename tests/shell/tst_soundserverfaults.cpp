@@ -3,6 +3,7 @@
 // Nothing crashes, nothing waits on the server, and every status line follows it.
 #include "exercise/exercisewindow.h"
 #include "shell/app.h"
+#include "shell/microphone.h"
 #include "shell/settingswindow.h"
 #include "shell/shell.h"
 #include "shell/splash.h"
@@ -96,12 +97,22 @@ void TestSoundServerFaults::windowsLiveThroughAServerLeftDown()
     emit shell.splash()->dismissed();
     shell.showExercise(ExerciseKind::Chords);
     QTRY_VERIFY_WITH_TIMEOUT(everyStatusSays(shell, QStringLiteral("Sound: built-in")), 3000);
+    // Listening too: the microphone follows the server as the output does.
+    Microphone* mic = shell.ensureMicrophone();
+    mic->listen(QStringLiteral("ordano_null.monitor"));
+    auto micStatus = [&shell] {
+        return shell.window(ExerciseKind::Chords)->m_microphoneStatus->text();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(micStatus(), QStringLiteral("Microphone: Monitor of Null Output"),
+                              3000);
 
     m_server->signal(SIGKILL);
     QTRY_VERIFY_WITH_TIMEOUT(
         everyStatusSays(shell,
                         QStringLiteral("No sound: the sound server went away; reconnecting")),
         3000);
+    QTRY_COMPARE_WITH_TIMEOUT(micStatus(),
+                              QStringLiteral("No microphone: the sound server went away"), 3000);
     // What crashed: every window opened, activated, played and closed while it is down.
     QElapsedTimer took;
     took.start();
@@ -123,6 +134,8 @@ void TestSoundServerFaults::windowsLiveThroughAServerLeftDown()
 
     QVERIFY(m_server->start());
     QTRY_VERIFY_WITH_TIMEOUT(everyStatusSays(shell, QStringLiteral("Sound: built-in")), 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(micStatus(), QStringLiteral("Microphone: Monitor of Null Output"),
+                              4000);
 }
 
 void TestSoundServerFaults::aServerThatStopsAnsweringHoldsNoWindow()
