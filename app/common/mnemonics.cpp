@@ -106,24 +106,40 @@ void assignMnemonics(const std::vector<MnemonicTarget>& targets)
         mutable QList<QChar> letters;
     };
     std::vector<Open> open;
-    for (const MnemonicTarget& t : targets) {
-        const QString text = textOf(t.control);
-        const int marker = markerAt(text);
+    auto counts = [](const QObject* control) {
         // A disabled button's letter does nothing (the window's own navigation button):
         // another control may have it.
-        const auto* widget = qobject_cast<const QWidget*>(t.control);
-        const bool counts = !widget || widget->isEnabled();
-        // A fixed letter the caption lacks (in another language) leaves it to be chosen.
-        if (!t.fixed.isNull() && positionOf(shownText(text), t.fixed.toUpper()) >= 0) {
-            if (counts)
-                owner.insert(t.fixed.toUpper(), shownText(text));
-            setMarker(t.control, shownText(text), t.fixed.toUpper());
-        } else if (marker >= 0) {
-            owner.insert(text[marker + 1].toUpper(), shownText(text));
+        const auto* widget = qobject_cast<const QWidget*>(control);
+        return !widget || widget->isEnabled();
+    };
+    // Fixed letters first, where the caption has the letter; a caption that lacks it (in
+    // another language) is chosen for like any other.
+    std::vector<const MnemonicTarget*> rest;
+    for (const MnemonicTarget& t : targets) {
+        const QString shown = shownText(textOf(t.control));
+        const QChar fixed = t.fixed.toUpper();
+        if (!t.fixed.isNull() && positionOf(shown, fixed) >= 0 &&
+            !(counts(t.control) && owner.contains(fixed))) {
+            if (counts(t.control))
+                owner.insert(fixed, shown);
+            setMarker(t.control, shown, fixed);
         } else {
-            const QString shown = shownText(text);
-            open.push_back({t.control, shown, candidates(shown)});
+            rest.push_back(&t);
         }
+    }
+    // Then the letter a caption carries (the design's, a translator's), where it is free.
+    for (const MnemonicTarget* t : rest) {
+        const QString text = textOf(t->control);
+        const int marker = markerAt(text);
+        const QChar letter = marker >= 0 ? text[marker + 1].toUpper() : QChar();
+        if (!letter.isNull() && t->fixed.isNull() &&
+            !(counts(t->control) && owner.contains(letter))) {
+            if (counts(t->control))
+                owner.insert(letter, shownText(text));
+            continue;
+        }
+        const QString shown = shownText(text);
+        open.push_back({t->control, shown, candidates(shown)});
     }
     // The captions with the fewest free letters choose first, a caption the window shows
     // twice last (its second one may go without); then a letter taken by an earlier
@@ -170,6 +186,9 @@ void assignMnemonics(const std::vector<MnemonicTarget>& targets)
         const QChar letter = letterOf.value(i);
         if (!letter.isNull())
             setMarker(o.control, o.shown, letter);
+        else
+            o.control->setProperty("text",
+                                   QString(o.shown).replace(QLatin1Char('&'), QLatin1String("&&")));
     }
 }
 

@@ -229,7 +229,7 @@ private slots:
     void cleanup() { f.reset(); }
 
     void everyWindow_data();
-    void mnemonicsOnEveryButtonAndMenuEntry_data() { everyWindow_data(); }
+    void mnemonicsOnEveryButtonAndMenuEntry_data();
     void mnemonicsOnEveryButtonAndMenuEntry();
     void keysReachTheButtons_data() { everyWindow_data(); }
     void keysReachTheButtons();
@@ -297,9 +297,25 @@ void TestAccess::everyWindow_data()
     QTest::newRow("scales") << ExerciseKind::Scales;
 }
 
+void TestAccess::mnemonicsOnEveryButtonAndMenuEntry_data()
+{
+    QTest::addColumn<ExerciseKind>("kind");
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr", "it", "es"})
+        for (const auto& [name, kind] :
+             {std::pair{"melody", ExerciseKind::Melody},
+              std::pair{"intervals", ExerciseKind::Intervals},
+              std::pair{"chords", ExerciseKind::Chords}, std::pair{"scales", ExerciseKind::Scales}})
+            QTest::addRow("%s, %s", name, language)
+                << kind
+                << (qstrcmp(language, "en") == 0 ? QString() : QString::fromLatin1(language));
+}
+
 void TestAccess::mnemonicsOnEveryButtonAndMenuEntry()
 {
     QFETCH(ExerciseKind, kind);
+    QFETCH(QString, language);
+    const auto restore = startUnderFont(QString(), 0, language);
     ExerciseWindow* w = open(kind);
     QMap<QChar, QString> taken; // letter -> the control that has it
     QStringList problems;
@@ -309,8 +325,10 @@ void TestAccess::mnemonicsOnEveryButtonAndMenuEntry()
     auto check = [&](const QString& name, const QString& caption, bool enabled) {
         const QChar letter = mnemonicOf(caption);
         if (letter.isNull()) {
-            // Only a caption that appears twice may go without (the second "ALL").
-            if (captions.value(shownText(caption)) < 2)
+            // Only a caption that appears twice may go without (the second "ALL"); in
+            // another language a window may have more captions than their letters give
+            // (the assignment gives as many as a matching can), but never one letter twice.
+            if (captions.value(shownText(caption)) < 2 && language.isEmpty())
                 problems << name + " has no mnemonic";
             return;
         }
@@ -327,12 +345,15 @@ void TestAccess::mnemonicsOnEveryButtonAndMenuEntry()
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
         if (b == w->m_stopButton)
             continue; // Escape
-        if (qobject_cast<QCheckBox*>(b) || qobject_cast<PianoKey*>(b) ||
+        if ((qobject_cast<QCheckBox*>(b) && b != w->m_focusBox) || qobject_cast<PianoKey*>(b) ||
             qobject_cast<PlayButton*>(b) || b->objectName().startsWith(QLatin1String("qt_")))
             continue; // the items, the keys, the play buttons, Qt's own parts
         check(b->objectName(), b->text(), b->isEnabled());
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    if (!language.isEmpty())
+        return; // the letters below are the English captions'
+    QCOMPARE(mnemonicOf(w->m_focusBox->text()), QChar('F'));
     // What every window has, under the same letter in all four.
     const QList<QPair<QObject*, char>> shared{{w->m_newButton, 'N'},
                                               {w->m_repeatButton, 'R'},
