@@ -119,6 +119,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_levelMeter->setValue(-60);
     m_levelMeter->setTextVisible(false);
     m_levelMeter->setAccessibleName(tr("Microphone level"));
+    listMicrophones(); // "None" until a microphone is there to choose from
     m_choiceProblem = placed(new QLabel(this), "choiceproblem", 360, 5880, 3615, 495);
     m_choiceProblem->setWordWrap(true);
     QPalette warning = m_choiceProblem->palette();
@@ -300,10 +301,9 @@ void SettingsWindow::listMicrophones()
 {
     m_microphoneBox->clear();
     m_microphoneBox->addItem(tr("None"), QString());
-    if (!m_microphone) {
-        m_microphoneBox->setEnabled(false);
+    m_microphoneBox->setEnabled(m_microphone != nullptr);
+    if (!m_microphone)
         return;
-    }
     const QString current = m_microphone->listening();
     bool listed = current.isEmpty();
     for (const Microphone::Source& source : m_microphone->sources()) {
