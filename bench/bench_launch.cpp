@@ -5,8 +5,8 @@
 //            window)
 //   window   with --key: the window mapped after a key is pressed (XTest) as soon as the
 //            first one shows; with --title, the first whose title contains TITLE
-// then the program's RSS 5 s later, and the CPU it and (with --server PID) the sound server
-// use over the 10 s after that, in % of one core. The program is then ended.
+// then the program's RSS and PSS 5 s later (MiB), and the CPU it and (with --server PID) the sound
+// server use over the 10 s after that, in % of one core. The program is then ended.
 //   bench_launch [--key] [--title TEXT] [--server PID] [--settle S] -- COMMAND [ARGS...]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -91,13 +91,14 @@ double cpuSeconds(long pid)
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-long rssKb(long pid)
+/// The value of @p field ("Rss:", "Pss:") in the process's memory summary, in KiB.
+long memoryKiB(long pid, const std::string& field)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
     std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
+    while (std::getline(rollup, line))
+        if (line.rfind(field, 0) == 0)
+            return std::atol(line.c_str() + field.size());
     return -1;
 }
 
@@ -176,8 +177,8 @@ int main(int argc, char** argv)
                 XTestFakeKeyEvent(display, key, False, CurrentTime);
                 XFlush(display);
             }
-            if (!waitSecond || (!pressKey && windowTitle(display, window).find(wantedTitle) !=
-                                                 std::string::npos))
+            if (!waitSecond ||
+                (!pressKey && windowTitle(display, window).find(wantedTitle) != std::string::npos))
                 windowMs = at;
             continue;
         }
@@ -193,7 +194,8 @@ int main(int argc, char** argv)
     }
 
     std::this_thread::sleep_for(std::chrono::duration<double>(settle));
-    const long rss = rssKb(child);
+    const long rss = memoryKiB(child, "Rss:");
+    const long pss = memoryKiB(child, "Pss:");
     constexpr double kWindow = 10;
     const double cpu0 = cpuSeconds(child);
     const double server0 = serverPid > 0 ? cpuSeconds(serverPid) : 0;
@@ -203,7 +205,9 @@ int main(int argc, char** argv)
     std::printf("first window %.0f ms", firstMs);
     if (waitSecond)
         std::printf(", %s %.0f ms", pressKey ? "after the key" : "titled", windowMs);
-    std::printf(", RSS %.1f MB, idle CPU %.2f %%", rss / 1024.0,
+    // MiB, as the kernel counts: a shared library is in the RSS of every process that maps
+    // it, and in the PSS by its share.
+    std::printf(", RSS %.1f MiB, PSS %.1f MiB, idle CPU %.2f %%", rss / 1024.0, pss / 1024.0,
                 (cpu1 - cpu0) / kWindow * 100.0);
     if (serverPid > 0)
         std::printf(", sound server %.2f %%", (server1 - server0) / kWindow * 100.0);
