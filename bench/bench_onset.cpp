@@ -3,7 +3,8 @@
 // The recording's own latency, as the server reports it, is taken off. Ten notes; the
 // median and the worst, and whether any note dropped out. Needs the null sink
 // (tools/null-sound-server.sh, PULSE_SERVER).
-//   bench_onset [REQUEST_FRAMES LATENCY_FRAMES [fixed]]   another stream buffer than the
+//   bench_onset [rest] [REQUEST_FRAMES LATENCY_FRAMES [fixed]]   "rest": each note after the
+//   output rested (two seconds of silence); the numbers: another stream buffer than the
 //   program's, kept as asked (not grown after underruns); "fixed": the sink's latency is
 //   left alone (no PA_STREAM_ADJUST_LATENCY)
 #include "sharedsynth.h"
@@ -42,6 +43,13 @@ template <typename Use> void withStream(Use use)
 
 int main(int argc, char** argv)
 {
+    // "rest": every note waits until the output rests after the one before it, as the first
+    // note after a pause in an exercise does.
+    const bool afterRest = argc >= 2 && std::string(argv[1]) == "rest";
+    if (afterRest) {
+        --argc;
+        ++argv;
+    }
     qortmidi::SynthConfig config;
     if (argc >= 3) {
         config.pulse.requestFrames = std::atoi(argv[1]);
@@ -110,8 +118,22 @@ int main(int argc, char** argv)
     });
 
     std::vector<double> delays;
+    int rested = 0;
     for (int n = 0; n < 10; ++n) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (afterRest) {
+            qortmidi::SharedSynth& shared = qortmidi::SharedSynth::instance();
+            for (int i = 0; i < 60; ++i) {
+                {
+                    std::lock_guard guard(shared.mutex());
+                    if (shared.audioState() == qortmidi::AudioState::Resting) {
+                        ++rested;
+                        break;
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
         const Clock::time_point sent = Clock::now();
         armed = true;
         driver.send(handle, 0x00644590); // A4
@@ -138,6 +160,8 @@ int main(int argc, char** argv)
         underruns = out.underruns();
         latencyNow = out.latencyFrames();
     });
+    if (afterRest)
+        std::printf("each note after the output rested (%d of 10 waited for it): ", rested);
     std::printf("note-on to first sample, %zu notes: median %.1f ms, worst %.1f ms; "
                 "notes with dropouts %d, underruns %d (request %d, latency %d frames%s; "
                 "granted buffer %.1f ms + sink %.1f ms; at the end %d frames)\n",

@@ -142,6 +142,17 @@ std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buff
     return out;
 }
 
+void PulseOutput::setCorked(bool corked)
+{
+    pa_threaded_mainloop_lock(m_loop);
+    // What was queued stays: a note after the rest waits behind the same buffer as any
+    // other (flushing it made the server prebuffer again, which waited longer).
+    if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY)
+        if (pa_operation* op = pa_stream_cork(m_stream, corked ? 1 : 0, nullptr, nullptr))
+            pa_operation_unref(op);
+    pa_threaded_mainloop_unlock(m_loop);
+}
+
 PulseOutput::GrantedLatency PulseOutput::granted() const
 {
     GrantedLatency latency;

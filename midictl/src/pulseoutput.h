@@ -71,6 +71,9 @@ public:
         unsigned sinkUsec = 0;
     };
     GrantedLatency granted() const;
+    /// Corks the stream (the server asks for nothing, the stream stays connected, what was
+    /// queued stays) or lets it play again. Sends one command and waits for no answer.
+    void setCorked(bool corked);
     /// True once the connection or the stream failed: the server went away or dropped us.
     bool lost() const { return m_lost.load(std::memory_order_relaxed); }
     /// The server as it names itself: "PipeWire" for PipeWire's pulse server, else

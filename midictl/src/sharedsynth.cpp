@@ -58,9 +58,15 @@ void SharedSynth::keepAudio()
                 m_lastAudioAttempt = now;
                 // What sounded would come back frozen in the stopped synth.
                 fluid_synth_all_sounds_off(engine->synth(), -1);
-            } else if (engine->silentFor(kSilenceBeforePause)) {
-                dropped = engine->takeAudio();
-                engine->setPaused(true);
+            } else if (!engine->audioCorked() && engine->silentFor(kSilenceBeforePause)) {
+                // Our own stream rests corked, connected: the next note sounds at once.
+                // FluidSynth's drivers cannot, and are closed.
+                if (engine->corkAudio()) {
+                    m_changed.notify_all();
+                } else {
+                    dropped = engine->takeAudio();
+                    engine->setPaused(true);
+                }
             }
         }
         if (dropped) {
@@ -161,9 +167,12 @@ AudioState SharedSynth::audioState() const
 {
     if (!m_engine)
         return AudioState::Missing;
-    if (m_engine->audioOpen())
+    if (m_engine->audioOpen()) {
         // A connection that failed is gone from now on, before the keeper takes it away.
-        return m_engine->audioLost() ? AudioState::Gone : AudioState::Playing;
+        if (m_engine->audioLost())
+            return AudioState::Gone;
+        return m_engine->audioCorked() ? AudioState::Resting : AudioState::Playing;
+    }
     if (m_engine->audioPaused())
         return AudioState::Resting;
     return m_down;

@@ -33,6 +33,8 @@ int SynthDriver::send(std::int32_t handle, std::int32_t message)
     const bool noteOn = m->kind() == 0x90 && m->data2 != 0;
     if (!engine->dispatch(*m))
         return result::InvalidParam;
+    if (noteOn && engine->audioCorked() && !engine->audioLost())
+        engine->uncorkAudio(); // resting connected: it plays again at once
     if (!noteOn || (engine->audioOpen() && !engine->audioLost()))
         return result::Ok;
     // The output rests or is away: the keeper starts it, and the note sounds as soon as it

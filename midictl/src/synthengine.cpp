@@ -193,10 +193,12 @@ void SynthEngine::installAudio(std::unique_ptr<AudioOutput> output)
     m_audioName = output->name;
     m_output = std::move(output);
     m_paused = false;
+    m_corked = false;
 }
 
 std::unique_ptr<AudioOutput> SynthEngine::takeAudio()
 {
+    m_corked = false;
     // A latency grown after underruns is kept for the next stream.
     if (m_output && m_output->pulse)
         m_config.pulse.startLatencyFrames = m_output->pulse->latencyFrames();
@@ -207,6 +209,8 @@ bool SynthEngine::audioAlive() const
 {
     if (!m_output)
         return false;
+    if (m_corked)
+        return true; // asks for nothing on purpose
     const Clock::time_point last{Clock::duration{m_lastRender.load(std::memory_order_relaxed)}};
     return Clock::now() - last < kSilentForDead;
 }
@@ -232,6 +236,27 @@ void SynthEngine::followSoundfontChoice()
         if (m_programs[static_cast<std::size_t>(ch)] >= 0)
             fluid_synth_program_change(m_synth, ch, m_programs[static_cast<std::size_t>(ch)]);
     malloc_trim(0);
+}
+
+bool SynthEngine::corkAudio()
+{
+    if (!m_output || !m_output->pulse)
+        return false;
+    m_output->pulse->setCorked(true);
+    m_corked = true;
+    return true;
+}
+
+void SynthEngine::uncorkAudio()
+{
+    if (!m_corked || !m_output || !m_output->pulse)
+        return;
+    m_corked = false;
+    // Rendering starts again now: neither silent nor dead since the rest.
+    const auto now = Clock::now().time_since_epoch().count();
+    m_lastRender.store(now, std::memory_order_relaxed);
+    m_lastHeard.store(now, std::memory_order_relaxed);
+    m_output->pulse->setCorked(false);
 }
 
 void SynthEngine::pauseAudio()

@@ -76,6 +76,13 @@ public:
     bool audioAlive() const;
     /// True once the output's connection to its server failed.
     bool audioLost() const { return m_output && m_output->lost(); }
+    /// Rests without closing: our PulseAudio stream is corked, connected, its queue kept,
+    /// so the first note after the rest sounds as soon as any other. False for an output
+    /// that cannot be corked (FluidSynth's drivers): pauseAudio() closes those.
+    bool corkAudio();
+    /// Plays again after corkAudio(): one command to the server, no wait.
+    void uncorkAudio();
+    bool audioCorked() const { return m_corked; }
     /// Stops rendering after a silence: the audio output goes, the synth stays.
     void pauseAudio();
     /// True while paused for silence; the next note-on resumes.
@@ -112,6 +119,7 @@ private:
     std::atomic<std::chrono::steady_clock::rep> m_lastRender{0};
     std::atomic<std::chrono::steady_clock::rep> m_lastHeard{0};
     bool m_paused = false;
+    bool m_corked = false;
 };
 
 } // namespace qortmidi

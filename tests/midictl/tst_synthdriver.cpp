@@ -263,27 +263,34 @@ TEST_F(RealSynth, SoundsTheRightPitchesAndNothingBeforeTheNoteOn)
                 20.0 * std::log10(ordano::testing::peak(heard)));
 }
 
-TEST_F(RealSynth, SilenceStopsTheAudioAndTheNextNoteStartsItAgain)
+// After a silence the output rests: our own stream corked, still connected, so that the
+// next note sounds as soon as any other; the note wakes it.
+TEST_F(RealSynth, SilenceRestsTheStreamCorkedAndTheNextNoteSoundsAtOnce)
 {
     qortmidi::SynthDriver driver;
     std::int32_t handle = 0;
     ASSERT_EQ(driver.open(handle), 0);
     qortmidi::SharedSynth& shared = qortmidi::SharedSynth::instance();
-    // Nothing sounds (earlier notes are let go): within three seconds the output pauses.
+    // Nothing sounds (earlier notes are let go): within three seconds the output rests.
     for (int note = 0; note < 128; ++note)
         driver.send(handle, 0x80 | (note << 8));
-    bool paused = false;
-    for (int i = 0; i < 40 && !paused; ++i) {
-        std::this_thread::sleep_for(100ms);
+    bool resting = false;
+    auto state = [&shared] {
         std::lock_guard lock(shared.mutex());
-        paused = shared.current()->audioPaused();
+        return shared.audioState();
+    };
+    for (int i = 0; i < 40 && !resting; ++i) {
+        std::this_thread::sleep_for(100ms);
+        resting = state() == qortmidi::AudioState::Resting;
     }
-    ASSERT_TRUE(paused) << "the audio output still runs after 4 s of silence";
-    ASSERT_EQ(driver.open(handle), 0); // an open does not wake it
+    ASSERT_TRUE(resting) << "the audio output still runs after 4 s of silence";
     {
         std::lock_guard lock(shared.mutex());
-        EXPECT_TRUE(shared.current()->audioPaused());
+        EXPECT_TRUE(shared.current()->audioCorked());
+        EXPECT_NE(shared.current()->pulseOutput(), nullptr); // connected all along
     }
+    ASSERT_EQ(driver.open(handle), 0); // an open does not wake it
+    EXPECT_EQ(state(), qortmidi::AudioState::Resting);
 
     AudioCapture capture;
     ASSERT_TRUE(capture.start()) << capture.error();
@@ -296,6 +303,11 @@ TEST_F(RealSynth, SilenceStopsTheAudioAndTheNextNoteStartsItAgain)
     EXPECT_NEAR(ordano::testing::fundamentalHz(heard, onset + kRate / 20, 16384, kRate), 440.0,
                 4.4);
     EXPECT_LT(ordano::testing::longestSilentRun(heard, onset + kRate / 100, kRate / 2), 16u);
+    {
+        std::lock_guard lock(shared.mutex());
+        EXPECT_FALSE(shared.current()->audioCorked());
+    }
+    EXPECT_EQ(state(), qortmidi::AudioState::Playing);
     driver.send(handle, 0x00004580);
 }
 
