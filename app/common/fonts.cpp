@@ -3,6 +3,8 @@
 #include "common/twips.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 // Which font the desktop gives, and whether a desktop gives one at all.
 #include <private/qgenericunixthemes_p.h>
@@ -23,7 +25,7 @@ double scaledPoints(double points)
 
 QFont designedBaseFont()
 {
-    QFont f(QStringLiteral("MS Sans Serif"));
+    QFont f(installedFamily(QStringLiteral("MS Sans Serif")));
     f.setPointSizeF(8);
     return f;
 }
@@ -49,11 +51,37 @@ void useDesktopFont()
 
 QFont designFont(const QString& family, double points, bool italic, bool bold)
 {
-    QFont f(family);
+    QFont f(installedFamily(family));
     f.setPointSizeF(scaledPoints(points));
     f.setItalic(italic);
     f.setBold(bold);
     return f;
+}
+
+QString installedFamily(const QString& family)
+{
+    // Resolved once per family: the first of its substitutes that is installed, so that
+    // painting never searches for a fallback of a font the system lacks.
+    static QHash<QString, QString> resolved;
+    if (const auto it = resolved.constFind(family); it != resolved.constEnd())
+        return *it;
+    // As the system spells them (Qt keeps substitutes in lower case).
+    static const QHash<QString, QString> installed = [] {
+        QHash<QString, QString> names;
+        for (const QString& name : QFontDatabase::families())
+            names.insert(name.toLower(), name);
+        return names;
+    }();
+    QString found = installed.value(family.toLower(), family);
+    if (!installed.contains(family.toLower()))
+        for (const QString& candidate : QFont::substitutes(family))
+            if (const auto it = installed.constFind(candidate.toLower());
+                it != installed.constEnd()) {
+                found = *it;
+                break;
+            }
+    resolved.insert(family, found);
+    return found;
 }
 
 void installFontSubstitutes()

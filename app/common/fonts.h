@@ -5,12 +5,15 @@
 namespace ordano {
 
 /// A font of the design's family and size, the size grown as the layout grid grows with
-/// the desktop's font; families missing on Linux ("Tempus Sans ITC", "MS Sans Serif") fall
-/// back to close ones, see installFontSubstitutes().
+/// the desktop's font; families missing on Linux ("Tempus Sans ITC", "MS Sans Serif") are
+/// replaced by the first installed of their substitutes, see installFontSubstitutes().
 QFont designFont(const QString& family, double points, bool italic = false, bool bold = false);
 /// A size of the design in points, grown with the layout grid.
 double scaledPoints(double points);
 void installFontSubstitutes();
+/// @p family if installed, else the first of its substitutes that is (the family itself
+/// when none is).
+QString installedFamily(const QString& family);
 /// The font the windows are designed for: 8-point MS Sans Serif, as substituted here.
 QFont designedBaseFont();
 /// The application's font: the desktop's, where a platform theme gives one (qt6ct, KDE,

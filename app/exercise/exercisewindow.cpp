@@ -235,7 +235,7 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     m_percentLabel = makeLabel(m_scoreFrame, QStringLiteral("Label7"), QStringLiteral("0"));
     m_percentSign = makeLabel(m_scoreFrame, QStringLiteral("Label6"), QStringLiteral("%"));
     for (QLabel* big : {m_percentLabel, m_percentSign}) {
-        QFont f(QStringLiteral("MS Sans Serif"));
+        QFont f(installedFamily(QStringLiteral("MS Sans Serif")));
         f.setPointSizeF(scaledPoints(24));
         big->setFont(f);
         big->setAlignment(Qt::AlignCenter);

@@ -4,6 +4,7 @@
 #include "support/soundcheck.h"
 
 #include "common/feedbackplayer.h"
+#include "common/fonts.h"
 #include "common/slider.h"
 #include "shell/app.h"
 
@@ -31,6 +32,8 @@ private slots:
     void soundFilesAreFoundByBareNameOnly();
     void realPlayerSoundsRightWavIntoTheSink();
     void playWithoutSoundServerDoesNothing();
+    void designFontsAreInstalledFamilies_data();
+    void designFontsAreInstalledFamilies();
 };
 
 void TestControls::sliderKeepsItsDesign()
@@ -169,6 +172,33 @@ int playWithoutSoundServer()
     player.setCommand(QStringLiteral("play"));
     player.setCommand(QStringLiteral("close"));
     return player.command() == QLatin1String("close") ? 0 : 3;
+}
+
+void TestControls::designFontsAreInstalledFamilies_data()
+{
+    // The fonts the set-up installs (fonts-liberation2, fonts-comic-neue, fonts-dejavu-core).
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("installed");
+    QTest::newRow("the designed base font") << "MS Sans Serif"
+                                            << "Liberation Sans";
+    QTest::newRow("the product's name") << "Tempus Sans ITC"
+                                        << "Comic Neue";
+    QTest::newRow("the contact line") << "Times New Roman"
+                                      << "Liberation Serif";
+    QTest::newRow("an installed family stays") << "DejaVu Sans"
+                                               << "DejaVu Sans";
+    QTest::newRow("no substitute installed: itself") << "No Such Family"
+                                                     << "No Such Family";
+}
+
+// A design family the system lacks is replaced, once, by the first of its substitutes
+// that is installed: painting never searches for a fallback.
+void TestControls::designFontsAreInstalledFamilies()
+{
+    QFETCH(QString, design);
+    QFETCH(QString, installed);
+    QCOMPARE(installedFamily(design), installed);
+    QCOMPARE(designFont(design, 10).family(), installed);
 }
 
 int main(int argc, char* argv[])
