@@ -1,5 +1,7 @@
 #include "common/focusdraw.h"
 
+#include "common/notenames.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -11,20 +13,6 @@ namespace {
 // answer keeps: two right answers in a row take a single miss almost all the way back.
 constexpr double kMissAdds = 3;
 constexpr double kRightKeeps = 0.5;
-
-/// A melody's note names as the history writes them ("C # D": the reveal's "C #" keeps its
-/// blank), one name per note without blanks ("C#", "D").
-QStringList noteNames(const QString& melody)
-{
-    QStringList names;
-    for (const QString& token : melody.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (token == QLatin1String("#") && !names.isEmpty())
-            names.last() += token;
-        else
-            names << token;
-    }
-    return names;
-}
 
 } // namespace
 
@@ -52,8 +40,8 @@ std::vector<std::vector<bool>> resultsPerItem(const QStringList& items,
             add(it->asked, it->right);
             continue;
         }
-        const QStringList asked = noteNames(it->asked);
-        const QStringList answered = noteNames(it->answered);
+        const QStringList asked = storedNoteNames(it->asked);
+        const QStringList answered = storedNoteNames(it->answered);
         for (qsizetype i = 0; i < asked.size(); ++i)
             add(asked[i], i < answered.size() && answered[i] == asked[i]);
     }

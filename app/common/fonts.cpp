@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 #include <QStringList>
 // Which font the desktop gives, and whether a desktop gives one at all.
@@ -21,6 +22,13 @@ double scaledPoints(double points)
     // By the smaller of the grid's two scales: a tall font (Noto Sans) grows the grid more
     // down than across, and a text of the design's size must fit its box both ways.
     return points * std::min(twipScale().across, twipScale().down);
+}
+
+QFont fittedFont(QFont font, const QString& text, int width, double leastPoints, double step)
+{
+    while (font.pointSizeF() > leastPoints && QFontMetrics(font).horizontalAdvance(text) > width)
+        font.setPointSizeF(font.pointSizeF() - step);
+    return font;
 }
 
 QFont designedBaseFont()

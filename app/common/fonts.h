@@ -8,6 +8,10 @@ namespace ordano {
 /// the desktop's font; families missing on Linux ("Tempus Sans ITC", "MS Sans Serif") are
 /// replaced by the first installed of their substitutes, see installFontSubstitutes().
 QFont designFont(const QString& family, double points, bool italic = false, bool bold = false);
+/// @p font made smaller by @p step points at a time, down to @p leastPoints, until @p text
+/// fits @p width pixels on one line: a longer word (another language, other note names)
+/// in a smaller size rather than cut.
+QFont fittedFont(QFont font, const QString& text, int width, double leastPoints, double step = 0.5);
 /// A size of the design in points, grown with the layout grid.
 double scaledPoints(double points);
 void installFontSubstitutes();

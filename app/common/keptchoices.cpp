@@ -44,12 +44,6 @@ void KeptChoices::saveNow()
         save();
 }
 
-void KeptChoices::add(Entry entry, const std::function<void()>& connectChanged)
-{
-    m_entries.push_back(std::move(entry));
-    m_connections.push_back(connectChanged);
-}
-
 void KeptChoices::keepTicks(const QString& key, std::vector<QCheckBox*> boxes)
 {
     Entry e;
@@ -76,10 +70,11 @@ void KeptChoices::keepTicks(const QString& key, std::vector<QCheckBox*> boxes)
         for (std::size_t i = 0; i < boxes.size(); ++i)
             boxes[i]->setChecked(ticked[i]);
     };
-    add(std::move(e), [this, boxes] {
+    e.connectChanged = [this, boxes] {
         for (QCheckBox* b : boxes)
             connect(b, &QCheckBox::toggled, this, &KeptChoices::saveSoon);
-    });
+    };
+    m_entries.push_back(std::move(e));
 }
 
 void KeptChoices::keepOption(const QString& key, std::vector<QAbstractButton*> options)
@@ -97,10 +92,11 @@ void KeptChoices::keepOption(const QString& key, std::vector<QAbstractButton*> o
         if (isInt(v, &i) && i >= 0 && i < static_cast<int>(options.size()))
             options[static_cast<std::size_t>(i)]->setChecked(true);
     };
-    add(std::move(e), [this, options] {
+    e.connectChanged = [this, options] {
         for (QAbstractButton* b : options)
             connect(b, &QAbstractButton::toggled, this, &KeptChoices::saveSoon);
-    });
+    };
+    m_entries.push_back(std::move(e));
 }
 
 void KeptChoices::keepTicked(const QString& key, QAbstractButton* box)
@@ -113,8 +109,10 @@ void KeptChoices::keepTicked(const QString& key, QAbstractButton* box)
         if (isInt(v, &i) && (i == 0 || i == 1))
             box->setChecked(i == 1);
     };
-    add(std::move(e),
-        [this, box] { connect(box, &QAbstractButton::toggled, this, &KeptChoices::saveSoon); });
+    e.connectChanged = [this, box] {
+        connect(box, &QAbstractButton::toggled, this, &KeptChoices::saveSoon);
+    };
+    m_entries.push_back(std::move(e));
 }
 
 void KeptChoices::keepItem(const QString& key, QComboBox* combo)
@@ -133,9 +131,10 @@ void KeptChoices::keepItem(const QString& key, QComboBox* combo)
         if (isInt(v, &i) && i >= 0 && i < combo->count())
             combo->setCurrentIndex(i);
     };
-    add(std::move(e), [this, combo] {
+    e.connectChanged = [this, combo] {
         connect(combo, &QComboBox::currentIndexChanged, this, &KeptChoices::saveSoon);
-    });
+    };
+    m_entries.push_back(std::move(e));
 }
 
 void KeptChoices::keepValue(const QString& key, QSlider* slider)
@@ -148,8 +147,10 @@ void KeptChoices::keepValue(const QString& key, QSlider* slider)
         if (isInt(v, &i) && i >= slider->minimum() && i <= slider->maximum())
             slider->setValue(i);
     };
-    add(std::move(e),
-        [this, slider] { connect(slider, &QSlider::valueChanged, this, &KeptChoices::saveSoon); });
+    e.connectChanged = [this, slider] {
+        connect(slider, &QSlider::valueChanged, this, &KeptChoices::saveSoon);
+    };
+    m_entries.push_back(std::move(e));
 }
 
 void KeptChoices::restore()
@@ -165,8 +166,8 @@ void KeptChoices::restore()
         }
     }
     m_restored = true;
-    for (const auto& connectChanged : m_connections)
-        connectChanged();
+    for (const Entry& e : m_entries)
+        e.connectChanged();
 }
 
 void KeptChoices::saveSoon()
@@ -218,6 +219,16 @@ std::optional<int> keptSetting(const QSettings& settings, const SoundSetting& s)
 
 } // namespace
 
+QString writtenOrWhyNot(QSettings& settings)
+{
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return {};
+    return QCoreApplication::translate("ordano::SettingsWindow",
+                                       "the settings file %1 cannot be written")
+        .arg(settings.fileName());
+}
+
 void keepSoundSettings()
 {
     QSettings settings;
@@ -250,12 +261,7 @@ QString keepNoteNaming(NoteNaming naming)
     for (const auto& [n, word] : kNamings)
         if (n == naming)
             settings.setValue(QLatin1String(kNoteNamingKey), QLatin1String(word));
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return {};
-    return QCoreApplication::translate("ordano::SettingsWindow",
-                                       "the settings file %1 cannot be written")
-        .arg(settings.fileName());
+    return writtenOrWhyNot(settings);
 }
 
 void restoreNoteNaming(const QLocale& locale)

@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QSettings;
 class QComboBox;
 class QSlider;
 
@@ -47,17 +48,20 @@ private:
         QString key;
         std::function<QVariant()> read;
         std::function<void(const QVariant&)> apply;
+        std::function<void()> connectChanged; // keeps every later change of the control
     };
-    void add(Entry entry, const std::function<void()>& connectChanged);
     void saveSoon();
     void save();
 
     QString m_group;
     std::vector<Entry> m_entries;
-    std::vector<std::function<void()>> m_connections;
     bool m_restored = false;
     bool m_saveQueued = false;
 };
+
+/// Writes what @p settings holds to its file now; empty when it was written, else why not
+/// ("the settings file FILE cannot be written"), for the settings window to say.
+QString writtenOrWhyNot(QSettings& settings);
 
 /// The settings window's channel, instrument, volume and pan: kept when it applies them,
 /// given back to the run's settings where a value was kept (and is in its range).

@@ -3,9 +3,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-#include <QHash>
-
 #include <array>
+#include <vector>
 
 namespace ordano {
 
@@ -67,14 +66,17 @@ const std::array<Pattern, 24> kPatterns{{
 
 QString shownLibraryText(const std::string& english)
 {
+    // Compiled once, in the table's order.
+    static const std::vector<QRegularExpression> compiled = [] {
+        std::vector<QRegularExpression> list;
+        for (const Pattern& p : kPatterns)
+            list.emplace_back(QRegularExpression::anchoredPattern(QString::fromUtf8(p.english)));
+        return list;
+    }();
     const QString text = QString::fromStdString(english);
-    for (const Pattern& p : kPatterns) {
-        static thread_local QHash<const char*, QRegularExpression> compiled;
-        auto it = compiled.find(p.english);
-        if (it == compiled.end())
-            it = compiled.insert(p.english, QRegularExpression(QRegularExpression::anchoredPattern(
-                                                QString::fromUtf8(p.english))));
-        const QRegularExpressionMatch m = it->match(text);
+    for (std::size_t i = 0; i < kPatterns.size(); ++i) {
+        const Pattern& p = kPatterns[i];
+        const QRegularExpressionMatch m = compiled[i].match(text);
         if (!m.hasMatch())
             continue;
         QString shown = QCoreApplication::translate("Library", p.shown);

@@ -84,23 +84,33 @@ QString revealNoteName(int pitchClass)
     return name;
 }
 
-QString shownNoteNames(const QString& stored)
+QString letterName(int pitchClass)
+{
+    return QString::fromLatin1(kLetters[static_cast<std::size_t>(pitchClassOf(pitchClass))]);
+}
+
+QStringList storedNoteNames(const QString& stored)
 {
     // The reveal's "C #" is one note: the blank before a sharp joins rather than parts.
-    QStringList tokens;
-    for (const QString& t : stored.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (t == QLatin1String("#") && !tokens.isEmpty())
-            tokens.last() += t;
+    QStringList names;
+    for (const QString& token : stored.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (token == QLatin1String("#") && !names.isEmpty())
+            names.last() += token;
         else
-            tokens << t;
+            names << token;
     }
+    return names;
+}
+
+QString shownNoteNames(const QString& stored)
+{
     QStringList shown;
-    for (const QString& t : tokens) {
+    for (const QString& name : storedNoteNames(stored)) {
         int pc = -1;
         for (std::size_t i = 0; i < kLetters.size(); ++i)
-            if (t == QLatin1String(kLetters[i]))
+            if (name == QLatin1String(kLetters[i]))
                 pc = static_cast<int>(i);
-        shown << (pc >= 0 ? noteName(pc) : t);
+        shown << (pc >= 0 ? noteName(pc) : name);
     }
     return shown.join(QLatin1Char(' '));
 }

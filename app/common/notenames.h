@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace ordano {
 
@@ -20,6 +21,11 @@ QString noteName(int pitchClass);
 /// The melody's reveal form of it: the reveal's blank before a sharp ("C #", "Do #"),
 /// none in "A#", as the reveal has always written them.
 QString revealNoteName(int pitchClass);
+/// The English letter name the history keeps: "C", "C#", ... "B".
+QString letterName(int pitchClass);
+/// A melody as the history writes it ("C # D": the reveal's "C #" keeps its blank), one
+/// name per note without blanks ("C#", "D").
+QStringList storedNoteNames(const QString& stored);
 /// Stored English note names ("C # E", "F#", "B") in the names shown now.
 QString shownNoteNames(const QString& stored);
 

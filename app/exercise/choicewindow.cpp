@@ -136,19 +136,23 @@ void ChoiceWindow::keepOwnChoices(KeptChoices& kept)
     keepMoreChoices(kept);
 }
 
+QString ChoiceWindow::storedRoot() const
+{
+    return questionRootNote() > 0 ? rootName(questionRootNote()) : QString();
+}
+
 void ChoiceWindow::countQuestion(int question)
 {
     addQuestions(1);
-    const QString root = questionRootNote() > 0 ? rootName(questionRootNote()) : QString();
-    questionAsked({m_itemNames.value(question), root, questionNotes(), 1});
+    questionAsked({m_itemNames.value(question), storedRoot(), questionNotes(), 1});
 }
 
 void ChoiceWindow::answer(int index, int question)
 {
     if (m_fields.answered)
         return;
-    const QString root = questionRootNote() > 0 ? rootName(questionRootNote()) : QString();
-    giveFeedback(index == question, 1, m_itemNames.value(question), root, m_itemNames.value(index));
+    giveFeedback(index == question, 1, m_itemNames.value(question), storedRoot(),
+                 m_itemNames.value(index));
 }
 
 } // namespace ordano

@@ -74,6 +74,8 @@ protected:
     void startNew();
     /// A test-mode answer: judged once per question.
     void answer(int index, int question);
+    /// The question's root as the history names it ("F#"), empty while there is none.
+    QString storedRoot() const;
     /// A test question @p question was drawn and counted: named for the progress history.
     void countQuestion(int question);
     /// The item of a new question among the ticked ones (not empty).

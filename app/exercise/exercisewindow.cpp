@@ -102,14 +102,9 @@ void setPointSize(QWidget* w, double points)
 void fitOnOneLine(QLabel* label, const QString& text, double points)
 {
     QFont f = label->font();
-    double size = scaledPoints(points);
-    f.setPointSizeF(size);
-    const int room = label->contentsRect().width() - 2 * label->margin();
-    while (size > scaledPoints(9) && QFontMetrics(f).horizontalAdvance(text.trimmed()) > room) {
-        size -= 0.5;
-        f.setPointSizeF(size);
-    }
-    label->setFont(f);
+    f.setPointSizeF(scaledPoints(points));
+    label->setFont(fittedFont(
+        f, text.trimmed(), label->contentsRect().width() - 2 * label->margin(), scaledPoints(9)));
 }
 
 } // namespace
@@ -424,12 +419,8 @@ void ExerciseWindow::placeSharedControls(const Layout& l)
         QToolButton* button = m_navigationButtons[i];
         place(button, QRect(l.navigationLefts[i], l.navigationTop, 735, 735));
         // A longer name (another language) in a smaller size rather than cut.
-        QFont small = button->font();
-        while (small.pointSizeF() > scaledPoints(5.5) &&
-               QFontMetrics(small).horizontalAdvance(shownText(button->text())) >
-                   button->width() - 6)
-            small.setPointSizeF(small.pointSizeF() - 0.25);
-        button->setFont(small);
+        button->setFont(fittedFont(button->font(), shownText(button->text()), button->width() - 6,
+                                   scaledPoints(5.5), 0.25));
     }
 }
 

@@ -12,8 +12,6 @@ namespace ordano {
 
 namespace {
 constexpr int kBelowFixedC = 59; // "Fixed C", item 1, is note 60
-const std::array<const char*, 12> kNames{"C",  "C#", "D",  "D#", "E",  "F",
-                                         "F#", "G",  "G#", "A",  "A#", "B"};
 } // namespace
 
 int baseRoot(int item, RandomSource& random)
@@ -27,7 +25,7 @@ int baseRoot(int item, RandomSource& random)
 
 QString rootName(int note)
 {
-    return QString::fromLatin1(kNames[static_cast<std::size_t>(((note % 12) + 12) % 12)]);
+    return letterName(note);
 }
 
 QStringList rootBoxItems()

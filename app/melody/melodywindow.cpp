@@ -402,7 +402,7 @@ QStringList MelodyWindow::historyNoteNames()
     // As the history writes each note, without the reveal's blank ("C#").
     QStringList names;
     for (int pc = 0; pc < 12; ++pc)
-        names << melodyNoteName(pc).remove(QLatin1Char(' '));
+        names << letterName(pc);
     return names;
 }
 
@@ -491,14 +491,10 @@ void MelodyWindow::revealAnswer()
     // Up to five notes stand on one line at 18 points, more wrap onto two at 10; a line
     // too long for the display (five sharps) gets a smaller size rather than being cut.
     const bool wraps = notes.size() > 5;
-    double points = scaledPoints(wraps ? 10 : 18);
-    f.setPointSizeF(points);
-    while (!wraps && points > scaledPoints(9) &&
-           QFontMetrics(f).horizontalAdvance(text.trimmed()) >
-               m_answerLabel->contentsRect().width()) {
-        points -= 1;
-        f.setPointSizeF(points);
-    }
+    f.setPointSizeF(scaledPoints(wraps ? 10 : 18));
+    if (!wraps)
+        f = fittedFont(f, text.trimmed(), m_answerLabel->contentsRect().width(), scaledPoints(9),
+                       1);
     m_answerLabel->setFont(f);
     m_answerLabel->setWordWrap(wraps);
     m_answerLabel->setText(text);

@@ -80,11 +80,7 @@ void PianoKey::paintEvent(QPaintEvent*)
     }
     // "Sol#" on a black key: smaller rather than cut.
     const QString shown = readingLeftToRight(m_noteName);
-    for (double points = name.pointSizeF();
-         points > scaledPoints(5) && QFontMetrics(name).horizontalAdvance(shown) > width() - 2;
-         points -= 0.5)
-        name.setPointSizeF(points - 0.5);
-    p.setFont(name);
+    p.setFont(fittedFont(name, shown, width() - 2, scaledPoints(5)));
     p.setPen(m_black ? Qt::white : QColor(20, 20, 20));
     p.drawText(textArea, Qt::AlignHCenter | Qt::AlignBottom, shown);
 }

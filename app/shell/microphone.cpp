@@ -347,6 +347,7 @@ QList<Microphone::Source> Microphone::sources() const
 
 void Microphone::listen(const QString& name)
 {
+    m_listening = name;
     {
         QMutexLocker lock(&m_listener->mutex);
         m_listener->description = name;
@@ -359,10 +360,7 @@ void Microphone::listen(const QString& name)
 
 QString Microphone::listening() const
 {
-    pa_threaded_mainloop_lock(m_listener->loop);
-    const QString name = QString::fromStdString(m_listener->wanted);
-    pa_threaded_mainloop_unlock(m_listener->loop);
-    return name;
+    return m_listening;
 }
 
 QString Microphone::statusText() const

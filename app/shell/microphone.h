@@ -50,6 +50,7 @@ signals:
 private:
     struct Listener;
     std::unique_ptr<Listener> m_listener;
+    QString m_listening; // what listen() was given: read without the stream's lock
 };
 
 } // namespace ordano

@@ -1,5 +1,7 @@
 #include "shell/outputchoice.h"
 
+#include "common/keptchoices.h"
+
 #include <qortmidi/Outputs.h>
 
 #include <QCoreApplication>
@@ -67,12 +69,7 @@ QString saveMicrophoneChoice(const QString& source)
 {
     QSettings settings;
     settings.setValue(kMicrophoneKey, source);
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return {};
-    return QCoreApplication::translate("ordano::SettingsWindow",
-                                       "the settings file %1 cannot be written")
-        .arg(settings.fileName());
+    return writtenOrWhyNot(settings);
 }
 
 QString saveOutputChoice(const SavedOutputChoice& choice)
@@ -81,12 +78,7 @@ QString saveOutputChoice(const SavedOutputChoice& choice)
     settings.setValue(kOutputKey, choice.output);
     settings.setValue(kSoundfontKey, choice.soundfont);
     settings.setValue(kMidiInputKey, choice.midiInput);
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return {};
-    return QCoreApplication::translate("ordano::SettingsWindow",
-                                       "the settings file %1 cannot be written")
-        .arg(settings.fileName());
+    return writtenOrWhyNot(settings);
 }
 
 void applySavedOutputChoice()
