@@ -1401,6 +1401,10 @@ mistakes</source>
         <source>No microphone: no sound server answered</source>
         <translation>Kein Mikrofon: kein Soundserver antwortet</translation>
     </message>
+    <message>
+        <source>No microphone: it cannot be loaded (%1)</source>
+        <translation>Kein Mikrofon: es lässt sich nicht laden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ordano::MidiKeyboard</name>

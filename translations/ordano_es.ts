@@ -1401,6 +1401,10 @@ errores</translation>
         <source>No microphone: no sound server answered</source>
         <translation>Sin micrófono: ningún servidor de sonido responde</translation>
     </message>
+    <message>
+        <source>No microphone: it cannot be loaded (%1)</source>
+        <translation>Sin micrófono: no se puede cargar (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ordano::MidiKeyboard</name>

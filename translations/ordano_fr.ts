@@ -1401,6 +1401,10 @@ erreurs</translation>
         <source>No microphone: no sound server answered</source>
         <translation>Pas de micro&#xa0;: aucun serveur de son ne répond</translation>
     </message>
+    <message>
+        <source>No microphone: it cannot be loaded (%1)</source>
+        <translation>Pas de micro : impossible de le charger (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ordano::MidiKeyboard</name>

@@ -1401,6 +1401,10 @@ gli errori</translation>
         <source>No microphone: no sound server answered</source>
         <translation>Nessun microfono: nessun server audio risponde</translation>
     </message>
+    <message>
+        <source>No microphone: it cannot be loaded (%1)</source>
+        <translation>Nessun microfono: non si può caricare (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ordano::MidiKeyboard</name>

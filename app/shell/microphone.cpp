@@ -1,361 +1,65 @@
 #include "shell/microphone.h"
 
-#include "common/pitchanalyser.h"
-
-#include <pulse/pulseaudio.h>
+#include "common/modules.h"
 
 #include <QMetaObject>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPointer>
-
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cmath>
-#include <optional>
-#include <vector>
 
 namespace ordano {
 
 namespace {
 
-constexpr int kRate = 44100;
-constexpr int kLevelEverySamples = kRate / 20; // the meter: 20 times a second
-constexpr pa_usec_t kReconnectUsec = 1000 * 1000;
+// From the listener's thread to the GUI thread, and only while the microphone lives.
+template <typename F> void post(const QPointer<Microphone>& to, F f)
+{
+    QMetaObject::invokeMethod(
+        to.data(),
+        [to, f] {
+            if (to)
+                f(to.data());
+        },
+        Qt::QueuedConnection);
+}
 
 } // namespace
 
-/// Lives on the PulseAudio main loop's thread: every callback below runs there, and the
-/// GUI thread takes the loop's lock for the few calls it makes.
-struct Microphone::Listener {
-    enum class State { Off, NoServer, ServerGone, Waiting, Listening, SourceGone };
-
-    explicit Listener(Microphone* owner) : owner(owner), analyser(kRate)
-    {
-        loop = pa_threaded_mainloop_new();
-        api = pa_threaded_mainloop_get_api(loop);
-        pa_threaded_mainloop_start(loop);
-        pa_threaded_mainloop_lock(loop);
-        connectContext();
-        pa_threaded_mainloop_unlock(loop);
-    }
-
-    ~Listener()
-    {
-        pa_threaded_mainloop_lock(loop);
-        closing = true;
-        dropStream();
-        if (context) {
-            pa_context_set_state_callback(context, nullptr, nullptr);
-            pa_context_set_subscribe_callback(context, nullptr, nullptr);
-            pa_context_disconnect(context);
-            pa_context_unref(context);
-            context = nullptr;
-        }
-        if (retry) {
-            api->time_free(retry);
-            retry = nullptr;
-        }
-        pa_threaded_mainloop_unlock(loop);
-        pa_threaded_mainloop_stop(loop);
-        pa_threaded_mainloop_free(loop);
-    }
-
-    // GUI thread, through the lock.
-    void listen(const std::string& name)
-    {
-        pa_threaded_mainloop_lock(loop);
-        wanted = name;
-        dropStream();
-        if (name.empty()) {
-            setState(State::Off);
-        } else if (context && pa_context_get_state(context) == PA_CONTEXT_READY) {
-            setState(State::Waiting);
-            listSources(); // opens the stream once the source is known to be there
-        } else if (!failedOnce) {
-            setState(State::Waiting); // the first connection is still being made
-        } else {
-            setState(everConnected ? State::ServerGone : State::NoServer);
-        }
-        pa_threaded_mainloop_unlock(loop);
-    }
-
-    // Main loop thread from here on.
-    void connectContext()
-    {
-        context = pa_context_new(api, "Ordano microphone");
-        pa_context_set_state_callback(context, &Listener::onContextState, this);
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-            contextLost();
-    }
-
-    static void onContextState(pa_context* c, void* self)
-    {
-        auto* l = static_cast<Listener*>(self);
-        switch (pa_context_get_state(c)) {
-        case PA_CONTEXT_READY:
-            l->everConnected = true;
-            pa_context_set_subscribe_callback(c, &Listener::onServerEvent, l);
-            pa_operation_unref(
-                pa_context_subscribe(c, PA_SUBSCRIPTION_MASK_SOURCE, nullptr, nullptr));
-            l->listSources();
-            break;
-        case PA_CONTEXT_FAILED:
-        case PA_CONTEXT_TERMINATED:
-            l->contextLost();
-            break;
-        default:
-            break;
-        }
-    }
-
-    void contextLost()
-    {
-        if (closing)
-            return;
-        failedOnce = true;
-        dropStream();
-        {
-            QMutexLocker lock(&mutex);
-            sources.clear();
-        }
-        post([](Microphone* m) { emit m->sourcesChanged(); });
-        if (!wanted.empty())
-            setState(everConnected ? State::ServerGone : State::NoServer);
-        // The context cannot be used again: a new one, a second from now.
-        if (context) {
-            pa_context_set_state_callback(context, nullptr, nullptr);
-            pa_context_set_subscribe_callback(context, nullptr, nullptr);
-            pa_context* old = context;
-            context = nullptr;
-            pa_context_disconnect(old);
-            pa_context_unref(old);
-        }
-        if (retry)
-            api->time_free(retry);
-        timeval at;
-        pa_timeval_add(pa_gettimeofday(&at), kReconnectUsec);
-        retry = api->time_new(api, &at, &Listener::onRetry, this);
-    }
-
-    static void onRetry(pa_mainloop_api* a, pa_time_event* e, const timeval*, void* self)
-    {
-        auto* l = static_cast<Listener*>(self);
-        a->time_free(e);
-        l->retry = nullptr;
-        if (!l->closing)
-            l->connectContext();
-    }
-
-    static void onServerEvent(pa_context*, pa_subscription_event_type_t, uint32_t, void* self)
-    {
-        static_cast<Listener*>(self)->listSources();
-    }
-
-    void listSources()
-    {
-        if (!context)
-            return;
-        listing.clear();
-        if (pa_operation* op = pa_context_get_source_info_list(context, &Listener::onSource, this))
-            pa_operation_unref(op);
-    }
-
-    static void onSource(pa_context*, const pa_source_info* info, int eol, void* self)
-    {
-        auto* l = static_cast<Listener*>(self);
-        if (eol == 0 && info) {
-            l->listing.push_back(
-                {QString::fromUtf8(info->name),
-                 QString::fromUtf8(info->description ? info->description : info->name)});
-            return;
-        }
-        if (eol < 0)
-            return;
-        bool there = false;
-        {
-            QMutexLocker lock(&l->mutex);
-            l->sources = l->listing;
-            for (const Source& s : l->sources)
-                if (s.name.toStdString() == l->wanted) {
-                    there = true;
-                    l->description = s.description;
-                }
-        }
-        l->post([](Microphone* m) { emit m->sourcesChanged(); });
-        if (l->wanted.empty())
-            return;
-        if (there && !l->stream)
-            l->openStream();
-        else if (!there) {
-            l->dropStream();
-            l->setState(State::SourceGone);
-        }
-    }
-
-    void openStream()
-    {
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, kRate, 1};
-        stream = pa_stream_new(context, "Ordano listening", &spec, nullptr);
-        if (!stream)
-            return;
-        pa_stream_set_state_callback(stream, &Listener::onStreamState, this);
-        pa_stream_set_read_callback(stream, &Listener::onRead, this);
-        // Small fragments: a note is heard a few milliseconds after it reaches the server.
-        pa_buffer_attr attr{};
-        attr.maxlength = static_cast<uint32_t>(-1);
-        attr.fragsize = PitchAnalyser::kHop * sizeof(float);
-        analyser.reset();
-        if (pa_stream_connect_record(
-                stream, wanted.c_str(), &attr,
-                static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE)) < 0)
-            dropStream();
-    }
-
-    static void onStreamState(pa_stream* s, void* self)
-    {
-        auto* l = static_cast<Listener*>(self);
-        switch (pa_stream_get_state(s)) {
-        case PA_STREAM_READY:
-            l->setState(State::Listening);
-            break;
-        case PA_STREAM_FAILED:
-        case PA_STREAM_TERMINATED:
-            // The source went (a stream that may not move ends with it); the server's
-            // listing says whether it comes back.
-            if (s == l->stream) {
-                l->dropStream();
-                if (l->context && pa_context_get_state(l->context) == PA_CONTEXT_READY)
-                    l->setState(State::SourceGone);
-            }
-            break;
-        default:
-            break;
-        }
-    }
-
-    static void onRead(pa_stream* s, size_t, void* self)
-    {
-        auto* l = static_cast<Listener*>(self);
-        const void* data = nullptr;
-        size_t bytes = 0;
-        while (pa_stream_readable_size(s) > 0 && pa_stream_peek(s, &data, &bytes) == 0 &&
-               bytes > 0) {
-            if (data)
-                l->analyse(static_cast<const float*>(data), bytes / sizeof(float));
-            pa_stream_drop(s);
-        }
-    }
-
-    void analyse(const float* samples, std::size_t count)
-    {
-        std::vector<HeardNote> notes;
-        if (paused.load()) {
-            analyser.reset();
-            // The meter still moves: the user sees the microphone hear.
-            for (std::size_t i = 0; i < count; ++i)
-                quietPeak = std::max(quietPeak, std::abs(samples[i]));
-        } else {
-            notes = analyser.feed(samples, count);
-        }
-        for (const HeardNote& n : notes)
-            post([n](Microphone* m) { emit m->noteHeard(n.note, n.cents); });
-        sinceLevel += count;
-        if (sinceLevel < static_cast<std::size_t>(kLevelEverySamples))
-            return;
-        sinceLevel = 0;
-        double peak = analyser.takePeakDb();
-        if (quietPeak > 0)
-            peak = std::max(peak, 20.0 * std::log10(static_cast<double>(quietPeak)));
-        quietPeak = 0;
-        const std::optional<HeardNote> now = paused.load() ? std::nullopt : analyser.current();
-        post([peak, now](Microphone* m) {
-            emit m->levelChanged(peak);
-            emit m->heardNow(now ? now->note : -1, now ? now->cents : 0);
-        });
-    }
-
-    void dropStream()
-    {
-        if (!stream)
-            return;
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        pa_stream_set_read_callback(stream, nullptr, nullptr);
-        pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
-        stream = nullptr;
-    }
-
-    void setState(State s)
-    {
-        {
-            QMutexLocker lock(&mutex);
-            if (state == s)
-                return;
-            state = s;
-        }
-        post([](Microphone* m) { emit m->statusChanged(); });
-    }
-
-    template <typename F> void post(F f)
-    {
-        QPointer<Microphone> m(owner);
-        QMetaObject::invokeMethod(
-            owner,
-            [m, f] {
-                if (m)
-                    f(m.data());
-            },
-            Qt::QueuedConnection);
-    }
-
-    Microphone* owner;
-    pa_threaded_mainloop* loop = nullptr;
-    pa_mainloop_api* api = nullptr;
-    pa_context* context = nullptr;
-    pa_stream* stream = nullptr;
-    pa_time_event* retry = nullptr;
-    bool closing = false;
-    bool everConnected = false;
-    bool failedOnce = false;
-    std::string wanted;
-    PitchAnalyser analyser;
-    std::atomic<bool> paused{false};
-    std::size_t sinceLevel = 0;
-    float quietPeak = 0;
-    QList<Source> listing;
-
-    mutable QMutex mutex; // what the GUI thread reads
-    QList<Source> sources;
-    QString description;
-    State state = State::Off;
-};
-
-Microphone::Microphone(QObject* parent)
-    : QObject(parent), m_listener(std::make_unique<Listener>(this))
+Microphone::Microphone(QObject* parent) : QObject(parent)
 {
+    const auto make = reinterpret_cast<MakeListenerBackend>(
+        moduleEntry(kMicrophoneModule, kMakeListenerBackend, &m_missing));
+    if (!make)
+        return;
+    const QPointer<Microphone> self(this);
+    ListenerBackend::Events events;
+    events.sourcesChanged = [self] { post(self, [](Microphone* m) { emit m->sourcesChanged(); }); };
+    events.statusChanged = [self] { post(self, [](Microphone* m) { emit m->statusChanged(); }); };
+    events.noteHeard = [self](int note, double cents) {
+        post(self, [note, cents](Microphone* m) { emit m->noteHeard(note, cents); });
+    };
+    events.levelAndNow = [self](double db, int note, double cents) {
+        post(self, [db, note, cents](Microphone* m) {
+            emit m->levelChanged(db);
+            emit m->heardNow(note, cents);
+        });
+    };
+    m_backend.reset(make(std::move(events)));
 }
 
 Microphone::~Microphone() = default;
 
 QList<Microphone::Source> Microphone::sources() const
 {
-    QMutexLocker lock(&m_listener->mutex);
-    return m_listener->sources;
+    return m_backend ? m_backend->sources() : QList<Source>{};
 }
 
 void Microphone::listen(const QString& name)
 {
+    const bool changed = m_listening != name;
     m_listening = name;
-    {
-        QMutexLocker lock(&m_listener->mutex);
-        m_listener->description = name;
-        for (const Source& s : m_listener->sources)
-            if (s.name == name)
-                m_listener->description = s.description;
-    }
-    m_listener->listen(name.toStdString());
+    if (m_backend)
+        m_backend->listen(name);
+    else if (changed)
+        emit statusChanged();
 }
 
 QString Microphone::listening() const
@@ -365,19 +69,21 @@ QString Microphone::listening() const
 
 QString Microphone::statusText() const
 {
-    QMutexLocker lock(&m_listener->mutex);
-    const QString& name = m_listener->description;
-    switch (m_listener->state) {
-    case Listener::State::Off:
+    if (!m_backend)
+        return m_listening.isEmpty() ? QString()
+                                     : tr("No microphone: it cannot be loaded (%1)").arg(m_missing);
+    const QString name = m_backend->description();
+    switch (m_backend->state()) {
+    case ListenerBackend::State::Off:
         return {};
-    case Listener::State::Waiting:
-    case Listener::State::Listening:
+    case ListenerBackend::State::Waiting:
+    case ListenerBackend::State::Listening:
         return tr("Microphone: %1").arg(name);
-    case Listener::State::SourceGone:
+    case ListenerBackend::State::SourceGone:
         return tr("No microphone: %1 is gone").arg(name);
-    case Listener::State::ServerGone:
+    case ListenerBackend::State::ServerGone:
         return tr("No microphone: the sound server went away");
-    case Listener::State::NoServer:
+    case ListenerBackend::State::NoServer:
         return tr("No microphone: no sound server answered");
     }
     return {};
@@ -385,12 +91,14 @@ QString Microphone::statusText() const
 
 void Microphone::setPaused(bool paused)
 {
-    m_listener->paused.store(paused);
+    m_paused = paused;
+    if (m_backend)
+        m_backend->setPaused(paused);
 }
 
 bool Microphone::isPaused() const
 {
-    return m_listener->paused.load();
+    return m_paused;
 }
 
 } // namespace ordano

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/notetracker.h"
+#include "shell/listenerbackend.h"
 
 #include <QList>
 #include <QObject>
@@ -14,14 +14,12 @@ namespace ordano {
 /// (none until one is), on a thread of its own where the pitch analysis runs too; the GUI
 /// thread gets only the results, as signals. It follows the sound server: a source that
 /// vanishes or a server that goes away is said in statusText(), and listening resumes when
-/// it comes back.
+/// it comes back. The stream and the analysis are a module's, loaded when the first Microphone
+/// is made (see ListenerBackend).
 class Microphone : public QObject {
     Q_OBJECT
 public:
-    struct Source {
-        QString name;        // the server's name for it
-        QString description; // what the user reads: "Built-in Audio Analog Stereo"
-    };
+    using Source = ListenerBackend::Source;
 
     explicit Microphone(QObject* parent = nullptr);
     ~Microphone() override;
@@ -48,8 +46,9 @@ signals:
     void statusChanged();
 
 private:
-    struct Listener;
-    std::unique_ptr<Listener> m_listener;
+    std::unique_ptr<ListenerBackend> m_backend; // null when the module could not be loaded
+    QString m_missing;                          // then why
+    bool m_paused = false;
     QString m_listening; // what listen() was given: read without the stream's lock
 };
 

@@ -14,6 +14,7 @@ expect=(
     "$lib/libqortmidi.so.1"
     include/qortmidi/MidiControl.h
     include/qortmidi/qortmidi_export.h
+    "$lib/ordano/ordano-microphone.so"
     share/ordano/right.wav
     share/ordano/wrong.wav
     share/ordano/translations/ordano_de.qm
@@ -40,6 +41,17 @@ QT_QPA_PLATFORM=offscreen ORDANO_MIDI_OUT=none timeout 2 "$prefix/bin/ordano"
 rc=$?
 set -e
 [ "$rc" -eq 124 ] || { echo "the installed ordano ended with $rc instead of waiting"; exit 1; }
+# With a microphone chosen it loads its microphone module from where the package put it.
+home=$(mktemp -d)
+mkdir -p "$home/Ordano"
+printf '[sound]\nmicrophone=ordano-install-check\n' >"$home/Ordano/Ordano.conf"
+set +e
+HOME=$home XDG_CONFIG_HOME=$home QT_QPA_PLATFORM=offscreen ORDANO_MIDI_OUT=none LD_DEBUG=files \
+    timeout 2 "$prefix/bin/ordano" 2>"$home/loader.txt" >/dev/null
+set -e
+grep -q "file=$prefix/$lib/ordano/ordano-microphone.so .*generating link map" "$home/loader.txt" ||
+    { echo "the installed ordano did not load its microphone module"; grep -i microphone "$home/loader.txt"; rm -rf "$home"; exit 1; }
+rm -rf "$home"
 # Other programs find the library with find_package(qortmidi).
 consumer=$(mktemp -d)
 cat >"$consumer/CMakeLists.txt" <<'CMAKE'

@@ -14,6 +14,7 @@
 #include <qortmidi/OutputDriver.h>
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -92,6 +93,7 @@ private slots:
     void aSourceThatVanishesIsShownAndListeningResumes();
     void noneRecordsNothing();
     void settingsListSourcesAndShowTheLevel();
+    void withoutItsModuleItSaysWhy();
 
 private:
     Microphone* listen(const QString& source)
@@ -269,6 +271,33 @@ void TestMicrophone::settingsListSourcesAndShowTheLevel()
     QTRY_VERIFY_WITH_TIMEOUT(settings.m_levelMeter->value() > -20, 3000);
     player.wait();
     QTRY_VERIFY_WITH_TIMEOUT(settings.m_levelMeter->value() <= -59, 3000);
+}
+
+// Runs twice: here, beside the module, and as a copy of this test in a folder without it
+// (tst_microphone_nomodule), as when the package's module is missing.
+void TestMicrophone::withoutItsModuleItSaysWhy()
+{
+    const bool beside =
+        QFileInfo::exists(QCoreApplication::applicationDirPath() + "/ordano-microphone.so");
+    Microphone* mic = listen(QStringLiteral("ordano-no-such-source"));
+    if (beside) {
+        QVERIFY2(!mic->statusText().contains("cannot be loaded"), qPrintable(mic->statusText()));
+        return;
+    }
+    QCOMPARE(mic->statusText(), QStringLiteral("No microphone: it cannot be loaded "
+                                               "(ordano-microphone.so is not installed)"));
+    QVERIFY(mic->sources().isEmpty());
+    mic->setPaused(true);
+    QVERIFY(mic->isPaused());
+    SettingsWindow settings(nullptr);
+    settings.onLoad();
+    settings.setMicrophone(mic);
+    // "None" and the choice, kept though nothing can be listed.
+    QCOMPARE(settings.m_microphoneBox->count(), 2);
+    QCOMPARE(settings.m_microphoneBox->itemText(1),
+             QStringLiteral("ordano-no-such-source (not available)"));
+    mic->listen(QString());
+    QVERIFY(mic->statusText().isEmpty());
 }
 
 QTEST_MAIN(TestMicrophone)
