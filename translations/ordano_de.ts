@@ -881,6 +881,10 @@
         <source>soundfont not found: %1</source>
         <translation>Soundfont nicht gefunden: %1</translation>
     </message>
+    <message>
+        <source>the built-in synthesizer cannot be loaded (%1)</source>
+        <translation>der eingebaute Synthesizer lässt sich nicht laden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>MelodyWindow</name>

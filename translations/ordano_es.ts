@@ -881,6 +881,10 @@
         <source>soundfont not found: %1</source>
         <translation>soundfont no encontrado: %1</translation>
     </message>
+    <message>
+        <source>the built-in synthesizer cannot be loaded (%1)</source>
+        <translation>no se puede cargar el sintetizador integrado (%1)</translation>
+    </message>
 </context>
 <context>
     <name>MelodyWindow</name>

@@ -881,6 +881,10 @@
         <source>soundfont not found: %1</source>
         <translation>soundfont introuvable&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>the built-in synthesizer cannot be loaded (%1)</source>
+        <translation>impossible de charger le synthétiseur intégré (%1)</translation>
+    </message>
 </context>
 <context>
     <name>MelodyWindow</name>
@@ -1403,7 +1407,7 @@ erreurs</translation>
     </message>
     <message>
         <source>No microphone: it cannot be loaded (%1)</source>
-        <translation>Pas de micro : impossible de le charger (%1)</translation>
+        <translation>Pas de micro&#xa0;: impossible de le charger (%1)</translation>
     </message>
 </context>
 <context>

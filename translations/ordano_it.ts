@@ -881,6 +881,10 @@
         <source>soundfont not found: %1</source>
         <translation>soundfont non trovato: %1</translation>
     </message>
+    <message>
+        <source>the built-in synthesizer cannot be loaded (%1)</source>
+        <translation>il sintetizzatore integrato non si può caricare (%1)</translation>
+    </message>
 </context>
 <context>
     <name>MelodyWindow</name>

@@ -17,7 +17,7 @@ struct Pattern {
 
 // Each of the library's sentences, with what varies in it captured (a soundfont's name, a
 // server's, a port's). The most specific first.
-const std::array<Pattern, 24> kPatterns{{
+const std::array<Pattern, 25> kPatterns{{
     {R"re(Sound: built-in synthesizer \((.+)\), connecting to the sound server)re",
      QT_TRANSLATE_NOOP("Library", "Sound: built-in synthesizer (%1), connecting to the sound "
                                   "server")},
@@ -46,6 +46,8 @@ const std::array<Pattern, 24> kPatterns{{
      QT_TRANSLATE_NOOP("Library", "there is no output called %1")},
     {R"re(the output could not be opened \(error (\d+)\))re",
      QT_TRANSLATE_NOOP("Library", "the output could not be opened (error %1)")},
+    {R"re(the built-in synthesizer cannot be loaded \((.+)\))re",
+     QT_TRANSLATE_NOOP("Library", "the built-in synthesizer cannot be loaded (%1)")},
     {R"re(the JACK server went away)re", QT_TRANSLATE_NOOP("Library", "the JACK server went away")},
     {R"re(the JACK server does not answer)re",
      QT_TRANSLATE_NOOP("Library", "the JACK server does not answer")},

@@ -1,7 +1,7 @@
+#include "backends.h"
 #include "logdriver.h"
 #include "nulldriver.h"
 #include "portdriver.h"
-#include "synthdriver.h"
 
 #include <qortmidi/OutputDriver.h>
 
@@ -11,8 +11,13 @@ OutputDriver::~OutputDriver() = default;
 
 std::shared_ptr<OutputDriver> makeOutputDriver(const std::string& spec)
 {
-    if (spec.empty() || spec == "synth")
-        return std::make_shared<SynthDriver>();
+    if (spec.empty() || spec == "synth") {
+        std::string why;
+        if (const SynthBackend* synth = synthBackend(&why))
+            return synth->makeDriver();
+        return std::make_shared<NullDriver>(
+            result::NoDriver, "the built-in synthesizer cannot be loaded (" + why + ")");
+    }
     if (spec == "none")
         return std::make_shared<NullDriver>(result::NoDevice, "the output is switched off");
     if (spec == "alsa")

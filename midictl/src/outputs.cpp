@@ -1,10 +1,10 @@
 #include <qortmidi/Outputs.h>
 
+#include "backends.h"
 #include "library.h"
 #include "portdriver.h"
-#include "sharedsynth.h"
 #include "soundfont.h"
-#include "synthdriver.h"
+#include "soundfontchoice.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -50,11 +50,8 @@ void chooseOutput(const std::string& id)
             old = std::move(s.driver); // the next open makes the chosen one
     }
     // A choice is a reason to try a failed synthesizer again at once.
-    {
-        SharedSynth& synth = SharedSynth::instance();
-        std::lock_guard lock(synth.mutex());
-        synth.retryNow();
-    }
+    if (const SynthBackend* synth = loadedSynthBackend())
+        synth->retryNow();
     old.reset();
 }
 
@@ -74,9 +71,8 @@ bool outputSetByEnvironment()
 void chooseSoundfont(const std::string& path)
 {
     setChosenSoundfont(path);
-    SharedSynth& synth = SharedSynth::instance();
-    std::lock_guard lock(synth.mutex());
-    synth.retryNow();
+    if (const SynthBackend* synth = loadedSynthBackend())
+        synth->retryNow();
 }
 
 std::vector<std::string> installedSoundfonts()
@@ -107,7 +103,7 @@ void prepareOutput()
 {
     const std::string spec = outputInEffect();
     if (spec == "synth")
-        SharedSynth::instance().prepare(SynthConfig{});
+        prepareSynthBackend();
 }
 
 OutputStatus outputStatus()

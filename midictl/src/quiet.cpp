@@ -1,8 +1,6 @@
 #include "quiet.h"
 
 #include <alsa/asoundlib.h>
-#include <fluidsynth.h>
-#include <glib.h>
 #include <jack/jack.h>
 
 #include <cstdlib>
@@ -12,10 +10,8 @@ namespace qortmidi {
 
 namespace {
 
-void silentFluidLog(int, const char*, void*) {}
 void silentAlsaError(const char*, int, const char*, int, const char*, ...) {}
 void silentJackMessage(const char*) {}
-void silentGLibLog(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
 } // namespace
 
@@ -23,29 +19,12 @@ void silenceSoundLibraries()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
-            fluid_set_log_function(level, silentFluidLog, nullptr);
         snd_lib_error_set_handler(silentAlsaError);
         jack_set_error_function(silentJackMessage);
         jack_set_info_function(silentJackMessage);
         // Asking for a JACK server must never start one.
         setenv("JACK_NO_START_SERVER", "1", 0);
     });
-}
-
-GLibLogMuffle::GLibLogMuffle()
-{
-    const auto levels =
-        static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION);
-    // libinstpatch logs without a domain of its own; newer builds name it.
-    m_handlers[0] = g_log_set_handler(nullptr, levels, silentGLibLog, nullptr);
-    m_handlers[1] = g_log_set_handler("libInstPatch", levels, silentGLibLog, nullptr);
-}
-
-GLibLogMuffle::~GLibLogMuffle()
-{
-    g_log_remove_handler(nullptr, m_handlers[0]);
-    g_log_remove_handler("libInstPatch", m_handlers[1]);
 }
 
 } // namespace qortmidi

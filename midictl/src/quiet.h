@@ -1,11 +1,16 @@
 #pragma once
 
+#include "internal.h"
+
 namespace qortmidi {
 
-/// The library prints nothing: FluidSynth's log, libasound's error handler and libjack's
-/// error and info callbacks are silenced, once per process, before any back end starts.
-/// What went wrong reaches the caller as a result code and a reason.
-void silenceSoundLibraries();
+/// The library prints nothing: libasound's error handler and libjack's error and info
+/// callbacks are silenced, once per process, before any back end starts (FluidSynth's log by
+/// silenceSynthLibraries()). What went wrong reaches the caller as a result code and a reason.
+QORTMIDI_INTERNAL void silenceSoundLibraries();
+
+/// The same, and FluidSynth's log: the synthesizer's module, before its engine is made.
+void silenceSynthLibraries();
 
 /// Routes GLib's domain-less messages (libinstpatch's assertions while FluidSynth probes a
 /// file) away from stderr while it lives.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "internal.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -19,12 +21,12 @@ struct ShortMessage {
 struct PackedBytes {
     std::uint8_t b[4];
 };
-PackedBytes splitPacked(std::int32_t packed);
+QORTMIDI_INTERNAL PackedBytes splitPacked(std::int32_t packed);
 
 /// Decodes a packed short message, or nothing when it is not a well-formed channel
 /// message. Notes 128-131 of a note-on or note-off (the top octave a melody can reach)
 /// come back an octave lower, so the pitch class is still heard; any other data byte
 /// above 127, a status below 0x80, a system status or a non-zero fourth byte is refused.
-std::optional<ShortMessage> decodeShortMessage(std::int32_t packed);
+QORTMIDI_INTERNAL std::optional<ShortMessage> decodeShortMessage(std::int32_t packed);
 
 } // namespace qortmidi

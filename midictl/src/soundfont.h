@@ -1,5 +1,7 @@
 #pragma once
 
+#include "internal.h"
+
 #include <qortmidi/Outputs.h>
 
 #include <string>
@@ -10,6 +12,6 @@ namespace qortmidi {
 // the file really has. FluidSynth is never handed a file that fails it.
 
 /// "TimGM6mb" for /usr/share/sounds/sf2/TimGM6mb.sf2: how a status line names it.
-std::string soundfontDisplayName(const std::string& path);
+QORTMIDI_INTERNAL std::string soundfontDisplayName(const std::string& path);
 
 } // namespace qortmidi

@@ -42,7 +42,7 @@ SynthEngine::~SynthEngine()
 std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool withAudio, int& rc,
                                                  std::string* reason)
 {
-    silenceSoundLibraries();
+    silenceSynthLibraries();
     std::string why;
     auto fail = [&](int code, std::string text) {
         rc = code;

@@ -15,6 +15,7 @@ expect=(
     include/qortmidi/MidiControl.h
     include/qortmidi/qortmidi_export.h
     "$lib/ordano/ordano-microphone.so"
+    "$lib/qortmidi/synth.so"
     share/ordano/right.wav
     share/ordano/wrong.wav
     share/ordano/translations/ordano_de.qm
@@ -51,6 +52,13 @@ HOME=$home XDG_CONFIG_HOME=$home QT_QPA_PLATFORM=offscreen ORDANO_MIDI_OUT=none 
 set -e
 grep -q "file=$prefix/$lib/ordano/ordano-microphone.so .*generating link map" "$home/loader.txt" ||
     { echo "the installed ordano did not load its microphone module"; grep -i microphone "$home/loader.txt"; rm -rf "$home"; exit 1; }
+# And the library its synthesizer, from beside itself.
+set +e
+HOME=$home XDG_CONFIG_HOME=$home QT_QPA_PLATFORM=offscreen ORDANO_MIDI_OUT=synth LD_DEBUG=files \
+    timeout 2 "$prefix/bin/ordano" 2>"$home/loader.txt" >/dev/null
+set -e
+grep -Eq "file=$prefix/(bin/\.\./)?$lib/qortmidi/synth.so .*generating link map" "$home/loader.txt" ||
+    { echo "the installed library did not load its synthesizer"; grep -i synth "$home/loader.txt"; rm -rf "$home"; exit 1; }
 rm -rf "$home"
 # Other programs find the library with find_package(qortmidi).
 consumer=$(mktemp -d)
@@ -65,8 +73,17 @@ CMAKE
 cat >"$consumer/main.cpp" <<'CPP'
 #include <qortmidi/MidiControl.h>
 #include <qortmidi/OutputDriver.h>
-int main()
+#include <qortmidi/Outputs.h>
+#include <cstdio>
+int main(int argc, char**)
 {
+    if (argc > 1) { // the built-in synthesizer, with its module or without
+        qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
+        qortmidi::MidiControl midi;
+        midi.OpenHandle();
+        std::puts(qortmidi::outputStatus().text.c_str());
+        return 0;
+    }
     qortmidi::setOutputDriver(qortmidi::makeOutputDriver("none"));
     qortmidi::MidiControl midi;
     midi.OpenHandle();
@@ -79,6 +96,14 @@ cmake -S "$consumer" -B "$consumer/build" -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_CXX_FLAGS="$flags" >/dev/null &&
     cmake --build "$consumer/build" >/dev/null && "$consumer/build/consumer" ||
     { echo "find_package(qortmidi) does not give a working library"; rm -rf "$consumer"; exit 1; }
+# Without its synthesizer's module the library says so, and goes on silently.
+mv "$prefix/$lib/qortmidi/synth.so" "$consumer/"
+said=$("$consumer/build/consumer" synth)
+mv "$consumer/synth.so" "$prefix/$lib/qortmidi/"
+case "$said" in
+"the built-in synthesizer cannot be loaded ($prefix/$lib/qortmidi/synth.so: cannot open shared object file: No such file or directory)") ;;
+*) echo "without its module the synthesizer said: $said"; rm -rf "$consumer"; exit 1 ;;
+esac
 rm -rf "$consumer"
 
 desktop-file-validate "$prefix/share/applications/org.tonveld.ordano.desktop"
@@ -137,13 +162,15 @@ has "$deb" ./usr/bin/ordano ./usr/share/ordano/right.wav ./usr/share/ordano/wron
     ./usr/share/icons/hicolor/scalable/apps/org.tonveld.ordano.svg ./usr/share/man/man1/ordano.1.gz \
     ./usr/share/doc/ordano/copyright ./usr/share/doc/ordano/changelog.gz
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-has "$lib" "./usr/lib/$multiarch/libqortmidi.so.1" ./usr/share/doc/libqortmidi1/copyright \
+has "$deb" "./usr/lib/$multiarch/ordano/ordano-microphone.so"
+has "$lib" "./usr/lib/$multiarch/libqortmidi.so.1" "./usr/lib/$multiarch/qortmidi/synth.so" \
+    ./usr/share/doc/libqortmidi1/copyright \
     ./usr/share/doc/libqortmidi1/changelog.gz
 has "$dev" "./usr/lib/$multiarch/cmake/qortmidi/qortmidiConfig.cmake" \
     ./usr/include/qortmidi/MidiControl.h ./usr/share/doc/libqortmidi-dev/copyright
 depends=$(dpkg-deb -f "$deb" Depends)
 for want in "libqortmidi1 (= " "timgm6mb-soundfont | fluid-soundfont-gm" libqt6widgets6 \
-    libqt6sql6-sqlite libqt6charts6; do
+    libqt6sql6-sqlite libqt6charts6 libaubio5; do
     grep -qF "$want" <<<"$depends" || { echo "Depends lacks $want: $depends"; exit 1; }
 done
 for want in libfluidsynth3 librtmidi6 libpulse0; do

@@ -1,0 +1,107 @@
+#include "backends.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <dlfcn.h>
+
+namespace qortmidi {
+
+namespace {
+
+struct Loader {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool preparing = false;
+    bool tried = false;
+    const SynthBackend* backend = nullptr;
+    std::string why;
+};
+
+Loader& loader()
+{
+    static Loader* l = new Loader; // a preparing thread may outlive static destruction
+    return *l;
+}
+
+/// qortmidi/synth.so in the folder this library was loaded from.
+std::string modulePath()
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&synthBackend), &info) || !info.dli_fname)
+        return "qortmidi/synth.so";
+    std::string self = info.dli_fname;
+    const std::size_t slash = self.rfind('/');
+    return (slash == std::string::npos ? std::string{} : self.substr(0, slash + 1)) +
+           "qortmidi/synth.so";
+}
+
+void loadLocked(Loader& l)
+{
+    if (l.tried)
+        return;
+    l.tried = true;
+    const std::string path = modulePath();
+    // Loaded for good: the engine and its audio thread live until the process ends.
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* error = dlerror();
+        l.why = error ? error : path + " cannot be loaded";
+        return;
+    }
+    const auto entry = reinterpret_cast<SynthEntry>(dlsym(handle, kSynthEntry));
+    l.backend = entry ? entry() : nullptr;
+    if (!l.backend)
+        l.why = path + " is not the built-in synthesizer's module";
+}
+
+} // namespace
+
+const SynthBackend* synthBackend(std::string* why)
+{
+    Loader& l = loader();
+    std::unique_lock lock(l.mutex);
+    l.done.wait(lock, [&] { return !l.preparing; });
+    loadLocked(l);
+    if (!l.backend && why)
+        *why = l.why;
+    return l.backend;
+}
+
+const SynthBackend* loadedSynthBackend()
+{
+    Loader& l = loader();
+    std::lock_guard lock(l.mutex);
+    return l.preparing ? nullptr : l.backend;
+}
+
+void prepareSynthBackend()
+{
+    Loader& l = loader();
+    {
+        std::lock_guard lock(l.mutex);
+        if (l.preparing || l.tried)
+            return;
+        l.preparing = true;
+    }
+    std::thread([&l] {
+        const SynthBackend* backend = nullptr;
+        {
+            std::lock_guard lock(l.mutex);
+            loadLocked(l);
+            backend = l.backend;
+        }
+        // The engine's own preparation, under way before anyone waiting is let go, so that
+        // an open only joins it.
+        if (backend)
+            backend->prepare();
+        {
+            std::lock_guard lock(l.mutex);
+            l.preparing = false;
+        }
+        l.done.notify_all();
+    }).detach();
+}
+
+} // namespace qortmidi

@@ -1,0 +1,23 @@
+// The static copy of the library (white-box tests, benchmarks) has the synthesizer linked in.
+#include "backends.h"
+
+extern "C" const qortmidi::SynthBackend* qortmidi_synth_backend_1();
+
+namespace qortmidi {
+
+const SynthBackend* synthBackend(std::string*)
+{
+    return qortmidi_synth_backend_1();
+}
+
+const SynthBackend* loadedSynthBackend()
+{
+    return qortmidi_synth_backend_1();
+}
+
+void prepareSynthBackend()
+{
+    qortmidi_synth_backend_1()->prepare();
+}
+
+} // namespace qortmidi

@@ -1,0 +1,26 @@
+// The built-in synthesizer's module: what the library asks of it.
+#include "backends.h"
+#include "sharedsynth.h"
+#include "synthdriver.h"
+
+namespace {
+
+const qortmidi::SynthBackend kBackend{
+    [] {
+        return std::shared_ptr<qortmidi::OutputDriver>(std::make_shared<qortmidi::SynthDriver>());
+    },
+    [] { qortmidi::SharedSynth::instance().prepare(qortmidi::SynthConfig{}); },
+    [] {
+        qortmidi::SharedSynth& synth = qortmidi::SharedSynth::instance();
+        std::lock_guard lock(synth.mutex());
+        synth.retryNow();
+    },
+};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const qortmidi::SynthBackend*
+qortmidi_synth_backend_1()
+{
+    return &kBackend;
+}
