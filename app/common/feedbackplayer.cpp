@@ -1,14 +1,11 @@
 #include "common/feedbackplayer.h"
 
-#include <QAudioDevice>
+#include "common/modules.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QMediaDevices>
-#include <QSoundEffect>
 #include <QThread>
-#include <QUrl>
 
 #ifndef ORDANO_INSTALLED_DATA_DIR
 #define ORDANO_INSTALLED_DATA_DIR ""
@@ -39,27 +36,30 @@ qint64 steadyMs()
 }
 
 /// The feedback sounds play on a thread of their own: Qt Multimedia waits on the sound
-/// server, and a server that stops answering must never hold a window.
+/// server, and a server that stops answering must never hold a window. Qt Multimedia itself
+/// is in a module (ordano-sound.so), loaded on this thread at the first sound.
 class EffectWorker : public QObject {
 public:
+    using Play = void (*)(QObject* owner, const QString& path);
+
     void play(const QString& path, qint64 askedAt)
     {
-        if (steadyMs() - askedAt > kStaleAfterMs)
-            return;
-        // Without an output device QSoundEffect reports no error and stays "playing"
-        // for good; there is nothing to sound then.
-        if (QMediaDevices::audioOutputs().isEmpty())
-            return;
-        QSoundEffect*& effect = m_effects[path];
-        if (!effect) {
-            effect = new QSoundEffect(this);
-            effect->setSource(QUrl::fromLocalFile(path));
+        qint64 loading = 0; // a sound that waited for the module is still in time
+        if (!m_tried) {
+            m_tried = true;
+            const qint64 start = steadyMs();
+            m_play =
+                reinterpret_cast<Play>(moduleEntry("ordano-sound", "ordano_play_sound_effect"));
+            loading = steadyMs() - start;
         }
-        effect->play();
+        if (!m_play || steadyMs() - askedAt - loading > kStaleAfterMs)
+            return;
+        m_play(this, path);
     }
 
 private:
-    QHash<QString, QSoundEffect*> m_effects;
+    Play m_play = nullptr; // null when the module could not be loaded: no feedback sound
+    bool m_tried = false;
 };
 
 class EffectThread {

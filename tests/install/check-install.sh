@@ -15,6 +15,7 @@ expect=(
     include/qortmidi/MidiControl.h
     include/qortmidi/qortmidi_export.h
     "$lib/ordano/ordano-microphone.so"
+    "$lib/ordano/ordano-sound.so"
     "$lib/qortmidi/synth.so"
     share/ordano/right.wav
     share/ordano/wrong.wav
@@ -162,7 +163,8 @@ has "$deb" ./usr/bin/ordano ./usr/share/ordano/right.wav ./usr/share/ordano/wron
     ./usr/share/icons/hicolor/scalable/apps/org.tonveld.ordano.svg ./usr/share/man/man1/ordano.1.gz \
     ./usr/share/doc/ordano/copyright ./usr/share/doc/ordano/changelog.gz
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-has "$deb" "./usr/lib/$multiarch/ordano/ordano-microphone.so"
+has "$deb" "./usr/lib/$multiarch/ordano/ordano-microphone.so" \
+    "./usr/lib/$multiarch/ordano/ordano-sound.so"
 has "$lib" "./usr/lib/$multiarch/libqortmidi.so.1" "./usr/lib/$multiarch/qortmidi/synth.so" \
     ./usr/share/doc/libqortmidi1/copyright \
     ./usr/share/doc/libqortmidi1/changelog.gz
@@ -170,7 +172,7 @@ has "$dev" "./usr/lib/$multiarch/cmake/qortmidi/qortmidiConfig.cmake" \
     ./usr/include/qortmidi/MidiControl.h ./usr/share/doc/libqortmidi-dev/copyright
 depends=$(dpkg-deb -f "$deb" Depends)
 for want in "libqortmidi1 (= " "timgm6mb-soundfont | fluid-soundfont-gm" libqt6widgets6 \
-    libqt6sql6-sqlite libqt6charts6 libaubio5; do
+    libqt6sql6-sqlite libqt6charts6 libaubio5 libqt6multimedia6; do
     grep -qF "$want" <<<"$depends" || { echo "Depends lacks $want: $depends"; exit 1; }
 done
 for want in libfluidsynth3 librtmidi6 libpulse0; do
