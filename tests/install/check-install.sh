@@ -189,6 +189,18 @@ dpkg-deb -x "$lib" "$debs/root"
 grep -qa /usr/local/ "$debs/root/usr/bin/ordano" && { echo "the packaged ordano looks in /usr/local"; exit 1; }
 LD_LIBRARY_PATH="$debs/root/usr/lib/$multiarch" "$debs/root/usr/bin/ordano" --version | grep -q '^ordano ' ||
     { echo "the packaged ordano does not run"; exit 1; }
+# It finds its modules in the package's own folder for them.
+home=$debs/home
+mkdir -p "$home/Ordano"
+printf '[sound]\nmicrophone=ordano-install-check\n' >"$home/Ordano/Ordano.conf"
+set +e
+HOME=$home XDG_CONFIG_HOME=$home QT_QPA_PLATFORM=offscreen ORDANO_MIDI_OUT=none LD_DEBUG=files \
+    LD_LIBRARY_PATH="$debs/root/usr/lib/$multiarch" timeout 2 "$debs/root/usr/bin/ordano" \
+    2>"$home/loader.txt" >/dev/null
+set -e
+grep -Eq "file=$debs/root/usr/(bin/\.\./)?lib/$multiarch/ordano/ordano-microphone.so .*generating link map" \
+    "$home/loader.txt" ||
+    { echo "the packaged ordano did not load its microphone module"; grep -i microphone "$home/loader.txt"; exit 1; }
 # No error and no warning from lintian (the info tags it prints are left as they are).
 findings=$(lintian --tag-display-limit 0 "$deb" "$lib" "$dev" 2>&1 | grep -E '^[EW]: ' || true)
 [ -z "$findings" ] || { echo "lintian: $findings"; exit 1; }
