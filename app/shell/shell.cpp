@@ -29,6 +29,9 @@ namespace ordano {
 
 namespace {
 
+// Long enough for a key pressed at the splash to have its window shown first.
+constexpr int kMidiInputAfterStartMs = 300;
+
 std::size_t slot(ExerciseKind kind)
 {
     return static_cast<std::size_t>(kind);
@@ -186,7 +189,9 @@ void Shell::followSound()
 
 void Shell::start()
 {
-    startMidiInput();
+    // Opening the MIDI ports takes a few milliseconds, and some 40 where a JACK server runs
+    // (its client and port): not on the way to the first window.
+    QTimer::singleShot(kMidiInputAfterStartMs, this, &Shell::startMidiInput);
     startMicrophone();
     // A sound server or JACK server can go, stop or come back at any time; nothing of it
     // is waited for here, only read.
@@ -331,6 +336,7 @@ void Shell::showOptions(QWidget* caller, bool modal)
     }
     m_options = new SettingsWindow(modal ? caller : nullptr);
     m_optionsCaller = caller;
+    startMidiInput();
     m_options->setMidiKeyboard(m_keyboard);
     m_options->setMicrophone(ensureMicrophone());
     m_options->onLoad();

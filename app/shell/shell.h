@@ -50,9 +50,10 @@ public:
     ExerciseWindow* window(ExerciseKind kind) const;
     SettingsWindow* settingsWindow() const { return m_options; }
     ProgressWindow* progressWindow() const { return m_progress; }
-    /// Opens Ordano's MIDI input port and ties it to the saved keyboard; start() does it.
+    /// Opens Ordano's MIDI input port and ties it to the saved keyboard, once; start() has it
+    /// done shortly after the first window shows, Settings at once.
     void startMidiInput();
-    /// MIDI in, made at start(); null before.
+    /// MIDI in once started; null before.
     MidiKeyboard* midiKeyboard() const { return m_keyboard; }
     /// Starts listening to the microphone kept from an earlier run (none at first); start()
     /// does it.

@@ -234,13 +234,14 @@ void TestSoundChoice::aMidiKeyboardIsChosenAndKept()
     QCOMPARE(intervals->m_inputStatus->text(), QStringLiteral("MIDI in: ordano-choice-keys:out"));
     settings->close();
     settle();
-    // The next start ties the input to it again.
+    // The next start ties the input to it again, a moment after its first window shows.
     m_shell.reset();
     settle();
     m_shell = std::make_unique<Shell>();
     m_shell->askExitQuestion = [](QWidget*) { return true; };
     ExerciseWindow* melody = startTo(ExerciseKind::Melody);
-    QCOMPARE(melody->m_inputStatus->text(), QStringLiteral("MIDI in: ordano-choice-keys:out"));
+    QTRY_COMPARE_WITH_TIMEOUT(melody->m_inputStatus->text(),
+                              QStringLiteral("MIDI in: ordano-choice-keys:out"), 3000);
 }
 
 void TestSoundChoice::aFileThatIsNoSoundfontIsRefusedWithItsReason_data()
