@@ -182,7 +182,8 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
             key->setGeometry(twipsRect(kKeyLefts[slot] - 1800, 0, kWhiteKeyWidth, kWhiteKeyHeight));
         key->setKeyHint(QString::fromLatin1(kComputerKeys[slot].letter));
         m_keys[static_cast<std::size_t>(i)] = key;
-        connect(key, &QPushButton::clicked, this, [this, i] { pressKey(i); });
+        // As on an instrument, the key sounds when it goes down, not when it is let go.
+        connect(key, &QPushButton::pressed, this, [this, i] { pressKey(i); });
     }
     for (PianoKey* key : m_keys)
         if (key->isBlack())

@@ -3,6 +3,7 @@
 #include "common/fonts.h"
 #include "common/mirror.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -41,6 +42,15 @@ void PianoKey::flash(int milliseconds)
             update();
         }
     });
+}
+
+void PianoKey::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (isDown()) {
+        event->accept(); // its press came first and sounded
+        return;
+    }
+    QPushButton::mouseDoubleClickEvent(event); // a press of its own
 }
 
 void PianoKey::paintEvent(QPaintEvent*)

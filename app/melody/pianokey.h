@@ -28,6 +28,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    /// A key sounds as it goes down (pressed()). A quick second press comes as a double click,
+    /// a press of its own; one that follows a press still down (input given back after a wait
+    /// comes so) must not sound again.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool m_black;

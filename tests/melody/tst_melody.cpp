@@ -66,6 +66,7 @@ private slots:
     void tenthOctaveNotesArePassedUnchanged();
     void fieldsOutliveTheWindow();
     void inputDuringAWaitIsHandledAfterIt();
+    void aRepeatedNoteClickedFastSoundsTwice();
     void melodyThroughTheRealSynthesizer();
 
 private:
@@ -496,6 +497,24 @@ void TestMelody::inputDuringAWaitIsHandledAfterIt()
     QTRY_COMPARE(f->recorder->sent().size(), 3);
     QCOMPARE(f->recorder->sent().last(), QStringLiteral("90 47 64")); // the key B, afterwards
     setWaiter(f->recorder.get());
+}
+
+void TestMelody::aRepeatedNoteClickedFastSoundsTwice()
+{
+    // Two quick clicks on one key from the window system: the second press comes as a double
+    // click, and sounds like any press.
+    QWindow* window = m->windowHandle();
+    QVERIFY(window);
+    PianoKey* key = m->m_keys[0];
+    const QPointF at = key->mapTo(m, QPoint(key->width() / 2, key->height() - 5));
+    const QPointF global = m->mapToGlobal(at);
+    for (int i = 0; i < 2; ++i) {
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    }
+    QCOMPARE(f->recorder->sent(), QStringList({"90 3C 64", "90 3C 64"}));
 }
 
 void TestMelody::melodyThroughTheRealSynthesizer()

@@ -118,7 +118,10 @@ void TestPlaying::theCentreOfEveryKeyPlaysThatKey()
     auto* hit = qobject_cast<PianoKey*>(m->m_keyboard->childAt(centre));
     QVERIFY(hit);
     QCOMPARE(hit->objectName(), QStringLiteral("tasto(%1)").arg(index));
-    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(m->m_keyboard, centre));
+    // It sounds as it goes down, and once: letting it go plays nothing more.
+    QTest::mousePress(hit, Qt::LeftButton, {}, hit->mapFrom(m->m_keyboard, centre));
+    QCOMPARE(f->recorder->sent(), QStringList({noteOn(60 + index)}));
+    QTest::mouseRelease(hit, Qt::LeftButton, {}, hit->mapFrom(m->m_keyboard, centre));
     QCOMPARE(f->recorder->sent(), QStringList({noteOn(60 + index)}));
     if (key->isBlack()) {
         // About 0.6 of a white key, both ways.
