@@ -16,14 +16,14 @@ struct pa_server_info;
 namespace qortmidi {
 
 /// How the stream's buffer is kept. The figures are frames at the stream's rate; the
-/// defaults were measured (README, "Latency and loudness"): 11 ms from note-on to sound on
-/// a null sink, where 64 / 256 dropped out now and then on an idle machine.
+/// defaults were measured (README, "Latency and loudness"): 8.5 ms from note-on to sound on
+/// a null sink of a stock server, clean in 100 notes on an idle machine; a busy one grows it.
 struct PulseBuffer {
     /// What the server asks for at a time: the smallest amount rendered in one go.
-    int requestFrames = 128;
+    int requestFrames = 64;
     /// Everything between a rendered sample and the speaker: the stream's buffer plus the
     /// sink's own latency when adjustLatency is set, the stream's buffer alone otherwise.
-    int latencyFrames = 320;
+    int latencyFrames = 256;
     /// Lets the server lower the sink's latency so that the total keeps to latencyFrames.
     bool adjustLatency = true;
     /// After each underrun the latency grows by a quarter, up to this: a machine that cannot
