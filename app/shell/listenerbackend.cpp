@@ -79,7 +79,6 @@ struct Listener final : ListenerBackend {
     }
 
     void setPaused(bool on) override { paused.store(on); }
-    bool isPaused() const override { return paused.load(); }
 
     void listen(const QString& chosen) override
     {

@@ -35,8 +35,8 @@ public:
     virtual State state() const = 0;
     /// The chosen source's description, or its name while it is not listed.
     virtual QString description() const = 0;
+    /// While the program itself sounds nothing heard counts: the analysis starts afresh.
     virtual void setPaused(bool paused) = 0;
-    virtual bool isPaused() const = 0;
 };
 
 /// The module's one entry point, looked up by this name.

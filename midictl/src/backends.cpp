@@ -25,16 +25,17 @@ Loader& loader()
     return *l;
 }
 
-/// qortmidi/synth.so in the folder this library was loaded from.
+constexpr const char* kSynthModule = "qortmidi/synth.so";
+
+/// The module in the folder this library was loaded from.
 std::string modulePath()
 {
     Dl_info info{};
     if (!dladdr(reinterpret_cast<void*>(&synthBackend), &info) || !info.dli_fname)
-        return "qortmidi/synth.so";
-    std::string self = info.dli_fname;
+        return kSynthModule;
+    const std::string self = info.dli_fname;
     const std::size_t slash = self.rfind('/');
-    return (slash == std::string::npos ? std::string{} : self.substr(0, slash + 1)) +
-           "qortmidi/synth.so";
+    return (slash == std::string::npos ? std::string{} : self.substr(0, slash + 1)) + kSynthModule;
 }
 
 void loadLocked(Loader& l)

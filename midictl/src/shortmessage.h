@@ -21,7 +21,7 @@ struct ShortMessage {
 struct PackedBytes {
     std::uint8_t b[4];
 };
-QORTMIDI_INTERNAL PackedBytes splitPacked(std::int32_t packed);
+PackedBytes splitPacked(std::int32_t packed);
 
 /// Decodes a packed short message, or nothing when it is not a well-formed channel
 /// message. Notes 128-131 of a note-on or note-off (the top octave a melody can reach)

@@ -11,13 +11,13 @@ namespace qortmidi {
 // the first of Debian's General MIDI soundfonts that is installed.
 
 /// The GM soundfonts of Debian's packages, best first.
-QORTMIDI_INTERNAL const std::vector<std::string>& defaultSoundfonts();
+const std::vector<std::string>& defaultSoundfonts();
 /// The soundfont the synthesizer would load: @p explicitPath, else ORDANO_SOUNDFONT, else
 /// the chosen one, else the first of defaultSoundfonts() that exists. Empty when there is
 /// none; an explicit, environment or chosen file that is missing is not replaced by another.
-QORTMIDI_INTERNAL std::string findSoundfont(const std::string& explicitPath);
+std::string findSoundfont(const std::string& explicitPath);
 /// The library-wide soundfont choice (chooseSoundfont); each change counts one generation.
-QORTMIDI_INTERNAL void setChosenSoundfont(const std::string& path);
+void setChosenSoundfont(const std::string& path);
 QORTMIDI_INTERNAL unsigned soundfontGeneration();
 /// The file to load, whether or not it exists: @p explicitPath, else ORDANO_SOUNDFONT, else
 /// the chosen one, else the first of defaultSoundfonts() that exists; empty when nothing is
