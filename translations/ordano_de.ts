@@ -885,6 +885,10 @@
         <source>the built-in synthesizer cannot be loaded (%1)</source>
         <translation>der eingebaute Synthesizer lässt sich nicht laden (%1)</translation>
     </message>
+    <message>
+        <source>Sound: built-in synthesizer, loading its soundfont</source>
+        <translation>Klang: eingebauter Synthesizer, lädt seine Soundfont</translation>
+    </message>
 </context>
 <context>
     <name>MelodyWindow</name>
@@ -1552,6 +1556,10 @@ mistakes</source>
     <message>
         <source>Not cleared: %1</source>
         <translation>Nicht gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>No chart: it cannot be loaded (%1)</source>
+        <translation>Kein Diagramm: es lässt sich nicht laden (%1)</translation>
     </message>
 </context>
 <context>

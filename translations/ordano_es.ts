@@ -885,6 +885,10 @@
         <source>the built-in synthesizer cannot be loaded (%1)</source>
         <translation>no se puede cargar el sintetizador integrado (%1)</translation>
     </message>
+    <message>
+        <source>Sound: built-in synthesizer, loading its soundfont</source>
+        <translation>Sonido: sintetizador integrado, cargando su soundfont</translation>
+    </message>
 </context>
 <context>
     <name>MelodyWindow</name>
@@ -1552,6 +1556,10 @@ errores</translation>
     <message>
         <source>Not cleared: %1</source>
         <translation>No borrado: %1</translation>
+    </message>
+    <message>
+        <source>No chart: it cannot be loaded (%1)</source>
+        <translation>Sin gráfico: no se puede cargar (%1)</translation>
     </message>
 </context>
 <context>

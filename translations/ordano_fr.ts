@@ -885,6 +885,10 @@
         <source>the built-in synthesizer cannot be loaded (%1)</source>
         <translation>impossible de charger le synthétiseur intégré (%1)</translation>
     </message>
+    <message>
+        <source>Sound: built-in synthesizer, loading its soundfont</source>
+        <translation>Son&#xa0;: synthétiseur intégré, chargement de sa soundfont</translation>
+    </message>
 </context>
 <context>
     <name>MelodyWindow</name>
@@ -1552,6 +1556,10 @@ erreurs</translation>
     <message>
         <source>Not cleared: %1</source>
         <translation>Non effacé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No chart: it cannot be loaded (%1)</source>
+        <translation>Pas de graphique&#xa0;: impossible de le charger (%1)</translation>
     </message>
 </context>
 <context>

@@ -885,6 +885,10 @@
         <source>the built-in synthesizer cannot be loaded (%1)</source>
         <translation>il sintetizzatore integrato non si può caricare (%1)</translation>
     </message>
+    <message>
+        <source>Sound: built-in synthesizer, loading its soundfont</source>
+        <translation>Suono: sintetizzatore integrato, caricamento del suo soundfont</translation>
+    </message>
 </context>
 <context>
     <name>MelodyWindow</name>
@@ -1552,6 +1556,10 @@ gli errori</translation>
     <message>
         <source>Not cleared: %1</source>
         <translation>Non cancellato: %1</translation>
+    </message>
+    <message>
+        <source>No chart: it cannot be loaded (%1)</source>
+        <translation>Nessun grafico: non si può caricare (%1)</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 #include "shell/progresswindow.h"
 
 #include "common/mnemonics.h"
+#include "common/modules.h"
 #include "common/notenames.h"
 #include "common/progressstore.h"
+#include "shell/progresschart.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,11 +22,6 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QDateTimeAxis>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
 
 #include <algorithm>
 #include <array>
@@ -92,10 +89,22 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_items->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_items->setSelectionBehavior(QAbstractItemView::SelectRows);
 
-    m_chart = new QChartView(this);
-    m_chart->setObjectName(QStringLiteral("chart"));
-    m_chart->setMinimumHeight(200);
-    m_chart->setRenderHint(QPainter::Antialiasing);
+    QString missing;
+    const auto makeChart = reinterpret_cast<MakeProgressChart>(
+        moduleEntry(kChartModule, kMakeProgressChart, &missing));
+    QWidget* chartArea = nullptr;
+    if (makeChart) {
+        m_chart = makeChart(this);
+        chartArea = m_chart->widget();
+    } else {
+        // The history and its export still work; only the drawing is missing.
+        m_chartMissing = new QLabel(tr("No chart: it cannot be loaded (%1)").arg(missing), this);
+        m_chartMissing->setAlignment(Qt::AlignCenter);
+        m_chartMissing->setWordWrap(true);
+        chartArea = m_chartMissing;
+    }
+    chartArea->setObjectName(QStringLiteral("chart"));
+    chartArea->setMinimumHeight(200);
 
     m_exportButton = new QPushButton(tr("Export CSV..."), this);
     m_exportButton->setObjectName(QStringLiteral("export"));
@@ -116,7 +125,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addWidget(m_summary);
     layout->addLayout(choose);
     layout->addWidget(m_items, 1);
-    layout->addWidget(m_chart, 1);
+    layout->addWidget(chartArea, 1);
     layout->addLayout(buttons);
     resize(560, 620);
 
@@ -253,34 +262,24 @@ void ProgressWindow::refresh()
 
 void ProgressWindow::refreshChart()
 {
-    auto* chart = new QChart;
-    chart->setTitle(tr("Right answers per day, last %1 days").arg(kChartDays));
-    auto* days = new QDateTimeAxis;
-    days->setFormat(QStringLiteral("d MMM"));
-    days->setRange(QDateTime(QDate::currentDate().addDays(1 - kChartDays), QTime(0, 0)),
-                   QDateTime(QDate::currentDate(), QTime(23, 59)));
-    auto* percent = new QValueAxis;
-    percent->setRange(0, 100);
-    percent->setLabelFormat(QStringLiteral("%d%%"));
-    chart->addAxis(days, Qt::AlignBottom);
-    chart->addAxis(percent, Qt::AlignLeft);
+    if (!m_chart)
+        return;
+    QList<ProgressChart::Line> lines;
     ProgressStore& store = ProgressStore::instance();
     for (const QString& exercise : ProgressStore::exercises()) {
         const QVector<ProgressStore::Day> daily = store.daily(exercise, kChartDays);
         if (daily.isEmpty())
             continue;
-        auto* series = new QLineSeries;
-        series->setName(shownExerciseName(exercise));
-        series->setPointsVisible(true);
+        ProgressChart::Line line{shownExerciseName(exercise), {}};
         for (const ProgressStore::Day& d : daily)
-            series->append(QDateTime(d.day, QTime(12, 0)).toMSecsSinceEpoch(), d.percent);
-        chart->addSeries(series);
-        series->attachAxis(days);
-        series->attachAxis(percent);
+            line.points.append(
+                QPointF(static_cast<double>(QDateTime(d.day, QTime(12, 0)).toMSecsSinceEpoch()),
+                        d.percent));
+        lines.append(line);
     }
-    QChart* old = m_chart->chart();
-    m_chart->setChart(chart);
-    delete old;
+    m_chart->show(tr("Right answers per day, last %1 days").arg(kChartDays),
+                  QDateTime(QDate::currentDate().addDays(1 - kChartDays), QTime(0, 0)),
+                  QDateTime(QDate::currentDate(), QTime(23, 59)), lines);
 }
 
 void ProgressWindow::exportCsv()

@@ -9,9 +9,9 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-class QChartView;
-
 namespace ordano {
+
+class ProgressChart;
 
 /// "Progress": what the history holds. A row per exercise (this run, today, the last 7 days,
 /// all time), the items of one
@@ -34,7 +34,10 @@ public:
     QTableWidget* m_summary;
     QComboBox* m_exerciseBox;
     QTableWidget* m_items;
-    QChartView* m_chart;
+    /// The chart, from its module; null when the module cannot be loaded, and
+    /// m_chartMissing, in the chart's place, says why.
+    ProgressChart* m_chart = nullptr;
+    QLabel* m_chartMissing = nullptr;
     QPushButton* m_exportButton;
     QPushButton* m_clearButton;
     QLabel* m_message;

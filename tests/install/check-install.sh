@@ -16,6 +16,7 @@ expect=(
     include/qortmidi/qortmidi_export.h
     "$lib/ordano/ordano-microphone.so"
     "$lib/ordano/ordano-sound.so"
+    "$lib/ordano/ordano-chart.so"
     "$lib/qortmidi/synth.so"
     share/ordano/right.wav
     share/ordano/wrong.wav
@@ -164,7 +165,7 @@ has "$deb" ./usr/bin/ordano ./usr/share/ordano/right.wav ./usr/share/ordano/wron
     ./usr/share/doc/ordano/copyright ./usr/share/doc/ordano/changelog.gz
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 has "$deb" "./usr/lib/$multiarch/ordano/ordano-microphone.so" \
-    "./usr/lib/$multiarch/ordano/ordano-sound.so"
+    "./usr/lib/$multiarch/ordano/ordano-sound.so" "./usr/lib/$multiarch/ordano/ordano-chart.so"
 has "$lib" "./usr/lib/$multiarch/libqortmidi.so.1" "./usr/lib/$multiarch/qortmidi/synth.so" \
     ./usr/share/doc/libqortmidi1/copyright \
     ./usr/share/doc/libqortmidi1/changelog.gz

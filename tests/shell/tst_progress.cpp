@@ -10,12 +10,14 @@
 #include "melody/pianokey.h"
 #include "scales/scaleswindow.h"
 #include "shell/app.h"
+#include "shell/progresschart.h"
 #include "shell/progresswindow.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,8 +27,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
 
 #include <memory>
 
@@ -115,6 +115,7 @@ private slots:
     void csvExportHoldsEveryAnswer();
     void csvExportToAFullDiskFailsWhole();
     void clearAsksFirst();
+    void withoutTheChartModuleTheRestWorks();
 
 private:
     QString freshFile(const QString& name) { return m_dir->filePath(name); }
@@ -330,8 +331,8 @@ void TestProgress::theWindowShowsTheHistoryAndFollowsNewAnswers()
     QCOMPARE(window->m_items->item(0, 0)->text(), QStringLiteral("min"));
     QCOMPARE(window->m_items->item(0, 3)->text(), QStringLiteral("maj x 1"));
     // The chart has a line for the chords, with a point per day.
-    QChart* chart = window->m_chart->chart();
-    QCOMPARE(chart->series().size(), 1);
+    QVERIFY(window->m_chart);
+    QCOMPARE(window->m_chart->lineCount(), 1);
     // A judged answer while it is open shows at once.
     chords->m_testOption->click();
     chords->m_playButtons[0]->click(); // question 0 before any New: maj, right
@@ -652,6 +653,36 @@ void TestProgress::clearAsksFirst()
     window.m_clearButton->click();
     QCOMPARE(store.summaries()[2].questions, 0);
     QCOMPARE(window.m_summary->item(2, 3)->text(), QStringLiteral("-"));
+}
+
+// Run beside the modules, and as a copy in a folder without them (tst_progress_nomodule), as
+// when the package's chart module is missing.
+void TestProgress::withoutTheChartModuleTheRestWorks()
+{
+    const bool beside =
+        QFileInfo::exists(QCoreApplication::applicationDirPath() + "/ordano-chart.so");
+    ProgressStore& store = ProgressStore::instance();
+    QVERIFY(store.record(answer("Chords", "min", "min", true, 1)));
+    auto* chords = f->open<ChordsWindow>(ExerciseKind::Chords);
+    chords->m_progressAction->trigger();
+    ProgressWindow* window = f->shell->progressWindow();
+    QVERIFY(window && window->isVisible());
+    if (beside) {
+        QVERIFY(window->m_chart && !window->m_chartMissing);
+        QCOMPARE(window->m_chart->lineCount(), 1);
+        return;
+    }
+    QVERIFY(!window->m_chart);
+    QCOMPARE(window->m_chartMissing->text(),
+             QStringLiteral("No chart: it cannot be loaded (ordano-chart.so is not installed)"));
+    QVERIFY(window->m_chartMissing->isVisible());
+    // The history is all there, and follows new answers.
+    QCOMPARE(window->m_summary->item(2, 3)->text(), QStringLiteral("1 of 1 right (100%)"));
+    QCOMPARE(window->m_items->rowCount(), 1);
+    chords->m_testOption->click();
+    chords->m_playButtons[0]->click();
+    QTRY_COMPARE(window->m_summary->item(2, 3)->text(), QStringLiteral("2 of 2 right (100%)"));
+    window->close();
 }
 
 QTEST_MAIN(TestProgress)
