@@ -17,12 +17,14 @@ struct Pattern {
 
 // Each of the library's sentences, with what varies in it captured (a soundfont's name, a
 // server's, a port's). The most specific first.
-const std::array<Pattern, 25> kPatterns{{
+const std::array<Pattern, 26> kPatterns{{
     {R"re(Sound: built-in synthesizer \((.+)\), connecting to the sound server)re",
      QT_TRANSLATE_NOOP("Library", "Sound: built-in synthesizer (%1), connecting to the sound "
                                   "server")},
     {R"re(Sound: built-in synthesizer \((.+)\) through (.+))re",
      QT_TRANSLATE_NOOP("Library", "Sound: built-in synthesizer (%1) through %2")},
+    {R"re(Sound: built-in synthesizer, loading its soundfont)re",
+     QT_TRANSLATE_NOOP("Library", "Sound: built-in synthesizer, loading its soundfont")},
     {R"re(Sound: built-in synthesizer)re",
      QT_TRANSLATE_NOOP("Library", "Sound: built-in synthesizer")},
     {R"re(MIDI out: (ALSA|JACK) port (.+), for a synthesizer to be connected)re",

@@ -92,6 +92,7 @@ Shell::~Shell()
         m_progress->disconnect(this);
     delete m_progress.data();
     delete m_splash.data();
+    delete m_preparedMelody.data();
 }
 
 void Shell::startMidiInput()
@@ -144,9 +145,8 @@ void Shell::showMicrophoneStatus()
 {
     const bool inUse = m_microphone && !m_microphone->listening().isEmpty();
     const QString text = m_microphone ? m_microphone->statusText() : QString();
-    for (const QPointer<ExerciseWindow>& w : m_windows)
-        if (w)
-            w->showMicrophoneStatus(text, inUse);
+    for (ExerciseWindow* w : statusWindows())
+        w->showMicrophoneStatus(text, inUse);
 }
 
 void Shell::soundMade(ExerciseWindow* from)
@@ -182,9 +182,8 @@ void Shell::followSound()
 {
     if (m_keyboard)
         m_keyboard->maintain();
-    for (const QPointer<ExerciseWindow>& w : m_windows)
-        if (w)
-            w->followOutput();
+    for (ExerciseWindow* w : statusWindows())
+        w->followOutput();
 }
 
 void Shell::start()
@@ -203,11 +202,16 @@ void Shell::start()
         m_splash->close();
         showExercise(ExerciseKind::Melody);
     });
+    // While the user reads the splash, the melody window is built, so that the key only
+    // shows it.
+    connect(m_splash, &Splash::painted, this, &Shell::prepareMelodyWindow);
     // Closed by the window manager instead of a key or a click: the run ends there.
     connect(m_splash, &QObject::destroyed, this, [this] {
         m_splash.clear(); // it is a plain QObject by now
-        if (!window(ExerciseKind::Melody))
+        if (!window(ExerciseKind::Melody)) {
+            delete m_preparedMelody.data();
             endIfNoWindowLeft();
+        }
     });
     m_splash->show();
     m_splash->activateWindow();
@@ -220,6 +224,41 @@ ExerciseWindow* Shell::window(ExerciseKind kind) const
 }
 
 ExerciseWindow* Shell::load(ExerciseKind kind)
+{
+    ExerciseWindow* w = nullptr;
+    if (kind == ExerciseKind::Melody && m_preparedMelody) {
+        w = m_preparedMelody;
+        m_preparedMelody = nullptr;
+    } else {
+        w = make(kind);
+    }
+    m_windows[slot(kind)] = w;
+    // Its load opens the output and sends the first messages: never before the user
+    // asked for the window.
+    w->onLoad();
+    return w;
+}
+
+std::vector<ExerciseWindow*> Shell::statusWindows() const
+{
+    // The window made in advance shows the same status lines when it comes.
+    std::vector<ExerciseWindow*> windows;
+    for (const QPointer<ExerciseWindow>& w : m_windows)
+        if (w)
+            windows.push_back(w);
+    if (m_preparedMelody)
+        windows.push_back(m_preparedMelody);
+    return windows;
+}
+
+void Shell::prepareMelodyWindow()
+{
+    if (m_preparedMelody || window(ExerciseKind::Melody) || !m_splash || !m_splash->isVisible())
+        return;
+    m_preparedMelody = make(ExerciseKind::Melody);
+}
+
+ExerciseWindow* Shell::make(ExerciseKind kind)
 {
     ExerciseWindow* w = nullptr;
     switch (kind) {
@@ -236,7 +275,6 @@ ExerciseWindow* Shell::load(ExerciseKind kind)
         w = new ScalesWindow(*this, *m_scalesFields);
         break;
     }
-    m_windows[slot(kind)] = w;
     connect(w, &ExerciseWindow::unloaded, this, [this](ExerciseKind k) {
         if (m_lastActive == window(k))
             m_lastActive = nullptr;
@@ -266,7 +304,6 @@ ExerciseWindow* Shell::load(ExerciseKind kind)
     w->adjustSize();
     if (kind != ExerciseKind::Melody)
         centreOnScreen(w);
-    w->onLoad();
     return w;
 }
 
@@ -401,9 +438,8 @@ void Shell::playIncomingNote(int note)
 
 void Shell::showInputStatus()
 {
-    for (const QPointer<ExerciseWindow>& w : m_windows)
-        if (w)
-            w->showInputStatus(m_keyboard ? m_keyboard->statusText() : QString());
+    for (ExerciseWindow* w : statusWindows())
+        w->showInputStatus(m_keyboard ? m_keyboard->statusText() : QString());
 }
 
 void Shell::showProgress(ExerciseKind from)

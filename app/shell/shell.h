@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QTimer;
 class QWidget;
@@ -77,7 +78,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// The window of @p kind, made or the one made in advance, loaded and counted as the
+    /// program's.
     ExerciseWindow* load(ExerciseKind kind);
+    /// A window made and laid out, not loaded yet nor counted as open.
+    ExerciseWindow* make(ExerciseKind kind);
+    void prepareMelodyWindow();
+    /// The windows whose status lines follow MIDI in, the microphone and the output.
+    std::vector<ExerciseWindow*> statusWindows() const;
     void endIfNoWindowLeft();
     void activate(QWidget* w);
     void onWindowActivated(QWidget* w);
@@ -94,6 +102,7 @@ private:
 
     QPointer<Splash> m_splash;
     std::array<QPointer<ExerciseWindow>, 4> m_windows{};
+    QPointer<ExerciseWindow> m_preparedMelody; // built while the splash waits, not yet shown
     QPointer<SettingsWindow> m_options;
     QPointer<ProgressWindow> m_progress;
     QPointer<QWidget> m_optionsCaller;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSvgWidget>
+#include <QTimer>
 
 namespace ordano {
 
@@ -102,6 +103,16 @@ void Splash::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void Splash::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        // After the drawing has reached the screen, not inside it.
+        QTimer::singleShot(0, this, &Splash::painted);
+    }
 }
 
 } // namespace ordano

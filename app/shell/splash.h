@@ -44,9 +44,15 @@ public:
 signals:
     /// The user asked to go on: the shell closes the splash and shows the melody window.
     void dismissed();
+    /// Drawn for the first time: what follows no longer delays what the user sees.
+    void painted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_painted = false;
 };
 
 } // namespace ordano

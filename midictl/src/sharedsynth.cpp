@@ -118,10 +118,40 @@ void SharedSynth::prepare(const SynthConfig& config)
     std::lock_guard lock(m_mutex);
     if (m_engine || m_attempted || m_preparing.joinable())
         return;
-    // Only the synth and its soundfont: the audio output is the keeper's, once it is made.
+    // The synth and its soundfont; the audio output is the keeper's, once it is adopted.
     m_preparing = std::thread([this, config] {
-        m_prepared = SynthEngine::create(config, false, m_preparedRc, &m_preparedReason);
+        int rc = result::Ok;
+        std::string reason;
+        std::unique_ptr<SynthEngine> engine = SynthEngine::create(config, false, rc, &reason);
+        std::lock_guard made(m_mutex);
+        m_preparedDone = true;
+        m_attempted = true;
+        m_lastAttempt = Clock::now();
+        m_lastRc = rc;
+        m_lastReason = reason;
+        std::vector<ShortMessage> kept;
+        kept.swap(m_forEngine);
+        if (engine) {
+            // What the program set while it loaded (an instrument, a pan), as it was sent.
+            for (const ShortMessage& m : kept)
+                engine->dispatch(m);
+            adoptEngine(std::move(engine));
+        }
+        m_changed.notify_all();
     });
+}
+
+void SharedSynth::keepForEngine(const ShortMessage& m)
+{
+    m_forEngine.push_back(m);
+}
+
+void SharedSynth::waitForLoad(std::unique_lock<std::mutex>& lock)
+{
+    if (!m_preparing.joinable())
+        return;
+    m_changed.wait(lock, [this] { return m_preparedDone; });
+    m_preparing.join(); // it let go of the mutex as it ended
 }
 
 SynthEngine* SharedSynth::current()
@@ -197,16 +227,9 @@ std::string SharedSynth::audioProblem() const
 SynthEngine* SharedSynth::acquire(const SynthConfig& config, std::unique_lock<std::mutex>& lock,
                                   int& rc, std::string& reason)
 {
-    if (m_preparing.joinable()) {
-        // Made while the splash waited: the first open joins it, whatever it came to. It
-        // loads a soundfont and waits on no server.
-        m_preparing.join();
-        m_attempted = true;
-        m_lastAttempt = Clock::now();
-        m_lastRc = m_preparedRc;
-        m_lastReason = m_preparedReason;
-        adoptEngine(std::move(m_prepared));
-    }
+    // Made while the splash waited, whatever it came to: it loads a soundfont and waits on
+    // no server.
+    waitForLoad(lock);
     const Clock::time_point now = Clock::now();
     if (!m_engine) {
         if (m_attempted && now - m_lastAttempt < kEngineRetry) {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace qortmidi {
 
@@ -40,9 +41,19 @@ public:
     void wantSound();
     /// Forgets the pause after a failure: the next acquire tries again at once.
     void retryNow();
-    /// Starts making the engine on a thread of its own, so that the first acquire only
-    /// joins it (called at program start, while the splash waits).
+    /// Starts making the engine on a thread of its own (called at program start, while the
+    /// splash waits). Until it is made, opens succeed at once and the messages sent wait
+    /// for it (a note-on waits for it itself): nobody's first window waits on a soundfont.
     void prepare(const SynthConfig& config);
+    /// The prepared engine is still being made. Under mutex().
+    bool loading() const { return m_preparing.joinable() && !m_preparedDone; }
+    /// Kept, in order, until the engine being made takes them. Under mutex().
+    void keepForEngine(const ShortMessage& m);
+    /// Waits until the engine being made is there or has failed. @p lock holds mutex().
+    void waitForLoad(std::unique_lock<std::mutex>& lock);
+    /// The engine being made failed: with what result, or Ok. Under mutex().
+    int loadFailure() const { return m_preparedDone && !m_engine ? m_lastRc : 0; }
+    const std::string& lastReason() const { return m_lastReason; }
     AudioState audioState() const; // under mutex()
     /// Why nothing sounds, in plain words; empty while it can. Under mutex().
     std::string audioProblem() const;
@@ -60,9 +71,8 @@ private:
     std::condition_variable m_changed; // an acquire: the audio state changed
     bool m_wakeUp = false;
     std::thread m_preparing;
-    std::unique_ptr<SynthEngine> m_prepared;
-    int m_preparedRc = 0;
-    std::string m_preparedReason;
+    bool m_preparedDone = false;
+    std::vector<ShortMessage> m_forEngine; // sent while it was being made
     std::thread m_keeper; // detached: it keeps the audio output until the process ends
     std::unique_ptr<SynthEngine> m_engine;
     std::chrono::steady_clock::time_point m_lastAttempt{};

@@ -12,6 +12,11 @@ int SynthDriver::open(std::int32_t& handle)
     SharedSynth& shared = SharedSynth::instance();
     std::unique_lock lock(shared.mutex());
     int rc = result::Ok;
+    if (shared.loading()) {
+        // Its soundfont is still being read: the handle works now, its messages wait.
+        handle = m_handles.issue();
+        return result::Ok;
+    }
     if (!shared.acquire(m_config, lock, rc, m_reason) || rc != result::Ok)
         return rc;
     handle = m_handles.issue();
@@ -26,11 +31,18 @@ int SynthDriver::send(std::int32_t handle, std::int32_t message)
     if (!m)
         return result::InvalidParam;
     SharedSynth& shared = SharedSynth::instance();
-    std::lock_guard lock(shared.mutex());
+    std::unique_lock lock(shared.mutex());
+    const bool noteOn = m->kind() == 0x90 && m->data2 != 0;
+    if (shared.loading()) {
+        if (!noteOn) {
+            shared.keepForEngine(*m);
+            return result::Ok;
+        }
+        shared.waitForLoad(lock); // a note is heard when asked, or not at all
+    }
     SynthEngine* engine = shared.current();
     if (!engine)
         return result::NoDriver;
-    const bool noteOn = m->kind() == 0x90 && m->data2 != 0;
     if (!engine->dispatch(*m))
         return result::InvalidParam;
     if (noteOn && engine->audioCorked() && !engine->audioLost())
@@ -55,6 +67,8 @@ std::string SynthDriver::description() const
     SharedSynth& shared = SharedSynth::instance();
     std::lock_guard lock(shared.mutex());
     const SynthEngine* engine = shared.current();
+    if (shared.loading())
+        return "Sound: built-in synthesizer, loading its soundfont";
     if (!engine)
         return "Sound: built-in synthesizer";
     const std::string name =
@@ -68,6 +82,10 @@ int SynthDriver::currentResult() const
 {
     SharedSynth& shared = SharedSynth::instance();
     std::lock_guard lock(shared.mutex());
+    if (shared.loading())
+        return result::Ok;
+    if (const int failed = shared.loadFailure())
+        return failed; // the engine made while its open succeeded could not be made
     if (!shared.current())
         return -1; // no engine: what the last open found
     return shared.audioProblem().empty() ? result::Ok : result::NoDriver;
@@ -82,6 +100,8 @@ std::string SynthDriver::failureReason() const
         if (!problem.empty())
             return problem;
     }
+    if (shared.loadFailure())
+        return shared.lastReason();
     return m_reason;
 }
 

@@ -23,6 +23,10 @@ struct SynthConfig {
     int periodSize = 512;
     int periods = 3;
     double gain = 0.8; // one note peaks near -15 dBFS, like the feedback sounds
+    /// Voices at once (a stereo sample takes two): a sustained five-octave run of a layered
+    /// piano stays within them, and FluidSynth steals the quietest beyond. Its default of
+    /// 256 kept 1.2 MiB more resident (the voices and their event queue).
+    int polyphony = 128;
     /// Empty: the library-wide choice (chooseSoundfont), else ORDANO_SOUNDFONT, else the
     /// first existing file of defaultSoundfonts().
     std::string soundfont;

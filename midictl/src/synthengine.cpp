@@ -71,6 +71,7 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
     fluid_settings_setint(s, "audio.periods", config.periods);
     fluid_settings_setstr(s, "audio.pulseaudio.media-role", "music");
     fluid_settings_setint(s, "synth.lock-memory", 0);
+    fluid_settings_setint(s, "synth.polyphony", config.polyphony);
     // A large soundfont's samples are read when a program needs them, so it costs memory
     // and loading time only for the instruments used (FluidR3: 47 MB instead of 200). A
     // small one is read whole: loading on demand dropped out now and then on a note.
