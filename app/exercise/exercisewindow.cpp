@@ -24,6 +24,7 @@
 #include <qortmidi/Outputs.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include <QStatusBar>
 #include <QStyle>
@@ -47,6 +48,11 @@
 #include <QVBoxLayout>
 
 namespace ordano {
+
+namespace {
+// How soon the output's status is looked at again while the synthesizer is being made.
+constexpr int kSettlingLookMs = 50;
+} // namespace
 
 namespace {
 
@@ -490,6 +496,12 @@ void ExerciseWindow::fitHintLine()
 void ExerciseWindow::showOutputStatus()
 {
     const qortmidi::OutputStatus status = qortmidi::outputStatus();
+    // The synthesizer still reading its soundfont or connecting: what it comes to is shown
+    // as soon as it is known, not at the next second's look.
+    const std::string_view raw = status.text;
+    if (status.open &&
+        (raw.ends_with("loading its soundfont") || raw.ends_with("connecting to the sound server")))
+        QTimer::singleShot(kSettlingLookMs, this, &ExerciseWindow::showOutputStatus);
     const QString text = status.open ? shownLibraryText(status.text)
                                      : tr("No sound: %1. Choose another output in Options.")
                                            .arg(shownLibraryText(status.text));

@@ -6,8 +6,6 @@
 #include "shell/shell.h"
 #include "shell/translations.h"
 
-#include <qortmidi/Outputs.h>
-
 #include <QApplication>
 #include <QIcon>
 
@@ -44,11 +42,10 @@ int runOrdano(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     if (const std::optional<int> status = answerCommandLine(arguments))
         return *status;
-    // The synthesizer is made while Qt connects to the display and the splash waits for
-    // its key; the saved choice is read first (QSettings needs only the names).
+    // The saved output is chosen first (QSettings needs only the names); its synthesizer is
+    // made once the splash shows (Shell).
     nameApplication();
     applySavedOutputChoice();
-    qortmidi::prepareOutput();
     QApplication app(argc, argv);
     setUpApplication();
     Shell shell;

@@ -15,6 +15,8 @@
 #include "shell/settingswindow.h"
 #include "shell/splash.h"
 
+#include <qortmidi/Outputs.h>
+
 #include <qortmidi/MidiControl.h>
 
 #include <QApplication>
@@ -203,8 +205,13 @@ void Shell::start()
         showExercise(ExerciseKind::Melody);
     });
     // While the user reads the splash, the melody window is built, so that the key only
-    // shows it.
-    connect(m_splash, &Splash::painted, this, &Shell::prepareMelodyWindow);
+    // shows it, and then the synthesizer is made on threads of its own. Made from the
+    // start, its loading slowed Qt's own start (they contend for the process's memory) and
+    // the splash came later.
+    connect(m_splash, &Splash::painted, this, [this] {
+        prepareMelodyWindow();
+        qortmidi::prepareOutput();
+    });
     // Closed by the window manager instead of a key or a click: the run ends there.
     connect(m_splash, &QObject::destroyed, this, [this] {
         m_splash.clear(); // it is a plain QObject by now
@@ -233,6 +240,7 @@ ExerciseWindow* Shell::load(ExerciseKind kind)
         w = make(kind);
     }
     m_windows[slot(kind)] = w;
+    qortmidi::prepareOutput(); // at once if the splash went before it was painted
     // Its load opens the output and sends the first messages: never before the user
     // asked for the window.
     w->onLoad();

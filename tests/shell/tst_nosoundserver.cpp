@@ -50,7 +50,8 @@ void TestNoSoundServer::theWindowsSayThereIsNoSoundAndNothingIsPrinted()
          {ExerciseKind::Melody, ExerciseKind::Intervals, ExerciseKind::Chords}) {
         ExerciseWindow* w = shell.window(kind);
         QVERIFY(w);
-        QCOMPARE(w->m_outputStatus->text(), text);
+        // Said as soon as the synthesizer made meanwhile has tried the server.
+        QTRY_COMPARE_WITH_TIMEOUT(w->m_outputStatus->text(), text, 3000);
         QVERIFY(w->m_outputIcon->isVisibleTo(w));
     }
 }
