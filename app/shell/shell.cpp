@@ -184,8 +184,10 @@ void Shell::followSound()
 {
     if (m_keyboard)
         m_keyboard->maintain();
-    for (ExerciseWindow* w : statusWindows())
-        w->followOutput();
+    // Not the window made in advance: it has no output until it is loaded.
+    for (const QPointer<ExerciseWindow>& w : m_windows)
+        if (w)
+            w->followOutput();
 }
 
 void Shell::start()
@@ -249,7 +251,7 @@ ExerciseWindow* Shell::load(ExerciseKind kind)
 
 std::vector<ExerciseWindow*> Shell::statusWindows() const
 {
-    // The window made in advance shows the same status lines when it comes.
+    // The window made in advance shows the same MIDI in and microphone lines when it comes.
     std::vector<ExerciseWindow*> windows;
     for (const QPointer<ExerciseWindow>& w : m_windows)
         if (w)

@@ -84,7 +84,7 @@ private:
     /// A window made and laid out, not loaded yet nor counted as open.
     ExerciseWindow* make(ExerciseKind kind);
     void prepareMelodyWindow();
-    /// The windows whose status lines follow MIDI in, the microphone and the output.
+    /// The windows whose status lines follow MIDI in and the microphone.
     std::vector<ExerciseWindow*> statusWindows() const;
     void endIfNoWindowLeft();
     void activate(QWidget* w);
