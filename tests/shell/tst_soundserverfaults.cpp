@@ -75,6 +75,9 @@ private slots:
     void aServerThatStopsAnsweringHoldsNoWindow();
 
 private:
+    /// What a status line says while the synthesizer sounds ("... (TimGM6mb) through
+    /// PulseAudio"), not while it still loads its soundfont or connects.
+    static QString sounding() { return QStringLiteral(") through "); }
     /// Every open window's status line contains @p part.
     static bool everyStatusSays(Shell& shell, const QString& part)
     {
@@ -96,7 +99,7 @@ void TestSoundServerFaults::windowsLiveThroughAServerLeftDown()
     shell.start();
     emit shell.splash()->dismissed();
     shell.showExercise(ExerciseKind::Chords);
-    QTRY_VERIFY_WITH_TIMEOUT(everyStatusSays(shell, QStringLiteral("Sound: built-in")), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(everyStatusSays(shell, sounding()), 3000);
     // Listening too: the microphone follows the server as the output does.
     Microphone* mic = shell.ensureMicrophone();
     mic->listen(QStringLiteral("ordano_null.monitor"));
@@ -133,7 +136,7 @@ void TestSoundServerFaults::windowsLiveThroughAServerLeftDown()
     QVERIFY(everyStatusSays(shell, QStringLiteral("went away")));
 
     QVERIFY(m_server->start());
-    QTRY_VERIFY_WITH_TIMEOUT(everyStatusSays(shell, QStringLiteral("Sound: built-in")), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(everyStatusSays(shell, sounding()), 4000);
     QTRY_COMPARE_WITH_TIMEOUT(micStatus(), QStringLiteral("Microphone: Monitor of Null Output"),
                               4000);
 }
@@ -145,7 +148,7 @@ void TestSoundServerFaults::aServerThatStopsAnsweringHoldsNoWindow()
     shell.start();
     emit shell.splash()->dismissed();
     QTRY_VERIFY2_WITH_TIMEOUT(
-        everyStatusSays(shell, QStringLiteral("Sound: built-in")),
+        everyStatusSays(shell, sounding()),
         qPrintable(shell.window(ExerciseKind::Melody)->m_outputStatus->text()), 4000);
     ExerciseWindow* melody = shell.window(ExerciseKind::Melody);
     melody->giveFeedback(true); // the feedback player is made and has played once
@@ -165,7 +168,7 @@ void TestSoundServerFaults::aServerThatStopsAnsweringHoldsNoWindow()
     QTRY_VERIFY_WITH_TIMEOUT(everyStatusSays(shell, QStringLiteral("does not answer")), 4000);
 
     m_server->signal(SIGCONT);
-    QTRY_VERIFY_WITH_TIMEOUT(everyStatusSays(shell, QStringLiteral("Sound: built-in")), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(everyStatusSays(shell, sounding()), 8000);
 }
 
 QTEST_MAIN(TestSoundServerFaults)
