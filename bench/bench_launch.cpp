@@ -8,6 +8,8 @@
 // then the program's RSS and PSS 5 s later (MiB), and the CPU it and (with --server PID) the sound
 // server use over the 10 s after that, in % of one core. The program is then ended.
 //   bench_launch [--key] [--title TEXT] [--server PID] [--settle S] -- COMMAND [ARGS...]
+#include "x11windows.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -36,23 +38,6 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-long windowPid(Display* display, Window window)
-{
-    static const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    long pid = -1;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &count, &after, &data) == Success &&
-        data && count == 1 && format == 32)
-        pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-    if (data)
-        XFree(data);
-    return pid;
 }
 
 std::string windowTitle(Display* display, Window window)
@@ -164,7 +149,7 @@ int main(int argc, char** argv)
         if (event.type != MapNotify || event.xmap.event != root)
             continue;
         const Window window = event.xmap.window;
-        if (windowPid(display, window) != child)
+        if (bench::windowPid(display, window) != child)
             continue;
         const double at = msSince(start);
         if (firstMs < 0) {

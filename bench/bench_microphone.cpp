@@ -76,8 +76,8 @@ std::vector<float> synthNote(fluid_synth_t* synth, int program, int note, double
     // Let the release die away before the next note.
     std::vector<float> tail(static_cast<std::size_t>(kRate));
     std::vector<float> tail2(tail.size());
-    fluid_synth_write_float(synth, static_cast<int>(tail.size()), tail.data(), 0, 1, tail2.data(), 0,
-                            1);
+    fluid_synth_write_float(synth, static_cast<int>(tail.size()), tail.data(), 0, 1, tail2.data(),
+                            0, 1);
     float peak = 1e-9f;
     for (float& s : left)
         peak = std::max(peak, std::abs(s));
@@ -110,7 +110,8 @@ bool analysisTable(const std::string& soundfont)
     int allRight = 0;
     int all = 0;
     for (const Kind& kind : kinds) {
-        const bool synthesized = kind.name == std::string("guitar") || kind.name == std::string("piano");
+        const bool synthesized =
+            kind.name == std::string("guitar") || kind.name == std::string("piano");
         if (synthesized && !haveFont) {
             std::printf("%-11s (no soundfont at %s)\n", kind.name, soundfont.c_str());
             continue;
@@ -191,8 +192,9 @@ void throughTheServer(int argc, char* argv[])
     }
     std::vector<double> delays;
     double heardAt = -1;
-    QObject::connect(&mic, &ordano::Microphone::noteHeard,
-                     [&](int, double) { heardAt = static_cast<double>(clock.nsecsElapsed()) / 1e6; });
+    QObject::connect(&mic, &ordano::Microphone::noteHeard, [&](int, double) {
+        heardAt = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    });
     const std::vector<int> notes{57, 60, 62, 64, 65, 67, 69, 71, 72, 74};
     for (int note : notes) {
         const std::vector<float> tone = sineNote(note, -12, false);

@@ -10,16 +10,12 @@
 #include "sharedsynth.h"
 #include "synthdriver.h"
 
-#include <pulse/error.h>
-#include <pulse/simple.h>
+#include "onsetrecorder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,8 +23,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kRate = 44100;
-constexpr int kBlock = 256; // frames per read and per fragment
 
 /// Calls @p use with the synthesizer's PulseAudio stream, if one plays.
 template <typename Use> void withStream(Use use)
@@ -57,15 +51,10 @@ int main(int argc, char** argv)
         config.pulse.adjustLatency = !(argc >= 4 && std::string(argv[3]) == "fixed");
         config.pulse.maxLatencyFrames = 0; // the figures asked for, not grown
     }
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, kRate, 1};
-    pa_buffer_attr attr{};
-    attr.maxlength = static_cast<std::uint32_t>(-1);
-    attr.fragsize = kBlock * sizeof(float);
-    int err = 0;
-    pa_simple* rec = pa_simple_new(nullptr, "ordano-bench", PA_STREAM_RECORD, "ordano_null.monitor",
-                                   "onset", &spec, nullptr, &attr, &err);
-    if (!rec) {
-        std::printf("no null sink to record: %s\n", pa_strerror(err));
+    bench::OnsetRecorder recorder;
+    std::string why;
+    if (!recorder.open("onset", why)) {
+        std::printf("no null sink to record: %s\n", why.c_str());
         return 1;
     }
     qortmidi::SynthDriver driver(config);
@@ -78,44 +67,7 @@ int main(int argc, char** argv)
     qortmidi::PulseOutput::GrantedLatency granted;
     withStream([&](const qortmidi::PulseOutput& out) { granted = out.granted(); });
 
-    std::atomic<bool> running{true};
-    std::atomic<bool> armed{false};
-    std::mutex lock;
-    std::vector<Clock::time_point> onsets;
-    int dropouts = 0;
-    std::thread reader([&] {
-        std::vector<float> block(kBlock);
-        int silentRun = 0;
-        bool inNote = false;
-        int noteFrames = 0;
-        while (running) {
-            if (pa_simple_read(rec, block.data(), block.size() * sizeof(float), &err) < 0)
-                break;
-            const Clock::time_point now = Clock::now();
-            const pa_usec_t latency = pa_simple_get_latency(rec, &err);
-            for (int i = 0; i < kBlock; ++i) {
-                const bool loud = std::fabs(block[static_cast<std::size_t>(i)]) > 0.01f;
-                if (armed && loud) {
-                    const auto back = std::chrono::microseconds(latency) +
-                                      std::chrono::microseconds((kBlock - i) * 1000000LL / kRate);
-                    std::lock_guard guard(lock);
-                    onsets.push_back(now - back);
-                    armed = false;
-                    inNote = true;
-                    noteFrames = 0;
-                    silentRun = 0;
-                }
-                if (inNote) {
-                    // Digital silence of 16 samples or more inside the first half second.
-                    silentRun = block[static_cast<std::size_t>(i)] == 0.0f ? silentRun + 1 : 0;
-                    if (silentRun == 16)
-                        ++dropouts;
-                    if (++noteFrames > kRate / 2)
-                        inNote = false;
-                }
-            }
-        }
-    });
+    recorder.start();
 
     std::vector<double> delays;
     int rested = 0;
@@ -134,21 +86,14 @@ int main(int argc, char** argv)
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
         }
+        recorder.arm();
         const Clock::time_point sent = Clock::now();
-        armed = true;
         driver.send(handle, 0x00644590); // A4
         std::this_thread::sleep_for(std::chrono::milliseconds(700));
         driver.send(handle, 0x00004580);
-        std::lock_guard guard(lock);
-        if (onsets.size() == static_cast<std::size_t>(n + 1))
-            delays.push_back(
-                std::chrono::duration<double, std::milli>(onsets.back() - sent).count());
-        else
-            armed = false;
+        if (const auto onset = recorder.take())
+            delays.push_back(std::chrono::duration<double, std::milli>(*onset - sent).count());
     }
-    running = false;
-    reader.join();
-    pa_simple_free(rec);
     if (delays.empty()) {
         std::printf("no note was heard\n");
         return 1;
@@ -165,8 +110,8 @@ int main(int argc, char** argv)
     std::printf("note-on to first sample, %zu notes: median %.1f ms, worst %.1f ms; "
                 "notes with dropouts %d, underruns %d (request %d, latency %d frames%s; "
                 "granted buffer %.1f ms + sink %.1f ms; at the end %d frames)\n",
-                delays.size(), delays[delays.size() / 2], delays.back(), dropouts, underruns,
-                config.pulse.requestFrames, config.pulse.latencyFrames,
+                delays.size(), delays[delays.size() / 2], delays.back(), recorder.dropouts(),
+                underruns, config.pulse.requestFrames, config.pulse.latencyFrames,
                 config.pulse.adjustLatency ? "" : ", fixed sink", granted.bufferUsec / 1000.0,
                 granted.sinkUsec / 1000.0, latencyNow);
     return 0;

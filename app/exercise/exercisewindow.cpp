@@ -50,11 +50,9 @@
 namespace ordano {
 
 namespace {
+
 // How soon the output's status is looked at again while the synthesizer is being made.
 constexpr int kSettlingLookMs = 50;
-} // namespace
-
-namespace {
 
 constexpr int kStopNoisePasses = 50;
 constexpr int kHighestNote = 127;
@@ -499,9 +497,15 @@ void ExerciseWindow::showOutputStatus()
     // The synthesizer still reading its soundfont or connecting: what it comes to is shown
     // as soon as it is known, not at the next second's look.
     const std::string_view raw = status.text;
-    if (status.open &&
-        (raw.ends_with("loading its soundfont") || raw.ends_with("connecting to the sound server")))
-        QTimer::singleShot(kSettlingLookMs, this, &ExerciseWindow::showOutputStatus);
+    if (!m_settlingLookPending && status.open &&
+        (raw.ends_with("loading its soundfont") ||
+         raw.ends_with("connecting to the sound server"))) {
+        m_settlingLookPending = true; // one look at a time, whoever showed the status
+        QTimer::singleShot(kSettlingLookMs, this, [this] {
+            m_settlingLookPending = false;
+            showOutputStatus();
+        });
+    }
     const QString text = status.open ? shownLibraryText(status.text)
                                      : tr("No sound: %1. Choose another output in Options.")
                                            .arg(shownLibraryText(status.text));

@@ -297,6 +297,7 @@ private:
     FeedbackPlayer* m_player;
     int m_playDepth = 0;
     bool m_closePending = false;
+    bool m_settlingLookPending = false; // the output's status is looked at again soon
 };
 
 } // namespace ordano

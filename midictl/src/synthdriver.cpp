@@ -66,9 +66,9 @@ std::string SynthDriver::description() const
 {
     SharedSynth& shared = SharedSynth::instance();
     std::lock_guard lock(shared.mutex());
-    const SynthEngine* engine = shared.current();
     if (shared.loading())
         return "Sound: built-in synthesizer, loading its soundfont";
+    const SynthEngine* engine = shared.current();
     if (!engine)
         return "Sound: built-in synthesizer";
     const std::string name =
