@@ -23,6 +23,10 @@ public:
               const QList<Line>& lines) override
     {
         auto* made = new QChart;
+        // A dark window scheme gets a dark chart, not a white panel in it.
+        made->setTheme(palette().color(QPalette::Window).lightness() < 128
+                           ? QChart::ChartThemeDark
+                           : QChart::ChartThemeLight);
         made->setTitle(title);
         auto* days = new QDateTimeAxis;
         days->setFormat(QStringLiteral("d MMM"));

@@ -104,7 +104,8 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         chartArea = m_chartMissing;
     }
     chartArea->setObjectName(QStringLiteral("chart"));
-    chartArea->setMinimumHeight(200);
+    // Room for the title, the legend and a readable axis at any font size.
+    chartArea->setMinimumHeight(14 * fontMetrics().lineSpacing());
 
     m_exportButton = new QPushButton(tr("Export CSV..."), this);
     m_exportButton->setObjectName(QStringLiteral("export"));
