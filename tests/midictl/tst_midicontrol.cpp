@@ -309,6 +309,8 @@ TEST(Threads, InstancesOnSeveralThreadsShareTheOutputSafely)
     std::filesystem::remove(logPath);
     std::atomic<bool> stop{false};
     std::atomic<int> opensOk{0};
+    // The first opens find a driver that opens, however late the replacer gets to run.
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("log:" + logPath));
     std::vector<std::thread> users;
     for (int t = 0; t < 8; ++t)
         users.emplace_back([&, t] {
