@@ -29,34 +29,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-/// The next window of @p child mapped, or None after 20 s.
-Window nextWindow(Display* display, pid_t child)
-{
-    const Clock::time_point start = Clock::now();
-    while (Clock::now() - start < std::chrono::seconds(20)) {
-        if (!XPending(display)) {
-            pollfd fd{ConnectionNumber(display), POLLIN, 0};
-            poll(&fd, 1, 50);
-            continue;
-        }
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == MapNotify && bench::windowPid(display, event.xmap.window) == child)
-            return event.xmap.window;
-    }
-    return None;
-}
-
-void tap(Display* display, KeySym symbol)
-{
-    const KeyCode key = XKeysymToKeycode(display, symbol);
-    XTestFakeKeyEvent(display, key, True, CurrentTime);
-    XFlush(display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(80));
-    XTestFakeKeyEvent(display, key, False, CurrentTime);
-    XFlush(display);
-}
+using bench::nextWindow;
+using bench::tap;
 
 } // namespace
 

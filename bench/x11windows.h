@@ -2,6 +2,13 @@
 // What the benchmarks that drive a whole program under X read of its windows.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <poll.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <thread>
 
 namespace bench {
 
@@ -21,6 +28,37 @@ inline long windowPid(Display* display, Window window)
     if (data)
         XFree(data);
     return pid;
+}
+
+/// The next window of @p child mapped, or None after 20 s (the root window's substructure
+/// must be selected).
+inline Window nextWindow(Display* display, pid_t child)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    while (Clock::now() - start < std::chrono::seconds(20)) {
+        if (!XPending(display)) {
+            pollfd fd{ConnectionNumber(display), POLLIN, 0};
+            poll(&fd, 1, 50);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify && windowPid(display, event.xmap.window) == child)
+            return event.xmap.window;
+    }
+    return None;
+}
+
+/// A key pressed and released as a person does, through XTest.
+inline void tap(Display* display, KeySym symbol)
+{
+    const KeyCode key = XKeysymToKeycode(display, symbol);
+    XTestFakeKeyEvent(display, key, True, CurrentTime);
+    XFlush(display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    XTestFakeKeyEvent(display, key, False, CurrentTime);
+    XFlush(display);
 }
 
 } // namespace bench

@@ -41,6 +41,55 @@ const char* const kVersion3[] = {
     "UPDATE answers SET counted = length(trim(asked)) - length(replace(trim(asked), ' ', '')) + 1"
     " WHERE exercise = 'Melody' AND trim(asked) <> ''",
 };
+const char* const kVersion4[] = {
+    // What Progress shows is kept counted as answers come and go, so that it costs the same
+    // for a long history as for a short one (100,000 answers: all time and the items summed
+    // from every row took 10-20 ms each, the counts read back take well under one).
+    "CREATE TABLE answer_totals (exercise TEXT PRIMARY KEY, questions INTEGER NOT NULL,"
+    " right_answers INTEGER NOT NULL) WITHOUT ROWID",
+    "CREATE TABLE item_counts (exercise TEXT NOT NULL, asked TEXT NOT NULL,"
+    " answered TEXT NOT NULL, judged_right INTEGER NOT NULL, answers INTEGER NOT NULL,"
+    " PRIMARY KEY (exercise, asked, answered, judged_right)) WITHOUT ROWID",
+    "INSERT INTO answer_totals SELECT exercise, SUM(counted), SUM(right * counted) FROM answers"
+    " GROUP BY exercise",
+    "INSERT INTO item_counts SELECT exercise, asked, answered, right, COUNT(*) FROM answers"
+    " GROUP BY exercise, asked, answered, right",
+    // Triggers rather than the program's own writes: an answer removed or added with another
+    // tool is counted too.
+    "CREATE TRIGGER answers_added AFTER INSERT ON answers BEGIN"
+    " INSERT INTO answer_totals VALUES (NEW.exercise, NEW.counted, NEW.right * NEW.counted)"
+    " ON CONFLICT (exercise) DO UPDATE SET questions = questions + excluded.questions,"
+    " right_answers = right_answers + excluded.right_answers;"
+    " INSERT INTO item_counts VALUES (NEW.exercise, NEW.asked, NEW.answered, NEW.right, 1)"
+    " ON CONFLICT DO UPDATE SET answers = answers + 1;"
+    " END",
+    "CREATE TRIGGER answers_removed AFTER DELETE ON answers BEGIN"
+    " UPDATE answer_totals SET questions = questions - OLD.counted,"
+    " right_answers = right_answers - OLD.right * OLD.counted WHERE exercise = OLD.exercise;"
+    " DELETE FROM item_counts WHERE exercise = OLD.exercise AND asked = OLD.asked"
+    " AND answered = OLD.answered AND judged_right = OLD.right AND answers <= 1;"
+    " UPDATE item_counts SET answers = answers - 1 WHERE exercise = OLD.exercise"
+    " AND asked = OLD.asked AND answered = OLD.answered AND judged_right = OLD.right;"
+    " END",
+    "CREATE TRIGGER answers_changed AFTER UPDATE ON answers BEGIN"
+    " UPDATE answer_totals SET questions = questions - OLD.counted,"
+    " right_answers = right_answers - OLD.right * OLD.counted WHERE exercise = OLD.exercise;"
+    " DELETE FROM item_counts WHERE exercise = OLD.exercise AND asked = OLD.asked"
+    " AND answered = OLD.answered AND judged_right = OLD.right AND answers <= 1;"
+    " UPDATE item_counts SET answers = answers - 1 WHERE exercise = OLD.exercise"
+    " AND asked = OLD.asked AND answered = OLD.answered AND judged_right = OLD.right;"
+    " INSERT INTO answer_totals VALUES (NEW.exercise, NEW.counted, NEW.right * NEW.counted)"
+    " ON CONFLICT (exercise) DO UPDATE SET questions = questions + excluded.questions,"
+    " right_answers = right_answers + excluded.right_answers;"
+    " INSERT INTO item_counts VALUES (NEW.exercise, NEW.asked, NEW.answered, NEW.right, 1)"
+    " ON CONFLICT DO UPDATE SET answers = answers + 1;"
+    " END",
+    // The items are read from their counts now; the recent periods and the chart read the
+    // counts beside the time, from the index alone.
+    "DROP INDEX IF EXISTS answers_by_item",
+    "DROP INDEX IF EXISTS answers_by_exercise",
+    "CREATE INDEX answers_by_exercise ON answers (exercise, at, right, counted)",
+};
 
 QString csvField(const QString& text)
 {
@@ -227,7 +276,8 @@ bool ProgressStore::migrate()
     };
     const Step steps[] = {{1, kVersion1, std::size(kVersion1)},
                           {2, kVersion2, std::size(kVersion2)},
-                          {3, kVersion3, std::size(kVersion3)}};
+                          {3, kVersion3, std::size(kVersion3)},
+                          {4, kVersion4, std::size(kVersion4)}};
     for (const Step& step : steps) {
         if (step.version <= version)
             continue;
@@ -388,10 +438,9 @@ QVector<ProgressStore::PeriodSummary> ProgressStore::summariesByPeriod()
     if (!ensureOpen())
         return list;
     QSqlQuery q(QSqlDatabase::database(m_connection));
-    // All time in one pass; the recent periods each by the index on exercise and time, so
-    // that a long history costs only its recent answers there.
-    if (q.exec(QStringLiteral("SELECT exercise, SUM(counted), SUM(right * counted) FROM answers"
-                              " GROUP BY exercise"))) {
+    // All time from the kept totals; the recent periods each by the index on exercise and
+    // time, so that a long history costs only its recent answers there.
+    if (q.exec(QStringLiteral("SELECT exercise, questions, right_answers FROM answer_totals"))) {
         while (q.next()) {
             const int at = exercises().indexOf(q.value(0).toString());
             if (at >= 0)
@@ -464,8 +513,9 @@ QVector<ProgressStore::ItemRow> ProgressStore::items(const QString& exercise)
         return rows;
     QSqlQuery q(QSqlDatabase::database(m_connection));
     // Judged answers only: a question skipped with New was never heard as anything.
-    q.prepare(QStringLiteral("SELECT asked, COUNT(*), SUM(right) FROM answers WHERE exercise = ?"
-                             " AND answered <> '' GROUP BY asked ORDER BY asked"));
+    q.prepare(QStringLiteral("SELECT asked, SUM(answers), SUM(judged_right * answers)"
+                             " FROM item_counts WHERE exercise = ? AND answered <> ''"
+                             " GROUP BY asked ORDER BY asked"));
     q.addBindValue(exercise);
     if (!q.exec())
         return rows;
@@ -475,10 +525,9 @@ QVector<ProgressStore::ItemRow> ProgressStore::items(const QString& exercise)
         rows.push_back({q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), {}, {}});
     }
     QSqlQuery wrong(QSqlDatabase::database(m_connection));
-    wrong.prepare(QStringLiteral("SELECT asked, answered, COUNT(*) AS n FROM answers"
-                                 " WHERE exercise = ? AND right = 0 AND answered <> ''"
-                                 " GROUP BY asked, answered"
-                                 " ORDER BY asked, n DESC, answered"));
+    wrong.prepare(QStringLiteral("SELECT asked, answered, answers FROM item_counts"
+                                 " WHERE exercise = ? AND judged_right = 0 AND answered <> ''"
+                                 " ORDER BY asked, answers DESC, answered"));
     wrong.addBindValue(exercise);
     if (!wrong.exec())
         return rows;

@@ -38,7 +38,7 @@ struct JudgedAnswer {
 class ProgressStore : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
 
     /// The exercises as the history names them, in the order of the navigation row.
     static const QStringList& exercises();

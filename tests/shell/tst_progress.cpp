@@ -103,6 +103,7 @@ private slots:
     void judgedAnswersArriveWithTheirFields();
     void summaryAndItemsOfAFixture();
     void summaryByPeriod();
+    void countsFollowAnswersChangedElsewhereAndTheClear();
     void oneRunsTwoCountsAgree();
     void theWindowOpensOnTheScreenBesideItsCallerKeepsItsPlaceAndEscapeCloses();
     void theWindowShowsTheHistoryAndFollowsNewAnswers();
@@ -212,6 +213,51 @@ void TestProgress::summaryAndItemsOfAFixture()
     QCOMPARE(items[1].asked, 4);
     QCOMPARE(items[1].right, 1);
     QCOMPARE(items[1].heardAs, QStringLiteral("maj x 2, dim x 1")); // most frequent first
+}
+
+// What Progress shows is kept counted beside the answers: rows removed or changed with another
+// tool, and the clear, are counted as they happen.
+void TestProgress::countsFollowAnswersChangedElsewhereAndTheClear()
+{
+    ProgressStore& store = ProgressStore::instance();
+    for (const JudgedAnswer& a :
+         {answer("Chords", "min", "maj", false), answer("Chords", "min", "maj", false),
+          answer("Chords", "min", "dim", false), answer("Chords", "min", "min", true),
+          answer("Chords", "maj", "maj", true)})
+        QVERIFY(store.record(a));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("editor"));
+        db.setDatabaseName(store.file());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM answers WHERE id = (SELECT MIN(id) FROM"
+                                      " answers WHERE answered = 'maj' AND asked = 'min')")));
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM answers WHERE asked = 'maj'")));
+        QVERIFY(q.exec(QStringLiteral("UPDATE answers SET answered = 'min', right = 1"
+                                      " WHERE answered = 'dim'")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("editor"));
+    QVector<ProgressStore::ItemRow> items = store.items(QStringLiteral("Chords"));
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items[0].item, QStringLiteral("min"));
+    QCOMPARE(items[0].asked, 3);
+    QCOMPARE(items[0].right, 2);
+    QCOMPARE(items[0].heardAs, QStringLiteral("maj x 1"));
+    QCOMPARE(ProgressStore::summaryLine(store.summaries()[2]),
+             QStringLiteral("Chords: 3 questions, 2 right (66%)"));
+
+    QVERIFY(store.clear());
+    QVERIFY(store.items(QStringLiteral("Chords")).isEmpty());
+    QCOMPARE(ProgressStore::summaryLine(store.summaries()[2]),
+             QStringLiteral("Chords: 0 questions, 0 right (0%)"));
+    QVERIFY(store.record(answer("Chords", "dim", "aug", false)));
+    items = store.items(QStringLiteral("Chords"));
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items[0].heardAs, QStringLiteral("aug x 1"));
+    QCOMPARE(ProgressStore::summaryLine(store.summaries()[2]),
+             QStringLiteral("Chords: 1 question, 0 right (0%)"));
 }
 
 // Each period counts what falls in it; answers waiting for a busy file count too.
@@ -541,6 +587,8 @@ void TestProgress::anOlderSchemaIsMigrated()
     QCOMPARE(rows[0].asked, QStringLiteral("Dorian"));
     QCOMPARE(rows[0].root, QString()); // the column the old schema had not
     QCOMPARE(store.items(QStringLiteral("Scales")).front().heardAs, QStringLiteral("Minor x 1"));
+    QCOMPARE(ProgressStore::summaryLine(store.summaries()[3]),
+             QStringLiteral("Scales: 2 questions, 1 right (50%)"));
     {
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
