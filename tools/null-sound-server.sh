@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Starts a private PulseAudio daemon with a null sink "ordano_null", for tests that sound
 # notes and record what was heard. Prints the environment to use:
-#   eval "$(tools/null-sound-server.sh start DIR)"   ...   tools/null-sound-server.sh stop DIR
+#   eval "$(tools/null-sound-server.sh start DIR [stock])"   ...   tools/null-sound-server.sh stop DIR
+# "stock": the server's main thread stays as PulseAudio makes it (not realtime), as on a
+# desktop, for the benchmarks that measure what a user gets.
 set -euo pipefail
 cmd=${1:?start or stop}
 dir=${2:?folder for the socket and pid file}
+stock=${3:-}
 case "$cmd" in
 start)
     mkdir -p "$dir"
@@ -21,7 +24,9 @@ start)
             # a busy machine it is late at times and a stream with a short buffer drops out.
             # Made realtime like its sink thread (where allowed), it leaves any dropout in a
             # test to the program.
-            chrt -r -p 5 "$(cat "$dir/pulse.pid")" >/dev/null 2>&1 || true
+            if [ "$stock" != stock ]; then
+                chrt -r -p 5 "$(cat "$dir/pulse.pid")" >/dev/null 2>&1 || true
+            fi
             echo "export PULSE_SERVER=unix:$dir/native"
             exit 0
         fi
@@ -38,7 +43,7 @@ stop)
     fi
     ;;
 *)
-    echo "usage: $0 start|stop DIR" >&2
+    echo "usage: $0 start DIR [stock] | stop DIR" >&2
     exit 2
     ;;
 esac
