@@ -55,11 +55,16 @@ bench)
     launch=("$b/bench_launch" --key --title Melody)
     [ -n "$server_pid" ] && launch+=(--server "$server_pid")
     launch+=(-- "$build/app/ordano")
-    if [ -n "${DISPLAY:-}" ]; then
-        "${launch[@]}"
-    else
-        xvfb-run -a -s "-screen 0 1280x1024x24" "${launch[@]}"
-    fi
+    under_x() {
+        if [ -n "${DISPLAY:-}" ]; then
+            "$@"
+        else
+            xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+        fi
+    }
+    under_x "${launch[@]}"
+    under_x "$b/bench_keypress" 50 -- "$build/app/ordano"
+    under_x "$b/bench_progress_menu" 5 -- "$build/app/ordano"
     ;;
 *)
     echo "usage: $0 run|test|bench" >&2

@@ -206,14 +206,9 @@ void Shell::start()
         m_splash->close();
         showExercise(ExerciseKind::Melody);
     });
-    // While the user reads the splash, the melody window is built, so that the key only
-    // shows it, and then the synthesizer is made on threads of its own. Made from the
-    // start, its loading slowed Qt's own start (they contend for the process's memory) and
-    // the splash came later.
-    connect(m_splash, &Splash::painted, this, [this] {
-        prepareMelodyWindow();
-        qortmidi::prepareOutput();
-    });
+    // While the user reads the splash, the melody window is built (after the splash's first
+    // paint, so that it never delays it), so that the key only shows it.
+    connect(m_splash, &Splash::painted, this, [this] { prepareMelodyWindow(); });
     // Closed by the window manager instead of a key or a click: the run ends there.
     connect(m_splash, &QObject::destroyed, this, [this] {
         m_splash.clear(); // it is a plain QObject by now
@@ -223,6 +218,11 @@ void Shell::start()
         }
     });
     m_splash->show();
+    // The synthesizer is made on threads of its own as soon as the splash is asked for: its
+    // module is then loaded by the time the key comes, so that the melody window's open
+    // need not wait for it. Made before Qt's own start, its loading slowed that (they
+    // contend for the process's memory) and the splash came later.
+    qortmidi::prepareOutput();
     m_splash->activateWindow();
     m_splash->setFocus();
 }

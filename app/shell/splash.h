@@ -50,6 +50,10 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    /// Nothing of it shows the focus: taking it (just after its first paint) would otherwise
+    /// paint it all again while the key that dismisses it may be waiting.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     bool m_painted = false;

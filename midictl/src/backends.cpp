@@ -38,23 +38,30 @@ std::string modulePath()
     return (slash == std::string::npos ? std::string{} : self.substr(0, slash + 1)) + kSynthModule;
 }
 
-void loadLocked(Loader& l)
+/// The module loaded and its backend, or null and @p why.
+const SynthBackend* loadModule(std::string& why)
 {
-    if (l.tried)
-        return;
-    l.tried = true;
     const std::string path = modulePath();
     // Loaded for good: the engine and its audio thread live until the process ends.
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* error = dlerror();
-        l.why = error ? error : path + " cannot be loaded";
-        return;
+        why = error ? error : path + " cannot be loaded";
+        return nullptr;
     }
     const auto entry = reinterpret_cast<SynthEntry>(dlsym(handle, kSynthEntry));
-    l.backend = entry ? entry() : nullptr;
-    if (!l.backend)
-        l.why = path + " is not the built-in synthesizer's module";
+    const SynthBackend* backend = entry ? entry() : nullptr;
+    if (!backend)
+        why = path + " is not the built-in synthesizer's module";
+    return backend;
+}
+
+void loadLocked(Loader& l)
+{
+    if (l.tried)
+        return;
+    l.tried = true;
+    l.backend = loadModule(l.why);
 }
 
 } // namespace
@@ -87,11 +94,16 @@ void prepareSynthBackend()
         l.preparing = true;
     }
     std::thread([&l] {
-        const SynthBackend* backend = nullptr;
+        // Loaded without the lock: while this thread prepares, nobody else loads (they
+        // wait for it), and a caller that only asks whether it prepares (the program's
+        // windows as they load) is not held for the module's 8 ms of loading.
+        std::string why;
+        const SynthBackend* backend = loadModule(why);
         {
             std::lock_guard lock(l.mutex);
-            loadLocked(l);
-            backend = l.backend;
+            l.tried = true;
+            l.backend = backend;
+            l.why = why;
         }
         // The engine's own preparation, under way before anyone waiting is let go, so that
         // an open only joins it.
