@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <vector>
 
 namespace ordano {
 
@@ -26,8 +27,35 @@ double scaledPoints(double points)
 
 QFont fittedFont(QFont font, const QString& text, int width, double leastPoints, double step)
 {
-    while (font.pointSizeF() > leastPoints && QFontMetrics(font).horizontalAdvance(text) > width)
-        font.setPointSizeF(font.pointSizeF() - step);
+    // The sizes a step-by-step search would try, from the font's own down to the first at or
+    // below the least; the answer is the first that fits, or that last one.
+    std::vector<double> sizes{font.pointSizeF()};
+    while (step > 0 && sizes.back() > leastPoints)
+        sizes.push_back(sizes.back() - step);
+    // Each size measured makes a font engine of its own (a fontconfig match, the costliest
+    // part of building a window): the search starts where the text's width at the first
+    // size puts it, as widths grow with the size, and walks from there.
+    auto advanceAt = [&](std::size_t k) {
+        font.setPointSizeF(sizes[k]);
+        return QFontMetrics(font).horizontalAdvance(text);
+    };
+    const int first = advanceAt(0);
+    if (first <= width || sizes.size() == 1)
+        return font;
+    const double predicted = sizes[0] * width / first;
+    std::size_t k = 1;
+    while (k + 1 < sizes.size() && sizes[k] > predicted)
+        ++k;
+    if (advanceAt(k) <= width) {
+        while (k > 1 && advanceAt(k - 1) <= width)
+            --k;
+    } else {
+        while (k + 1 < sizes.size() && advanceAt(k + 1) > width)
+            ++k;
+        if (k + 1 < sizes.size())
+            ++k;
+    }
+    font.setPointSizeF(sizes[k]);
     return font;
 }
 

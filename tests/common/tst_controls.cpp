@@ -34,6 +34,7 @@ private slots:
     void playWithoutSoundServerDoesNothing();
     void designFontsAreInstalledFamilies_data();
     void designFontsAreInstalledFamilies();
+    void aFittedFontIsTheLargestStepThatFits();
 };
 
 void TestControls::sliderKeepsItsDesign()
@@ -199,6 +200,42 @@ void TestControls::designFontsAreInstalledFamilies()
     QFETCH(QString, installed);
     QCOMPARE(installedFamily(design), installed);
     QCOMPARE(designFont(design, 10).family(), installed);
+}
+
+// The fitted size is found without measuring every size on the way: it must still be the one
+// that trying each size from the largest gives.
+void TestControls::aFittedFontIsTheLargestStepThatFits()
+{
+    auto stepByStep = [](QFont font, const QString& text, int width, double least, double step) {
+        while (font.pointSizeF() > least && QFontMetrics(font).horizontalAdvance(text) > width)
+            font.setPointSizeF(font.pointSizeF() - step);
+        return font.pointSizeF();
+    };
+    const QString texts[] = {QStringLiteral("Sol#"), QStringLiteral("Intervalles"),
+                             QStringLiteral("Your answer: C, E, G (3 of 3)"), QStringLiteral("i")};
+    int checked = 0;
+    for (const QString& text : texts) {
+        for (const double step : {0.5, 0.25}) {
+            for (int width = 1; width < 260; width += 3) {
+                QFont start = designFont(QStringLiteral("MS Sans Serif"), 14);
+                const double expected = stepByStep(start, text, width, 5, step);
+                const double found = fittedFont(start, text, width, 5, step).pointSizeF();
+                if (found != expected)
+                    QFAIL(qPrintable(QStringLiteral("\"%1\" in %2 px, steps of %3: %4 pt, not %5")
+                                         .arg(text)
+                                         .arg(width)
+                                         .arg(step)
+                                         .arg(found)
+                                         .arg(expected)));
+                ++checked;
+            }
+        }
+    }
+    QVERIFY(checked > 0);
+    // The font's own size when the text fits at once; the least step when nothing fits.
+    const QFont start = designFont(QStringLiteral("MS Sans Serif"), 14);
+    QCOMPARE(fittedFont(start, QStringLiteral("C"), 1000, 5).pointSizeF(), start.pointSizeF());
+    QVERIFY(fittedFont(start, QStringLiteral("Intervalles"), 1, 5).pointSizeF() <= 5);
 }
 
 int main(int argc, char* argv[])
