@@ -83,11 +83,17 @@ int main(int argc, char** argv)
     recorder.start();
 
     std::vector<double> delays;
+    // Which notes dropped out, and when: a first click grows the stream's buffer, and whether
+    // later ones come tells whether it grew enough.
+    std::string dropped;
+    int droppedNotes = 0;
+    const Clock::time_point first = Clock::now();
     for (int n = 0; n < notes; ++n) {
         XSetInputFocus(display, melody, RevertToParent, CurrentTime);
         XSync(display, False);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const KeyCode key = XKeysymToKeycode(display, XK_h);
+        const int dropoutsBefore = recorder.dropouts();
         recorder.arm();
         const Clock::time_point pressed = Clock::now();
         XTestFakeKeyEvent(display, key, True, CurrentTime);
@@ -95,6 +101,11 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
         XTestFakeKeyEvent(display, key, False, CurrentTime);
         XFlush(display);
+        if (recorder.dropouts() > dropoutsBefore) {
+            const auto at = std::chrono::duration_cast<std::chrono::seconds>(pressed - first);
+            dropped += (droppedNotes++ == 0 ? " (note " : ", note ") + std::to_string(n + 1) +
+                       " at " + std::to_string(at.count()) + " s";
+        }
         if (const auto onset = recorder.take())
             delays.push_back(std::chrono::duration<double, std::milli>(*onset - pressed).count());
         tap(display, XK_Escape); // "Stop noise!": silence before the next
@@ -109,8 +120,8 @@ int main(int argc, char** argv)
     }
     std::sort(delays.begin(), delays.end());
     std::printf("key press to first sample, %zu of %d notes heard: median %.1f ms, best %.1f ms, "
-                "worst %.1f ms; notes with dropouts %d\n",
+                "worst %.1f ms; notes with dropouts %d%s\n",
                 delays.size(), notes, delays[delays.size() / 2], delays.front(), delays.back(),
-                recorder.dropouts());
+                droppedNotes, dropped.empty() ? "" : (dropped + ")").c_str());
     return 0;
 }

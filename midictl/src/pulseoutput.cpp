@@ -21,8 +21,10 @@ constexpr int kRealtimePriority = 60;
 // A server that accepts the connection and then says nothing would otherwise hold the first
 // open for libpulse's own 30 s.
 constexpr pa_usec_t kAnswerWithin = 3 * PA_USEC_PER_SEC;
-// A latency grown after underruns steps back down after this long without one.
-constexpr auto kCleanBeforeShrink = std::chrono::seconds(30);
+// A latency grown after underruns steps back down after this long without one: a machine
+// that was busy half a minute ago mostly still is (with 30 s, a busy run of 50 notes clicked
+// again each time it had stepped down).
+constexpr auto kCleanBeforeShrink = std::chrono::minutes(5);
 
 pa_buffer_attr bufferAttr(int requestFrames, int latencyFrames)
 {
@@ -244,7 +246,9 @@ void PulseOutput::onUnderflow(pa_stream* stream, void* self)
     auto* out = static_cast<PulseOutput*>(self);
     out->m_underruns.fetch_add(1, std::memory_order_relaxed);
     const int now = out->m_latencyFrames.load(std::memory_order_relaxed);
-    const int grown = std::min(now + now / 4, out->m_buffer.maxLatencyFrames);
+    // By half: by a quarter, a busy machine clicked two or three times before its buffer
+    // was long enough.
+    const int grown = std::min(now + now / 2, out->m_buffer.maxLatencyFrames);
     if (grown > now)
         out->setLatency(stream, grown);
 }
@@ -261,7 +265,7 @@ void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self)
     const int latency = out->m_latencyFrames.load(std::memory_order_relaxed);
     if (latency > out->m_buffer.latencyFrames &&
         std::chrono::steady_clock::now() - out->m_latencySince > kCleanBeforeShrink)
-        out->setLatency(stream, std::max(latency * 4 / 5, out->m_buffer.latencyFrames));
+        out->setLatency(stream, std::max(latency * 2 / 3, out->m_buffer.latencyFrames));
     while (bytes >= kFrameBytes) {
         void* data = nullptr;
         std::size_t room = bytes;

@@ -26,9 +26,9 @@ struct PulseBuffer {
     int latencyFrames = 256;
     /// Lets the server lower the sink's latency so that the total keeps to latencyFrames.
     bool adjustLatency = true;
-    /// After each underrun the latency grows by a quarter, up to this: a machine that cannot
+    /// After each underrun the latency grows by half, up to this: a machine that cannot
     /// keep the short buffer (a busy one, a sound server that is late) gets a longer one
-    /// after a click or two, an idle one keeps the short one; 30 s without an underrun and
+    /// after a click, an idle one keeps the short one; five minutes without an underrun and
     /// it steps back down. 0: never grows.
     int maxLatencyFrames = 768;
     /// The latency a new stream starts with when above latencyFrames: the grown one of the
