@@ -218,9 +218,9 @@ void Shell::start()
         }
     });
     m_splash->show();
-    // The synthesizer is made on threads of its own as soon as the splash is asked for: its
-    // module is then loaded by the time the key comes, so that the melody window's open
-    // need not wait for it. Made before Qt's own start, its loading slowed that (they
+    // The synthesizer is made on threads of its own as soon as the splash is asked for, so
+    // that its module (8 ms of loading) is mostly there when the key comes: the melody
+    // window's open waits for it. Made before Qt's own start, its loading slowed that (they
     // contend for the process's memory) and the splash came later.
     qortmidi::prepareOutput();
     m_splash->activateWindow();
