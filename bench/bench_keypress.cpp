@@ -13,7 +13,6 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,7 +28,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using bench::nextWindow;
 using bench::tap;
 
 } // namespace
@@ -58,26 +56,9 @@ int main(int argc, char** argv)
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
-    const pid_t child = fork();
-    if (child == 0) {
-        execvp(argv[i], argv + i);
-        _exit(127);
-    }
-    const Window splash = nextWindow(display, child);
-    if (splash == None) {
-        std::printf("the program showed no window\n");
-        kill(child, SIGKILL);
+    const auto [child, melody] = bench::startToMelodyWindow(display, argv + i);
+    if (melody == None)
         return 1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    XSetInputFocus(display, splash, RevertToParent, CurrentTime);
-    tap(display, XK_Return);
-    const Window melody = nextWindow(display, child);
-    if (melody == None) {
-        std::printf("the melody window did not show\n");
-        kill(child, SIGKILL);
-        return 1;
-    }
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
 
     recorder.start();

@@ -16,7 +16,6 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -138,14 +137,9 @@ int main(int argc, char** argv)
     double firstMs = -1, windowMs = -1;
     Window first = None;
     const bool waitSecond = pressKey || !wantedTitle.empty();
-    while (msSince(start) < 20000 && (firstMs < 0 || (waitSecond && windowMs < 0))) {
-        if (!XPending(display)) {
-            pollfd fd{ConnectionNumber(display), POLLIN, 0};
-            poll(&fd, 1, 50);
-            continue;
-        }
-        XEvent event;
-        XNextEvent(display, &event);
+    XEvent event;
+    while ((firstMs < 0 || (waitSecond && windowMs < 0)) &&
+           bench::nextEvent(display, event, start + std::chrono::seconds(20))) {
         if (event.type != MapNotify || event.xmap.event != root)
             continue;
         const Window window = event.xmap.window;

@@ -23,7 +23,6 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,14 +66,8 @@ std::optional<Opening> openProgress(Display* display, int damageEvent, pid_t chi
     XFlush(display);
     Opening opening;
     std::optional<Opening> result;
-    while (!result && Clock::now() - pressed < std::chrono::seconds(10)) {
-        if (!XPending(display)) {
-            pollfd fd{ConnectionNumber(display), POLLIN, 0};
-            poll(&fd, 1, 50);
-            continue;
-        }
-        XEvent event;
-        XNextEvent(display, &event);
+    XEvent event;
+    while (!result && bench::nextEvent(display, event, pressed + std::chrono::seconds(10))) {
         const Clock::time_point now = Clock::now();
         if (event.type == CreateNotify) {
             // Watched from its creation: its first paint comes after the map, by then the
@@ -155,25 +148,9 @@ int main(int argc, char** argv)
     std::vector<double> mapped;
     std::vector<double> painted;
     for (int n = 0; n < starts; ++n) {
-        const pid_t child = fork();
-        if (child == 0) {
-            execvp(argv[i], argv + i);
-            _exit(127);
-        }
-        const Window splash = bench::nextWindow(display, child);
-        Window melody = None;
-        if (splash != None) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            XSetInputFocus(display, splash, RevertToParent, CurrentTime);
-            bench::tap(display, XK_Return);
-            melody = bench::nextWindow(display, child);
-        }
-        if (melody == None) {
-            std::printf("the melody window did not show\n");
-            kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
+        const auto [child, melody] = bench::startToMelodyWindow(display, argv + i);
+        if (melody == None)
             return 1;
-        }
         // As a student would: some time in the window before asking for Progress.
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         XSetInputFocus(display, melody, RevertToParent, CurrentTime);

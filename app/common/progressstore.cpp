@@ -41,6 +41,21 @@ const char* const kVersion3[] = {
     "UPDATE answers SET counted = length(trim(asked)) - length(replace(trim(asked), ' ', '')) + 1"
     " WHERE exercise = 'Melody' AND trim(asked) <> ''",
 };
+// What an answer adds to the kept counts, and takes from them, in the triggers' words.
+#define ORDANO_COUNT_IN_NEW                                                                        \
+    "INSERT INTO answer_totals VALUES (NEW.exercise, NEW.counted, NEW.right * NEW.counted)"        \
+    " ON CONFLICT (exercise) DO UPDATE SET questions = questions + excluded.questions,"            \
+    " right_answers = right_answers + excluded.right_answers;"                                     \
+    " INSERT INTO item_counts VALUES (NEW.exercise, NEW.asked, NEW.answered, NEW.right, 1)"        \
+    " ON CONFLICT DO UPDATE SET answers = answers + 1;"
+#define ORDANO_COUNT_OUT_OLD                                                                       \
+    "UPDATE answer_totals SET questions = questions - OLD.counted,"                                \
+    " right_answers = right_answers - OLD.right * OLD.counted WHERE exercise = OLD.exercise;"      \
+    " DELETE FROM item_counts WHERE exercise = OLD.exercise AND asked = OLD.asked"                 \
+    " AND answered = OLD.answered AND judged_right = OLD.right AND answers <= 1;"                  \
+    " UPDATE item_counts SET answers = answers - 1 WHERE exercise = OLD.exercise"                  \
+    " AND asked = OLD.asked AND answered = OLD.answered AND judged_right = OLD.right;"
+
 const char* const kVersion4[] = {
     // What Progress shows is kept counted as answers come and go, so that it costs the same
     // for a long history as for a short one (100,000 answers: all time and the items summed
@@ -55,41 +70,19 @@ const char* const kVersion4[] = {
     "INSERT INTO item_counts SELECT exercise, asked, answered, right, COUNT(*) FROM answers"
     " GROUP BY exercise, asked, answered, right",
     // Triggers rather than the program's own writes: an answer removed or added with another
-    // tool is counted too.
-    "CREATE TRIGGER answers_added AFTER INSERT ON answers BEGIN"
-    " INSERT INTO answer_totals VALUES (NEW.exercise, NEW.counted, NEW.right * NEW.counted)"
-    " ON CONFLICT (exercise) DO UPDATE SET questions = questions + excluded.questions,"
-    " right_answers = right_answers + excluded.right_answers;"
-    " INSERT INTO item_counts VALUES (NEW.exercise, NEW.asked, NEW.answered, NEW.right, 1)"
-    " ON CONFLICT DO UPDATE SET answers = answers + 1;"
-    " END",
-    "CREATE TRIGGER answers_removed AFTER DELETE ON answers BEGIN"
-    " UPDATE answer_totals SET questions = questions - OLD.counted,"
-    " right_answers = right_answers - OLD.right * OLD.counted WHERE exercise = OLD.exercise;"
-    " DELETE FROM item_counts WHERE exercise = OLD.exercise AND asked = OLD.asked"
-    " AND answered = OLD.answered AND judged_right = OLD.right AND answers <= 1;"
-    " UPDATE item_counts SET answers = answers - 1 WHERE exercise = OLD.exercise"
-    " AND asked = OLD.asked AND answered = OLD.answered AND judged_right = OLD.right;"
-    " END",
-    "CREATE TRIGGER answers_changed AFTER UPDATE ON answers BEGIN"
-    " UPDATE answer_totals SET questions = questions - OLD.counted,"
-    " right_answers = right_answers - OLD.right * OLD.counted WHERE exercise = OLD.exercise;"
-    " DELETE FROM item_counts WHERE exercise = OLD.exercise AND asked = OLD.asked"
-    " AND answered = OLD.answered AND judged_right = OLD.right AND answers <= 1;"
-    " UPDATE item_counts SET answers = answers - 1 WHERE exercise = OLD.exercise"
-    " AND asked = OLD.asked AND answered = OLD.answered AND judged_right = OLD.right;"
-    " INSERT INTO answer_totals VALUES (NEW.exercise, NEW.counted, NEW.right * NEW.counted)"
-    " ON CONFLICT (exercise) DO UPDATE SET questions = questions + excluded.questions,"
-    " right_answers = right_answers + excluded.right_answers;"
-    " INSERT INTO item_counts VALUES (NEW.exercise, NEW.asked, NEW.answered, NEW.right, 1)"
-    " ON CONFLICT DO UPDATE SET answers = answers + 1;"
-    " END",
+    // tool is counted too. A changed answer is counted out as it was and in as it is.
+    "CREATE TRIGGER answers_added AFTER INSERT ON answers BEGIN " ORDANO_COUNT_IN_NEW " END",
+    "CREATE TRIGGER answers_removed AFTER DELETE ON answers BEGIN " ORDANO_COUNT_OUT_OLD " END",
+    "CREATE TRIGGER answers_changed AFTER UPDATE ON answers BEGIN " ORDANO_COUNT_OUT_OLD
+    " " ORDANO_COUNT_IN_NEW " END",
     // The items are read from their counts now; the recent periods and the chart read the
     // counts beside the time, from the index alone.
     "DROP INDEX IF EXISTS answers_by_item",
     "DROP INDEX IF EXISTS answers_by_exercise",
     "CREATE INDEX answers_by_exercise ON answers (exercise, at, right, counted)",
 };
+#undef ORDANO_COUNT_IN_NEW
+#undef ORDANO_COUNT_OUT_OLD
 
 QString csvField(const QString& text)
 {

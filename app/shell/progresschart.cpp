@@ -20,13 +20,10 @@ public:
     QWidget* widget() override { return this; }
 
     void show(const QString& title, const QDateTime& from, const QDateTime& to,
-              const QList<Line>& lines) override
+              const QList<Line>& lines, bool dark) override
     {
         auto* made = new QChart;
-        // A dark window scheme gets a dark chart, not a white panel in it.
-        made->setTheme(palette().color(QPalette::Window).lightness() < 128
-                           ? QChart::ChartThemeDark
-                           : QChart::ChartThemeLight);
+        made->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
         made->setTitle(title);
         auto* days = new QDateTimeAxis;
         days->setFormat(QStringLiteral("d MMM"));

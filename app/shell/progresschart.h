@@ -21,9 +21,10 @@ public:
     virtual ~ProgressChart() = default;
     /// The chart's widget, a child of the parent it was made with, which owns it (and this).
     virtual QWidget* widget() = 0;
-    /// Draws @p lines over the days from @p from to @p to, 0 to 100 %, anew.
+    /// Draws @p lines over the days from @p from to @p to, 0 to 100 %, anew; @p dark: in
+    /// the colours of a dark window scheme, not as a white panel in it.
     virtual void show(const QString& title, const QDateTime& from, const QDateTime& to,
-                      const QList<Line>& lines) = 0;
+                      const QList<Line>& lines, bool dark) = 0;
     virtual qsizetype lineCount() const = 0;
 };
 

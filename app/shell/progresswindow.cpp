@@ -1,5 +1,6 @@
 #include "shell/progresswindow.h"
 
+#include "common/colours.h"
 #include "common/mnemonics.h"
 #include "common/modules.h"
 #include "common/notenames.h"
@@ -280,7 +281,7 @@ void ProgressWindow::refreshChart()
     }
     m_chart->show(tr("Right answers per day, last %1 days").arg(kChartDays),
                   QDateTime(QDate::currentDate().addDays(1 - kChartDays), QTime(0, 0)),
-                  QDateTime(QDate::currentDate(), QTime(23, 59)), lines);
+                  QDateTime(QDate::currentDate(), QTime(23, 59)), lines, isDark(palette()));
 }
 
 void ProgressWindow::exportCsv()
