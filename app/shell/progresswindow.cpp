@@ -1,6 +1,7 @@
 #include "shell/progresswindow.h"
 
 #include "common/colours.h"
+#include "common/mirror.h"
 #include "common/mnemonics.h"
 #include "common/modules.h"
 #include "common/notenames.h"
@@ -217,7 +218,9 @@ void ProgressWindow::refresh()
         const std::array<const ProgressStore::Summary*, 4> cells{&p.thisRun, &p.today, &p.lastWeek,
                                                                  &p.allTime};
         for (int c = 0; c < 4; ++c) {
-            auto* item = new QTableWidgetItem(ProgressStore::summaryCell(*cells[c]));
+            // English counts read left to right in a mirrored window too.
+            auto* item =
+                new QTableWidgetItem(readingLeftToRight(ProgressStore::summaryCell(*cells[c])));
             item->setTextAlignment(Qt::AlignCenter);
             m_summary->setItem(r, c, item);
         }
@@ -256,7 +259,7 @@ void ProgressWindow::refresh()
                                 QStringLiteral("%1 (%2%)").arg(row.right).arg(percent),
                                 heard.join(QStringLiteral(", "))};
         for (int c = 0; c < cells.size(); ++c)
-            m_items->setItem(r, c, new QTableWidgetItem(cells[c]));
+            m_items->setItem(r, c, new QTableWidgetItem(readingLeftToRight(cells[c])));
     }
     m_items->resizeColumnsToContents();
     refreshChart();
