@@ -1,12 +1,13 @@
 // Note-on to first sample: the built-in synthesizer plays into the PulseAudio null sink
 // (ordano_null) while a low-latency recording of its monitor times when each note appears.
-// The recording's own latency, as the server reports it, is taken off. Ten notes; the
+// The recording's own latency, as the server reports it, is taken off. Ten notes (or N); the
 // median and the worst, and whether any note dropped out. Needs the null sink
 // (tools/null-sound-server.sh, PULSE_SERVER).
-//   bench_onset [rest] [REQUEST_FRAMES LATENCY_FRAMES [fixed]]   "rest": each note after the
-//   output rested (two seconds of silence); the numbers: another stream buffer than the
-//   program's, kept as asked (not grown after underruns); "fixed": the sink's latency is
-//   left alone (no PA_STREAM_ADJUST_LATENCY)
+//   bench_onset [--notes N] [rest] [REQUEST_FRAMES LATENCY_FRAMES [fixed|grow]]   "rest": each note
+//   after the output rested (two seconds of silence); the numbers: another stream buffer than the
+//   program's, kept as asked (not grown after underruns, nor shortened on an idle machine);
+//   "fixed": the sink's latency is left alone (no PA_STREAM_ADJUST_LATENCY); "grow": the buffer
+//   grows after underruns as the program's does
 #include "sharedsynth.h"
 #include "synthdriver.h"
 
@@ -39,6 +40,12 @@ int main(int argc, char** argv)
 {
     // "rest": every note waits until the output rests after the one before it, as the first
     // note after a pause in an exercise does.
+    int notes = 10;
+    if (argc >= 3 && std::string(argv[1]) == "--notes") {
+        notes = std::max(1, std::atoi(argv[2]));
+        argc -= 2;
+        argv += 2;
+    }
     const bool afterRest = argc >= 2 && std::string(argv[1]) == "rest";
     if (afterRest) {
         --argc;
@@ -48,8 +55,11 @@ int main(int argc, char** argv)
     if (argc >= 3) {
         config.pulse.requestFrames = std::atoi(argv[1]);
         config.pulse.latencyFrames = std::atoi(argv[2]);
-        config.pulse.adjustLatency = !(argc >= 4 && std::string(argv[3]) == "fixed");
-        config.pulse.maxLatencyFrames = 0; // the figures asked for, not grown
+        config.pulse.idleLatencyFrames = 0; // kept whatever the machine's load
+        const std::string how = argc >= 4 ? argv[3] : "";
+        config.pulse.adjustLatency = how != "fixed";
+        if (how != "grow")
+            config.pulse.maxLatencyFrames = 0; // the figures asked for, not grown
     }
     bench::OnsetRecorder recorder;
     std::string why;
@@ -71,7 +81,7 @@ int main(int argc, char** argv)
 
     std::vector<double> delays;
     int rested = 0;
-    for (int n = 0; n < 10; ++n) {
+    for (int n = 0; n < notes; ++n) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         if (afterRest) {
             qortmidi::SharedSynth& shared = qortmidi::SharedSynth::instance();
@@ -101,18 +111,21 @@ int main(int argc, char** argv)
     std::sort(delays.begin(), delays.end());
     int underruns = 0;
     int latencyNow = config.pulse.latencyFrames;
+    qortmidi::PulseOutput::GrantedLatency grantedNow;
     withStream([&](const qortmidi::PulseOutput& out) {
         underruns = out.underruns();
         latencyNow = out.latencyFrames();
+        grantedNow = out.granted();
     });
     if (afterRest)
-        std::printf("each note after the output rested (%d of 10 waited for it): ", rested);
+        std::printf("each note after the output rested (%d of %d waited for it): ", rested, notes);
     std::printf("note-on to first sample, %zu notes: median %.1f ms, worst %.1f ms; "
                 "notes with dropouts %d, underruns %d (request %d, latency %d frames%s; "
-                "granted buffer %.1f ms + sink %.1f ms; at the end %d frames)\n",
+                "granted buffer %.1f ms + sink %.1f ms; at the end %d frames, %.1f + %.1f ms)\n",
                 delays.size(), delays[delays.size() / 2], delays.back(), recorder.dropouts(),
                 underruns, config.pulse.requestFrames, config.pulse.latencyFrames,
                 config.pulse.adjustLatency ? "" : ", fixed sink", granted.bufferUsec / 1000.0,
-                granted.sinkUsec / 1000.0, latencyNow);
+                granted.sinkUsec / 1000.0, latencyNow, grantedNow.bufferUsec / 1000.0,
+                grantedNow.sinkUsec / 1000.0);
     return 0;
 }
