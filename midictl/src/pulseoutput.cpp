@@ -58,9 +58,10 @@ std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buff
     out->m_render = render;
     out->m_renderContext = context;
     out->m_buffer = buffer;
-    // Opened short where the load is looked at: shortened later, the server kept one request
-    // more queued than in a stream opened short (0.8 ms more for every note). A busy machine
-    // gets the longer buffer at the first look, a quarter of a second later.
+    // Opened short where the load is looked at: a stream shortened later sounded every note
+    // 0.7 ms later than one opened short, even with its queue written afresh at the change.
+    // A busy machine gets the longer buffer at the first look, a quarter of a second later;
+    // opened short, the program's start took no longer.
     const bool followsLoad = buffer.idleLatencyFrames > 0;
     out->m_busy = !followsLoad;
     out->m_floorFrames = followsLoad ? buffer.idleLatencyFrames : buffer.latencyFrames;
