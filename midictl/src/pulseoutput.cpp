@@ -321,10 +321,12 @@ int PulseOutput::requestFramesFor(int latencyFrames) const
 
 void PulseOutput::followLoad()
 {
+    // A load that cannot be known (no /proc) is taken as busy: the longer buffer, as before
+    // the load was looked at.
     const double share = m_buffer.busyShare ? m_buffer.busyShare() : -1.0;
     if (share < 0.0)
-        return;
-    if (m_busy ? share < kIdleBelow : share > kBusyAbove)
+        m_busy = true;
+    else if (m_busy ? share < kIdleBelow : share > kBusyAbove)
         m_busy = !m_busy;
     const int floor = m_busy ? m_buffer.latencyFrames : m_buffer.idleLatencyFrames;
     const int before = m_floorFrames;

@@ -30,8 +30,9 @@ struct PulseBuffer {
     /// dry about once a second. 0: the machine's load is not looked at.
     int idleRequestFrames = 32;
     int idleLatencyFrames = 128;
-    /// How busy the machine has been since the last call, 0 to 1 (negative: not known); asked
-    /// twice a second on the stream's thread. Empty: the processors' own counts (/proc/stat).
+    /// How busy the machine has been since the last call, 0 to 1 (negative: not known, taken
+    /// as busy); asked twice a second on the stream's thread. Empty: the processors' own
+    /// counts (/proc/stat).
     std::function<double()> busyShare;
     /// Lets the server lower the sink's latency so that the total keeps to latencyFrames.
     bool adjustLatency = true;

@@ -402,7 +402,7 @@ TEST(CpuLoad, TheShareBusyComesFromTheKernelsCounts)
 
 // A stream opens with the short buffer; once most of the processors are busy it takes the
 // longer one before anything ran dry, and the short one again when they are idle. A load
-// between the two lines leaves it as it is.
+// between the two lines leaves it as it is; one that cannot be read counts as busy.
 TEST_F(RealSynth, TheBufferFollowsTheMachinesLoad)
 {
     std::atomic<double> share{0.0};
@@ -439,6 +439,8 @@ TEST_F(RealSynth, TheBufferFollowsTheMachinesLoad)
     share = 0.4;
     std::this_thread::sleep_for(1200ms);
     EXPECT_EQ(out->latencyFrames(), buffer.idleLatencyFrames);
+    share = -1.0; // a machine whose load cannot be read gets the longer one
+    EXPECT_EQ(settlesAt(buffer.latencyFrames), buffer.latencyFrames);
 }
 
 TEST_F(RealSynth, LaterOpensReuseTheEngine)
