@@ -5,7 +5,7 @@
 // (tools/null-sound-server.sh, PULSE_SERVER).
 //   bench_onset [--notes N] [rest] [REQUEST_FRAMES LATENCY_FRAMES [fixed|grow]]   "rest": each note
 //   after the output rested (two seconds of silence); the numbers: another stream buffer than the
-//   program's, kept as asked (not grown after underruns, nor shortened on an idle machine);
+//   program's, kept as asked (not grown after underruns);
 //   "fixed": the sink's latency is left alone (no PA_STREAM_ADJUST_LATENCY); "grow": the buffer
 //   grows after underruns as the program's does
 #include "sharedsynth.h"
@@ -55,7 +55,6 @@ int main(int argc, char** argv)
     if (argc >= 3) {
         config.pulse.requestFrames = std::atoi(argv[1]);
         config.pulse.latencyFrames = std::atoi(argv[2]);
-        config.pulse.idleLatencyFrames = 0; // kept whatever the machine's load
         const std::string how = argc >= 4 ? argv[3] : "";
         config.pulse.adjustLatency = how != "fixed";
         if (how != "grow")

@@ -1,7 +1,5 @@
 #include "pulseoutput.h"
 
-#include "cpuload.h"
-
 #include <pulse/pulseaudio.h>
 
 #include <pthread.h>
@@ -27,13 +25,6 @@ constexpr pa_usec_t kAnswerWithin = 3 * PA_USEC_PER_SEC;
 // that was busy half a minute ago mostly still is (with 30 s, a busy run of 50 notes clicked
 // again each time it had stepped down).
 constexpr auto kCleanBeforeShrink = std::chrono::minutes(5);
-// The machine's load is looked at twice a second, the first time soon after the open. Busy
-// above half of its processors' time, idle again below a third: a load near the line does
-// not switch the buffer at every look.
-constexpr pa_usec_t kFirstLoadLook = 250 * PA_USEC_PER_MSEC;
-constexpr pa_usec_t kLoadLookEvery = 500 * PA_USEC_PER_MSEC;
-constexpr double kBusyAbove = 0.5;
-constexpr double kIdleBelow = 1.0 / 3.0;
 
 pa_buffer_attr bufferAttr(int requestFrames, int latencyFrames)
 {
@@ -58,24 +49,9 @@ std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buff
     out->m_render = render;
     out->m_renderContext = context;
     out->m_buffer = buffer;
-    // Opened short where the load is looked at: a stream shortened later sounded every note
-    // 0.7 ms later than one opened short, even with its queue written afresh at the change.
-    // A busy machine gets the longer buffer at the first look, a quarter of a second later;
-    // opened short, the program's start took no longer.
-    const bool followsLoad = buffer.idleLatencyFrames > 0;
-    out->m_busy = !followsLoad;
-    out->m_floorFrames = followsLoad ? buffer.idleLatencyFrames : buffer.latencyFrames;
-    // A buffer grown after underruns is kept for the next stream.
-    const int startFrames = buffer.startLatencyFrames > buffer.latencyFrames
-                                ? std::min(buffer.startLatencyFrames,
-                                           std::max(buffer.latencyFrames, buffer.maxLatencyFrames))
-                                : out->m_floorFrames;
+    const int startFrames = std::clamp(buffer.startLatencyFrames, buffer.latencyFrames,
+                                       std::max(buffer.latencyFrames, buffer.maxLatencyFrames));
     out->m_latencyFrames = startFrames;
-    if (followsLoad && !buffer.busyShare) {
-        auto load = std::make_shared<CpuLoad>();
-        load->sample(); // the counts the first look compares with
-        out->m_buffer.busyShare = [load] { return load->sample(); };
-    }
     out->m_latencySince = std::chrono::steady_clock::now();
     out->m_loop = pa_threaded_mainloop_new();
     if (!out->m_loop) {
@@ -146,7 +122,7 @@ std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buff
     pa_stream_set_write_callback(out->m_stream, &PulseOutput::onWrite, out.get());
     pa_stream_set_underflow_callback(out->m_stream, &PulseOutput::onUnderflow, out.get());
 
-    const pa_buffer_attr attr = bufferAttr(out->requestFramesFor(startFrames), startFrames);
+    const pa_buffer_attr attr = bufferAttr(buffer.requestFrames, startFrames);
     int flags = PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING;
     if (buffer.adjustLatency)
         flags |= PA_STREAM_ADJUST_LATENCY;
@@ -164,9 +140,6 @@ std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buff
         pa_threaded_mainloop_wait(out->m_loop);
     }
     cancelDeadline();
-    if (followsLoad)
-        out->m_loadTick = pa_context_rttime_new(out->m_context, pa_rtclock_now() + kFirstLoadLook,
-                                                &PulseOutput::onLoadTick, out.get());
     pa_threaded_mainloop_unlock(out->m_loop);
     return out;
 }
@@ -186,10 +159,11 @@ void PulseOutput::setCorked(bool corked)
 void PulseOutput::requeue()
 {
     // What was queued during the rest is silence. Left there, the stream started on it and
-    // had to be asked for more within the short buffer's 3 ms: one resume in ten at 128
-    // frames ran dry. Queued afresh instead: as much silence as a note in a row waits
-    // behind, then the note that ends the rest, so it keeps the same timing. More than the
-    // server's prebuffer, so it starts at once.
+    // had to be asked for more as it started; the note that ends the rest then waited behind
+    // whatever the server had queued by the time it asked (after a rest 11.0 against 9.9 ms
+    // in a row, in one run). Queued afresh instead: as much silence as a note in a row waits
+    // behind, then the first frames of that note, so it keeps the same timing. That is more
+    // than the server's prebuffer, so the stream starts at once.
     const pa_buffer_attr* attr = pa_stream_get_buffer_attr(m_stream);
     if (!attr || attr->tlength < attr->minreq)
         return;
@@ -251,8 +225,6 @@ PulseOutput::~PulseOutput()
         return;
     // The loop's thread is stopped first: no callback runs while the rest is taken down.
     pa_threaded_mainloop_stop(m_loop);
-    if (m_loadTick)
-        pa_threaded_mainloop_get_api(m_loop)->time_free(m_loadTick);
     if (m_stream) {
         pa_stream_set_write_callback(m_stream, nullptr, nullptr);
         pa_stream_disconnect(m_stream);
@@ -307,45 +279,9 @@ void PulseOutput::setLatency(pa_stream* stream, int frames)
 {
     m_latencyFrames.store(frames, std::memory_order_relaxed);
     m_latencySince = std::chrono::steady_clock::now();
-    const pa_buffer_attr attr = bufferAttr(requestFramesFor(frames), frames);
+    const pa_buffer_attr attr = bufferAttr(m_buffer.requestFrames, frames);
     if (pa_operation* op = pa_stream_set_buffer_attr(stream, &attr, nullptr, nullptr))
         pa_operation_unref(op);
-}
-
-int PulseOutput::requestFramesFor(int latencyFrames) const
-{
-    return m_buffer.idleLatencyFrames > 0 && latencyFrames <= m_buffer.idleLatencyFrames
-               ? m_buffer.idleRequestFrames
-               : m_buffer.requestFrames;
-}
-
-void PulseOutput::followLoad()
-{
-    // A load that cannot be known (no /proc) is taken as busy: the longer buffer, as before
-    // the load was looked at.
-    const double share = m_buffer.busyShare ? m_buffer.busyShare() : -1.0;
-    if (share < 0.0)
-        m_busy = true;
-    else if (m_busy ? share < kIdleBelow : share > kBusyAbove)
-        m_busy = !m_busy;
-    const int floor = m_busy ? m_buffer.latencyFrames : m_buffer.idleLatencyFrames;
-    const int before = m_floorFrames;
-    if (floor == before || !m_stream || pa_stream_get_state(m_stream) != PA_STREAM_READY)
-        return;
-    m_floorFrames = floor;
-    // A buffer grown after underruns stays until it steps down; one that was only the
-    // floor follows it.
-    const int latency = m_latencyFrames.load(std::memory_order_relaxed);
-    if (latency < floor || latency == before)
-        setLatency(m_stream, floor);
-}
-
-void PulseOutput::onLoadTick(pa_mainloop_api*, pa_time_event* event, const struct timeval*,
-                             void* self)
-{
-    auto* out = static_cast<PulseOutput*>(self);
-    out->followLoad();
-    pa_context_rttime_restart(out->m_context, event, pa_rtclock_now() + kLoadLookEvery);
 }
 
 void PulseOutput::onUnderflow(pa_stream* stream, void* self)
@@ -370,9 +306,9 @@ void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self)
         pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
     }
     const int latency = out->m_latencyFrames.load(std::memory_order_relaxed);
-    if (latency > out->m_floorFrames &&
+    if (latency > out->m_buffer.latencyFrames &&
         std::chrono::steady_clock::now() - out->m_latencySince > kCleanBeforeShrink)
-        out->setLatency(stream, std::max(latency * 2 / 3, out->m_floorFrames));
+        out->setLatency(stream, std::max(latency * 2 / 3, out->m_buffer.latencyFrames));
     out->write(stream, bytes, true);
 }
 

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,23 +16,14 @@ struct pa_server_info;
 namespace qortmidi {
 
 /// How the stream's buffer is kept. The figures are frames at the stream's rate; the
-/// defaults were measured (README, "Latency and loudness") on a null sink of a stock server.
+/// defaults were measured (README, "Latency and loudness"): 8.5 ms from note-on to sound on
+/// a null sink of a stock server, clean in 100 notes on an idle machine; a busy one grows it.
 struct PulseBuffer {
     /// What the server asks for at a time: the smallest amount rendered in one go.
     int requestFrames = 64;
     /// Everything between a rendered sample and the speaker: the stream's buffer plus the
     /// sink's own latency when adjustLatency is set, the stream's buffer alone otherwise.
-    /// Kept while most of the machine's processors are busy: 8.5 ms from note-on to sound.
     int latencyFrames = 256;
-    /// The shorter buffer kept while most of the processors are idle: 7 ms from note-on to
-    /// sound, clean on an idle machine, but with fourteen of fifteen processors busy it ran
-    /// dry about once a second. 0: the machine's load is not looked at.
-    int idleRequestFrames = 32;
-    int idleLatencyFrames = 128;
-    /// How busy the machine has been since the last call, 0 to 1 (negative: not known, taken
-    /// as busy); asked twice a second on the stream's thread. Empty: the processors' own
-    /// counts (/proc/stat).
-    std::function<double()> busyShare;
     /// Lets the server lower the sink's latency so that the total keeps to latencyFrames.
     bool adjustLatency = true;
     /// After each underrun the latency grows by half, up to this: a machine that cannot
@@ -72,8 +62,7 @@ public:
 
     /// Times the server found the stream empty since it started.
     int underruns() const { return m_underruns.load(std::memory_order_relaxed); }
-    /// The latency asked for now: the configured one for the machine's load, grown after
-    /// underruns.
+    /// The latency asked for now: the configured one, grown after underruns.
     int latencyFrames() const { return m_latencyFrames.load(std::memory_order_relaxed); }
     /// The latency the server granted: the stream's buffer and the sink's. Asks the server
     /// (one round trip), so it is for measurements, not for the audio path.
@@ -101,10 +90,6 @@ private:
     void requeue();
     bool write(pa_stream* stream, std::size_t bytes, bool rendered);
     void setLatency(pa_stream* stream, int frames);
-    int requestFramesFor(int latencyFrames) const;
-    void followLoad();
-    static void onLoadTick(pa_mainloop_api* api, pa_time_event* event, const struct timeval* at,
-                           void* self);
     static void onDone(pa_stream* stream, int success, void* self);
     static void onServerInfo(pa_context* context, const pa_server_info* info, void* self);
     static void onDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* at,
@@ -125,11 +110,7 @@ private:
     std::atomic<int> m_underruns{0};
     std::atomic<int> m_latencyFrames{0};
     PulseBuffer m_buffer;
-    // The loop's thread only:
-    std::chrono::steady_clock::time_point m_latencySince{};
-    int m_floorFrames = 0; // the latency for the machine's load, before any growth
-    bool m_busy = true;
-    pa_time_event* m_loadTick = nullptr;
+    std::chrono::steady_clock::time_point m_latencySince{}; // the loop's thread only
 };
 
 } // namespace qortmidi

@@ -1,4 +1,3 @@
-#include "cpuload.h"
 #include "sharedsynth.h"
 #include "synthdriver.h"
 
@@ -356,8 +355,7 @@ TEST_F(RealSynth, AStreamThatRanDryGetsALongerBuffer)
         if (s->armed.exchange(false))
             std::this_thread::sleep_for(50ms);
     };
-    qortmidi::PulseBuffer buffer;
-    buffer.idleLatencyFrames = 0; // the one buffer, whatever the machine's load
+    const qortmidi::PulseBuffer buffer;
     std::string reason;
     auto out = qortmidi::PulseOutput::open(44100, buffer, render, &stall, reason);
     ASSERT_NE(out, nullptr) << reason;
@@ -372,75 +370,6 @@ TEST_F(RealSynth, AStreamThatRanDryGetsALongerBuffer)
     std::this_thread::sleep_for(200ms); // the request that follows the underrun
     EXPECT_GT(out->latencyFrames(), buffer.latencyFrames);
     EXPECT_LE(out->latencyFrames(), buffer.maxLatencyFrames);
-}
-
-// The buffer is chosen by how busy the machine is, from the kernel's counts of processor
-// time: waiting for I/O counts as idle, and counts that stand still or go back tell nothing.
-TEST(CpuLoad, TheShareBusyComesFromTheKernelsCounts)
-{
-    const auto before = qortmidi::parseCpuTimes("cpu  100 5 50 800 40 0 5 0 0 0\n"
-                                                "cpu0 100 5 50 800 40 0 5 0 0 0\nintr 7 1\n");
-    const auto after = qortmidi::parseCpuTimes("cpu  250 5 100 900 140 0 5 0 0 0\n");
-    ASSERT_TRUE(before && after);
-    EXPECT_EQ(before->total, 1000u);
-    EXPECT_EQ(before->idle, 840u);
-    EXPECT_DOUBLE_EQ(qortmidi::busyShare(*before, *after).value_or(-1), 0.5);
-    EXPECT_FALSE(qortmidi::busyShare(*before, *before));
-    EXPECT_FALSE(qortmidi::busyShare(*after, *before));
-
-    for (const char* text : {"", "intr 1 2\n", "cpu0 1 2 3 4\n", "cpu  1 2 3\n", "cpu  1 x 3 4\n"})
-        EXPECT_FALSE(qortmidi::parseCpuTimes(text)) << text;
-
-    // This machine's own file: the first look has nothing to compare with.
-    qortmidi::CpuLoad load;
-    EXPECT_LT(load.sample(), 0.0);
-    std::this_thread::sleep_for(200ms);
-    const double share = load.sample();
-    EXPECT_GE(share, 0.0);
-    EXPECT_LE(share, 1.0);
-}
-
-// A stream opens with the short buffer; once most of the processors are busy it takes the
-// longer one before anything ran dry, and the short one again when they are idle. A load
-// between the two lines leaves it as it is; one that cannot be read counts as busy.
-TEST_F(RealSynth, TheBufferFollowsTheMachinesLoad)
-{
-    std::atomic<double> share{0.0};
-    qortmidi::PulseBuffer buffer;
-    buffer.maxLatencyFrames = 0; // only the load moves it here, not a busy test machine's underruns
-    buffer.busyShare = [&share] { return share.load(); };
-    const qortmidi::PulseOutput::Render silence = [](void*, float* out, int frames) {
-        std::fill(out, out + 2 * frames, 0.0f);
-    };
-    std::string reason;
-    auto out = qortmidi::PulseOutput::open(44100, buffer, silence, nullptr, reason);
-    ASSERT_NE(out, nullptr) << reason;
-    const auto settlesAt = [&out](int frames) {
-        for (int i = 0; i < 40 && out->latencyFrames() != frames; ++i)
-            std::this_thread::sleep_for(50ms);
-        return out->latencyFrames();
-    };
-    const auto grantedUsec = [&out] {
-        const qortmidi::PulseOutput::GrantedLatency granted = out->granted();
-        return granted.bufferUsec + granted.sinkUsec;
-    };
-    const double shortUsec = 1e6 * buffer.idleLatencyFrames / 44100;
-    EXPECT_EQ(out->latencyFrames(), buffer.idleLatencyFrames);
-
-    share = 0.9;
-    EXPECT_EQ(settlesAt(buffer.latencyFrames), buffer.latencyFrames);
-    EXPECT_GT(grantedUsec(), shortUsec * 1.2); // the server was told, not only our count
-    share = 0.4;
-    std::this_thread::sleep_for(1200ms);
-    EXPECT_EQ(out->latencyFrames(), buffer.latencyFrames);
-    share = 0.1;
-    EXPECT_EQ(settlesAt(buffer.idleLatencyFrames), buffer.idleLatencyFrames);
-    EXPECT_LE(grantedUsec(), shortUsec * 1.1);
-    share = 0.4;
-    std::this_thread::sleep_for(1200ms);
-    EXPECT_EQ(out->latencyFrames(), buffer.idleLatencyFrames);
-    share = -1.0; // a machine whose load cannot be read gets the longer one
-    EXPECT_EQ(settlesAt(buffer.latencyFrames), buffer.latencyFrames);
 }
 
 TEST_F(RealSynth, LaterOpensReuseTheEngine)
