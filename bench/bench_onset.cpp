@@ -3,11 +3,11 @@
 // The recording's own latency, as the server reports it, is taken off. Ten notes (or N); the
 // median and the worst, and whether any note dropped out. Needs the null sink
 // (tools/null-sound-server.sh, PULSE_SERVER).
-//   bench_onset [--notes N] [rest] [REQUEST_FRAMES LATENCY_FRAMES [fixed|grow]]   "rest": each note
-//   after the output rested (two seconds of silence); the numbers: another stream buffer than the
-//   program's, kept as asked (not grown after underruns);
-//   "fixed": the sink's latency is left alone (no PA_STREAM_ADJUST_LATENCY); "grow": the buffer
-//   grows after underruns as the program's does
+//   bench_onset [--notes N] [rest] [REQUEST_FRAMES LATENCY_FRAMES [fixed|grow]]
+//   "rest": each note after the output rested (two seconds of silence); the numbers: another
+//   stream buffer than the program's, kept as asked (not grown after underruns); "fixed": the
+//   sink's latency is left alone (no PA_STREAM_ADJUST_LATENCY); "grow": the buffer grows after
+//   underruns as the program's does
 #include "sharedsynth.h"
 #include "synthdriver.h"
 
@@ -38,14 +38,14 @@ template <typename Use> void withStream(Use use)
 
 int main(int argc, char** argv)
 {
-    // "rest": every note waits until the output rests after the one before it, as the first
-    // note after a pause in an exercise does.
     int notes = 10;
     if (argc >= 3 && std::string(argv[1]) == "--notes") {
         notes = std::max(1, std::atoi(argv[2]));
         argc -= 2;
         argv += 2;
     }
+    // "rest": every note waits until the output rests after the one before it, as the first
+    // note after a pause in an exercise does.
     const bool afterRest = argc >= 2 && std::string(argv[1]) == "rest";
     if (afterRest) {
         --argc;

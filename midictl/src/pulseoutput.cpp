@@ -173,18 +173,18 @@ void PulseOutput::requeue()
     write(m_stream, attr->minreq, true);
 }
 
-bool PulseOutput::write(pa_stream* stream, std::size_t bytes, bool rendered)
+void PulseOutput::write(pa_stream* stream, std::size_t bytes, bool rendered)
 {
     while (bytes >= kFrameBytes) {
         void* data = nullptr;
         std::size_t room = bytes;
         // Rendered straight into the server's shared memory where it offers it.
         if (pa_stream_begin_write(stream, &data, &room) < 0 || !data)
-            return false;
+            return;
         const int frames = static_cast<int>(std::min(room, bytes) / kFrameBytes);
         if (frames == 0) {
             pa_stream_cancel_write(stream);
-            return false;
+            return;
         }
         const std::size_t length = static_cast<std::size_t>(frames) * kFrameBytes;
         if (rendered)
@@ -192,10 +192,9 @@ bool PulseOutput::write(pa_stream* stream, std::size_t bytes, bool rendered)
         else
             std::fill_n(static_cast<float*>(data), 2 * frames, 0.0f);
         if (pa_stream_write(stream, data, length, nullptr, 0, PA_SEEK_RELATIVE) < 0)
-            return false;
+            return;
         bytes -= length;
     }
-    return true;
 }
 
 PulseOutput::GrantedLatency PulseOutput::granted() const

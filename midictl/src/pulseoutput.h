@@ -88,7 +88,8 @@ private:
     static void onUnderflow(pa_stream* stream, void* self);
     // On the loop's thread, or under its lock:
     void requeue();
-    bool write(pa_stream* stream, std::size_t bytes, bool rendered);
+    // Renders (or zeroes) @p bytes into the stream; stops short where the stream refuses.
+    void write(pa_stream* stream, std::size_t bytes, bool rendered);
     void setLatency(pa_stream* stream, int frames);
     static void onDone(pa_stream* stream, int success, void* self);
     static void onServerInfo(pa_context* context, const pa_server_info* info, void* self);

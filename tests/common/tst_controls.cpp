@@ -213,7 +213,6 @@ void TestControls::aFittedFontIsTheLargestStepThatFits()
     };
     const QString texts[] = {QStringLiteral("Sol#"), QStringLiteral("Intervalles"),
                              QStringLiteral("Your answer: C, E, G (3 of 3)"), QStringLiteral("i")};
-    int checked = 0;
     for (const QString& text : texts) {
         for (const double step : {0.5, 0.25}) {
             for (int width = 1; width < 260; width += 3) {
@@ -227,11 +226,9 @@ void TestControls::aFittedFontIsTheLargestStepThatFits()
                                          .arg(step)
                                          .arg(found)
                                          .arg(expected)));
-                ++checked;
             }
         }
     }
-    QVERIFY(checked > 0);
     // The font's own size when the text fits at once; the least step when nothing fits.
     const QFont start = designFont(QStringLiteral("MS Sans Serif"), 14);
     QCOMPARE(fittedFont(start, QStringLiteral("C"), 1000, 5).pointSizeF(), start.pointSizeF());
