@@ -111,7 +111,22 @@ int main(int argc, char** argv)
     int underruns = 0;
     int latencyNow = config.pulse.latencyFrames;
     qortmidi::PulseOutput::GrantedLatency grantedNow;
+    const char* scheduling = "no stream";
     withStream([&](const qortmidi::PulseOutput& out) {
+        switch (out.scheduling()) {
+        case qortmidi::PulseOutput::Scheduling::NotYet:
+            scheduling = "not yet known";
+            break;
+        case qortmidi::PulseOutput::Scheduling::Realtime:
+            scheduling = "realtime";
+            break;
+        case qortmidi::PulseOutput::Scheduling::ThroughRtkit:
+            scheduling = "realtime through RealtimeKit";
+            break;
+        case qortmidi::PulseOutput::Scheduling::Normal:
+            scheduling = "not realtime";
+            break;
+        }
         underruns = out.underruns();
         latencyNow = out.latencyFrames();
         grantedNow = out.granted();
@@ -120,11 +135,12 @@ int main(int argc, char** argv)
         std::printf("each note after the output rested (%d of %d waited for it): ", rested, notes);
     std::printf("note-on to first sample, %zu notes: median %.1f ms, worst %.1f ms; "
                 "notes with dropouts %d, underruns %d (request %d, latency %d frames%s; "
-                "granted buffer %.1f ms + sink %.1f ms; at the end %d frames, %.1f + %.1f ms)\n",
+                "granted buffer %.1f ms + sink %.1f ms; at the end %d frames, %.1f + %.1f ms; "
+                "rendering %s)\n",
                 delays.size(), delays[delays.size() / 2], delays.back(), recorder.dropouts(),
                 underruns, config.pulse.requestFrames, config.pulse.latencyFrames,
                 config.pulse.adjustLatency ? "" : ", fixed sink", granted.bufferUsec / 1000.0,
                 granted.sinkUsec / 1000.0, latencyNow, grantedNow.bufferUsec / 1000.0,
-                grantedNow.sinkUsec / 1000.0);
+                grantedNow.sinkUsec / 1000.0, scheduling);
     return 0;
 }

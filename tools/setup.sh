@@ -3,7 +3,8 @@
 #   tools/setup.sh run     build and start ordano
 #   tools/setup.sh test    build and run every test (a private null-sink sound server and a
 #                          JACK dummy server are started for the tests that need them,
-#                          unless PULSE_SERVER and JACK_DEFAULT_SERVER name running ones)
+#                          unless PULSE_SERVER and JACK_DEFAULT_SERVER name running ones;
+#                          RealtimeKit's cases need the system bus, where one runs)
 #   tools/setup.sh bench   build and run every benchmark on such a null sink (and under
 #                          Xvfb when no display runs); prints their figures
 # ORDANO_BUILD_DIR (default build) and ORDANO_SANITIZE=1 (address and undefined) pick the build.
@@ -34,6 +35,10 @@ test)
         eval "$(tools/jack-dummy-server.sh start "$server_dir")"
     fi
     export ORDANO_REQUIRE_SOUND=1 ORDANO_REQUIRE_JACK=1
+    # Where a system bus runs, RealtimeKit (installed above) must answer on it.
+    if dbus-send --system --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId 2>/dev/null; then
+        export ORDANO_REQUIRE_RTKIT=1
+    fi
     (cd "$build" && ctest --output-on-failure --timeout 300)
     ;;
 bench)

@@ -1,13 +1,17 @@
 #include "pulseoutput.h"
 
+#include "rtkit.h"
+
 #include <pulse/pulseaudio.h>
 
 #include <pthread.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <string_view>
+#include <system_error>
 
 namespace qortmidi {
 
@@ -15,8 +19,9 @@ namespace {
 
 constexpr std::size_t kFrameBytes = 2 * sizeof(float);
 // What FluidSynth's own drivers ask for (audio.realtime-prio): granted where the user may
-// have realtime threads (root, or the audio group with an rtprio limit), silently not
-// elsewhere.
+// have realtime threads (root, or the audio group with an rtprio limit); elsewhere
+// RealtimeKit is asked, which allows less (20 by default), and where it is missing the
+// thread stays as it is, silently.
 constexpr int kRealtimePriority = 60;
 // A server that accepts the connection and then says nothing would otherwise hold the first
 // open for libpulse's own 30 s.
@@ -222,8 +227,11 @@ PulseOutput::~PulseOutput()
 {
     if (!m_loop)
         return;
-    // The loop's thread is stopped first: no callback runs while the rest is taken down.
+    // The loop's thread is stopped first: no callback runs while the rest is taken down
+    // (nor starts a request to RealtimeKit).
     pa_threaded_mainloop_stop(m_loop);
+    if (m_priorityRequest.joinable())
+        m_priorityRequest.join();
     if (m_stream) {
         pa_stream_set_write_callback(m_stream, nullptr, nullptr);
         pa_stream_disconnect(m_stream);
@@ -302,7 +310,22 @@ void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self)
         out->m_priorityAsked = true;
         sched_param param{};
         param.sched_priority = kRealtimePriority;
-        pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+        if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) == 0) {
+            out->m_scheduling.store(Scheduling::Realtime, std::memory_order_relaxed);
+        } else {
+            // Once, as the stream first fills, before anything plays.
+            try {
+                out->m_priorityRequest = std::thread([out, thread = gettid()] {
+                    std::string why;
+                    out->m_scheduling.store(makeRealtimeThroughRtkit(thread, kRealtimePriority, why)
+                                                ? Scheduling::ThroughRtkit
+                                                : Scheduling::Normal,
+                                            std::memory_order_relaxed);
+                });
+            } catch (const std::system_error&) {
+                out->m_scheduling.store(Scheduling::Normal, std::memory_order_relaxed);
+            }
+        }
     }
     const int latency = out->m_latencyFrames.load(std::memory_order_relaxed);
     if (latency > out->m_buffer.latencyFrames &&

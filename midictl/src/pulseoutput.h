@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 struct pa_threaded_mainloop;
 struct pa_context;
@@ -77,6 +78,14 @@ public:
     /// True once the connection or the stream failed: the server went away or dropped us.
     bool lost() const { return m_lost.load(std::memory_order_relaxed); }
     /// The server as it names itself: "PipeWire" for PipeWire's pulse server, else
+    /// How the thread that renders is scheduled, once the server first asked for sound.
+    enum class Scheduling {
+        NotYet,       // nothing asked for yet, or RealtimeKit not answered yet
+        Realtime,     // raised by the thread itself (root, or a realtime limit of the user's)
+        ThroughRtkit, // raised by RealtimeKit on the system bus, as a desktop user's is
+        Normal,       // neither was allowed
+    };
+    Scheduling scheduling() const { return m_scheduling.load(std::memory_order_relaxed); }
     /// "PulseAudio".
     std::string serverName() const { return m_onPipeWire.load() ? "PipeWire" : "PulseAudio"; }
 
@@ -102,6 +111,10 @@ private:
     Render m_render = nullptr;
     void* m_renderContext = nullptr;
     bool m_priorityAsked = false;
+    // Asks RealtimeKit where the thread may not raise itself: a blocking call on the system
+    // bus, never on the thread that renders.
+    std::thread m_priorityRequest;
+    std::atomic<Scheduling> m_scheduling{Scheduling::NotYet};
     std::atomic<bool> m_timedOut{false}; // written and read under the loop's lock
     std::atomic<bool> m_lost{false};
     // Written on the loop's thread: atomic, since libpulse's own lock is invisible to the

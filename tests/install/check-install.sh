@@ -180,6 +180,7 @@ for want in libfluidsynth3 librtmidi6 libpulse0; do
     grep -qF "$want" <<<"$(dpkg-deb -f "$lib" Depends)" || { echo "libqortmidi1 does not depend on $want"; exit 1; }
 done
 grep -qF qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends)" || { echo "qt6-wayland is not recommended"; exit 1; }
+grep -qF rtkit <<<"$(dpkg-deb -f "$lib" Recommends)" || { echo "libqortmidi1 does not recommend rtkit"; exit 1; }
 # The library: an ldconfig trigger, no maintainer scripts.
 control=$(dpkg-deb -I "$lib")
 grep -qE ' triggers *$' <<<"$control" && ! grep -qE ' (postinst|postrm) *$' <<<"$control" ||
