@@ -77,7 +77,6 @@ public:
     void setCorked(bool corked);
     /// True once the connection or the stream failed: the server went away or dropped us.
     bool lost() const { return m_lost.load(std::memory_order_relaxed); }
-    /// The server as it names itself: "PipeWire" for PipeWire's pulse server, else
     /// How the thread that renders is scheduled, once the server first asked for sound.
     enum class Scheduling {
         NotYet,       // nothing asked for yet, or RealtimeKit not answered yet
@@ -86,6 +85,7 @@ public:
         Normal,       // neither was allowed
     };
     Scheduling scheduling() const { return m_scheduling.load(std::memory_order_relaxed); }
+    /// The server as it names itself: "PipeWire" for PipeWire's pulse server, else
     /// "PulseAudio".
     std::string serverName() const { return m_onPipeWire.load() ? "PipeWire" : "PulseAudio"; }
 

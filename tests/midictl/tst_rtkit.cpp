@@ -68,9 +68,8 @@ private:
 
 TEST(RealtimeKit, NoSystemBusIsAnAnswerNotAWait)
 {
-    // Nothing listens there: refused at once, with the reason, and the process lives on
-    // (libdbus ends a process whose bus goes away unless told not to). In a process of its
-    // own, since libdbus reads the bus's address once per process.
+    // Nothing listens there: refused at once, with the reason, and the thread left as it
+    // was. In a process of its own, since libdbus reads the bus's address once per process.
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
