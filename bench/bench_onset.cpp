@@ -34,6 +34,22 @@ template <typename Use> void withStream(Use use)
         use(*out);
 }
 
+const char* schedulingName(qortmidi::PulseOutput::Scheduling scheduling)
+{
+    using Scheduling = qortmidi::PulseOutput::Scheduling;
+    switch (scheduling) {
+    case Scheduling::NotYet:
+        return "not yet known";
+    case Scheduling::Realtime:
+        return "realtime";
+    case Scheduling::ThroughRtkit:
+        return "realtime through RealtimeKit";
+    case Scheduling::Normal:
+        return "not realtime";
+    }
+    return "?";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -113,20 +129,7 @@ int main(int argc, char** argv)
     qortmidi::PulseOutput::GrantedLatency grantedNow;
     const char* scheduling = "no stream";
     withStream([&](const qortmidi::PulseOutput& out) {
-        switch (out.scheduling()) {
-        case qortmidi::PulseOutput::Scheduling::NotYet:
-            scheduling = "not yet known";
-            break;
-        case qortmidi::PulseOutput::Scheduling::Realtime:
-            scheduling = "realtime";
-            break;
-        case qortmidi::PulseOutput::Scheduling::ThroughRtkit:
-            scheduling = "realtime through RealtimeKit";
-            break;
-        case qortmidi::PulseOutput::Scheduling::Normal:
-            scheduling = "not realtime";
-            break;
-        }
+        scheduling = schedulingName(out.scheduling());
         underruns = out.underruns();
         latencyNow = out.latencyFrames();
         grantedNow = out.granted();
