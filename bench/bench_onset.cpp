@@ -3,11 +3,12 @@
 // The recording's own latency, as the server reports it, is taken off. Ten notes (or N); the
 // median and the worst, and whether any note dropped out. Needs the null sink
 // (tools/null-sound-server.sh, PULSE_SERVER).
-//   bench_onset [--notes N] [rest] [REQUEST_FRAMES LATENCY_FRAMES [fixed|grow]]
+//   bench_onset [--notes N] [--margin FRAMES] [rest] [REQUEST_FRAMES LATENCY_FRAMES [fixed|grow]]
 //   "rest": each note after the output rested (two seconds of silence); the numbers: another
 //   stream buffer than the program's, kept as asked (not grown after underruns); "fixed": the
 //   sink's latency is left alone (no PA_STREAM_ADJUST_LATENCY); "grow": the buffer grows after
-//   underruns as the program's does
+//   underruns as the program's does; "--margin": how far behind what the server plays next a
+//   note is written over the quiet end of the queue (0: never, every note waits behind it)
 #include "sharedsynth.h"
 #include "synthdriver.h"
 
@@ -55,11 +56,13 @@ const char* schedulingName(qortmidi::PulseOutput::Scheduling scheduling)
 int main(int argc, char** argv)
 {
     int notes = 10;
-    if (argc >= 3 && std::string(argv[1]) == "--notes") {
-        notes = std::max(1, std::atoi(argv[2]));
+    int margin = -1;
+    while (argc >= 3 && (std::string(argv[1]) == "--notes" || std::string(argv[1]) == "--margin")) {
+        (std::string(argv[1]) == "--notes" ? notes : margin) = std::max(0, std::atoi(argv[2]));
         argc -= 2;
         argv += 2;
     }
+    notes = std::max(1, notes);
     // "rest": every note waits until the output rests after the one before it, as the first
     // note after a pause in an exercise does.
     const bool afterRest = argc >= 2 && std::string(argv[1]) == "rest";
@@ -76,6 +79,8 @@ int main(int argc, char** argv)
         if (how != "grow")
             config.pulse.maxLatencyFrames = 0; // the figures asked for, not grown
     }
+    if (margin >= 0)
+        config.pulse.rewriteMarginFrames = margin;
     bench::OnsetRecorder recorder;
     std::string why;
     if (!recorder.open("onset", why)) {
@@ -125,12 +130,14 @@ int main(int argc, char** argv)
     }
     std::sort(delays.begin(), delays.end());
     int underruns = 0;
+    int rewrites = 0;
     int latencyNow = config.pulse.latencyFrames;
     qortmidi::PulseOutput::GrantedLatency grantedNow;
     const char* scheduling = "no stream";
     withStream([&](const qortmidi::PulseOutput& out) {
         scheduling = schedulingName(out.scheduling());
         underruns = out.underruns();
+        rewrites = out.rewrites();
         latencyNow = out.latencyFrames();
         grantedNow = out.granted();
     });
@@ -139,11 +146,11 @@ int main(int argc, char** argv)
     std::printf("note-on to first sample, %zu notes: median %.1f ms, worst %.1f ms; "
                 "notes with dropouts %d, underruns %d (request %d, latency %d frames%s; "
                 "granted buffer %.1f ms + sink %.1f ms; at the end %d frames, %.1f + %.1f ms; "
-                "rendering %s)\n",
+                "rendering %s; %d notes written over the queue)\n",
                 delays.size(), delays[delays.size() / 2], delays.back(), recorder.dropouts(),
                 underruns, config.pulse.requestFrames, config.pulse.latencyFrames,
                 config.pulse.adjustLatency ? "" : ", fixed sink", granted.bufferUsec / 1000.0,
                 granted.sinkUsec / 1000.0, latencyNow, grantedNow.bufferUsec / 1000.0,
-                grantedNow.sinkUsec / 1000.0, scheduling);
+                grantedNow.sinkUsec / 1000.0, scheduling, rewrites);
     return 0;
 }

@@ -6,10 +6,12 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string_view>
 #include <system_error>
 
@@ -30,6 +32,11 @@ constexpr pa_usec_t kAnswerWithin = 3 * PA_USEC_PER_SEC;
 // that was busy half a minute ago mostly still is (with 30 s, a busy run of 50 notes clicked
 // again each time it had stepped down).
 constexpr auto kCleanBeforeShrink = std::chrono::minutes(5);
+// What a starting note may be written over: sound below -40 dBFS (a guitar note's tail a
+// third of a second after it was let go is near -57), faded out over 32 frames into what
+// the synthesizer renders now, so that nothing clicks where the two meet.
+constexpr float kQuietLevel = 1e-2f;
+constexpr int kCrossfadeFrames = 32;
 
 pa_buffer_attr bufferAttr(int requestFrames, int latencyFrames)
 {
@@ -54,6 +61,7 @@ std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buff
     out->m_render = render;
     out->m_renderContext = context;
     out->m_buffer = buffer;
+    out->m_rate = rate;
     const int startFrames = std::clamp(buffer.startLatencyFrames, buffer.latencyFrames,
                                        std::max(buffer.latencyFrames, buffer.maxLatencyFrames));
     out->m_latencyFrames = startFrames;
@@ -145,6 +153,22 @@ std::unique_ptr<PulseOutput> PulseOutput::open(int rate, const PulseBuffer& buff
         pa_threaded_mainloop_wait(out->m_loop);
     }
     cancelDeadline();
+    // Only where measured: PulseAudio rewrites its queue where the write says.
+    if (buffer.rewriteMarginFrames > 0 && !out->m_onPipeWire) {
+        out->m_history.assign(2 * kHistoryFrames, 0.0f);
+        out->m_scratch.assign(2 * kHistoryFrames, 0.0f);
+        // Notes started on other threads wake the loop through this.
+        out->m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        if (out->m_wakeFd >= 0) {
+            pa_mainloop_api* api = pa_threaded_mainloop_get_api(out->m_loop);
+            out->m_wakeEvent = api->io_new(
+                api, out->m_wakeFd, PA_IO_EVENT_INPUT,
+                [](pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self) {
+                    static_cast<PulseOutput*>(self)->onWake(fd);
+                },
+                out.get());
+        }
+    }
     pa_threaded_mainloop_unlock(out->m_loop);
     return out;
 }
@@ -174,8 +198,91 @@ void PulseOutput::requeue()
         return;
     if (pa_operation* op = pa_stream_flush(m_stream, nullptr, nullptr))
         pa_operation_unref(op);
-    write(m_stream, attr->tlength - attr->minreq, false);
-    write(m_stream, attr->minreq, true);
+    // Where notes are written over quiet, one in a row waits only for the margin: so does
+    // this one, the rest of the queue being rendered at once. The silence ahead of it is not
+    // written over by the notes after it: they would cut its start.
+    m_quietFrom = -1;
+    m_quietAfter = m_written + attr->tlength / kFrameBytes + m_rate / 10;
+    std::size_t silence = attr->tlength - attr->minreq;
+    if (!m_history.empty())
+        silence = std::min(silence, m_buffer.rewriteMarginFrames * kFrameBytes);
+    write(m_stream, silence, false);
+    write(m_stream, attr->tlength - silence, true);
+}
+
+void PulseOutput::noteStarted()
+{
+    if (m_wakeFd < 0)
+        return;
+    m_rewritePending.store(true, std::memory_order_relaxed);
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t ignored = ::write(m_wakeFd, &one, sizeof one);
+}
+
+void PulseOutput::onWake(int fd)
+{
+    std::uint64_t count = 0;
+    [[maybe_unused]] const ssize_t ignored = ::read(fd, &count, sizeof count);
+    if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY)
+        writeOverQuiet(m_stream);
+}
+
+void PulseOutput::writeOverQuiet(pa_stream* stream)
+{
+    if (!m_rewritePending.exchange(false, std::memory_order_relaxed) || m_quietFrom < 0 ||
+        m_history.empty())
+        return;
+    // A note that starts waits behind all that is queued. Where the end of the queue is
+    // quiet (the note before has faded), that part is written again with what the
+    // synthesizer renders now, up to a margin behind what the server is about to hand to the
+    // sink: the server's queue, the stream's latency less the sink's, interpolated since
+    // the last timing update.
+    pa_usec_t latency = 0;
+    int negative = 0;
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+    if (!timing || pa_stream_get_latency(stream, &latency, &negative) < 0 || negative ||
+        latency <= timing->sink_usec)
+        return;
+    const auto queued =
+        static_cast<std::int64_t>((latency - timing->sink_usec) * m_rate / PA_USEC_PER_SEC);
+    const std::int64_t from = std::max({m_quietFrom, m_written - kHistoryFrames,
+                                        m_written - queued + m_buffer.rewriteMarginFrames});
+    const auto frames = static_cast<int>(m_written - from);
+    if (frames < kCrossfadeFrames)
+        return;
+    // What the synthesizer renders now, faded in over what was queued there, so that
+    // the tail it replaces ends without a click.
+    float* fresh = m_scratch.data();
+    m_render(m_renderContext, fresh, frames);
+    for (int i = 0; i < kCrossfadeFrames; ++i) {
+        const float in = static_cast<float>(i + 1) / (kCrossfadeFrames + 1);
+        const float* old =
+            &m_history[2 * static_cast<std::size_t>((from + i) & (kHistoryFrames - 1))];
+        fresh[2 * i] = fresh[2 * i] * in + old[0] * (1 - in);
+        fresh[2 * i + 1] = fresh[2 * i + 1] * in + old[1] * (1 - in);
+    }
+    const std::size_t length = static_cast<std::size_t>(frames) * kFrameBytes;
+    if (pa_stream_write(stream, fresh, length, nullptr, -static_cast<std::int64_t>(length),
+                        PA_SEEK_RELATIVE) < 0)
+        return;
+    m_rewrites.fetch_add(1, std::memory_order_relaxed);
+    // Not written over again: the next note would cut this one's start.
+    m_quietFrom = -1;
+    m_quietAfter = m_written + m_rate / 10;
+    remember(from, fresh, frames, false);
+}
+
+void PulseOutput::remember(std::int64_t at, const float* samples, int frames, bool quiet)
+{
+    for (int i = 0; i < frames; ++i) {
+        float* slot = &m_history[2 * static_cast<std::size_t>((at + i) & (kHistoryFrames - 1))];
+        slot[0] = samples[2 * i];
+        slot[1] = samples[2 * i + 1];
+    }
+    if (!quiet || at < m_quietAfter)
+        m_quietFrom = -1;
+    else if (m_quietFrom < 0)
+        m_quietFrom = at;
 }
 
 void PulseOutput::write(pa_stream* stream, std::size_t bytes, bool rendered)
@@ -192,12 +299,20 @@ void PulseOutput::write(pa_stream* stream, std::size_t bytes, bool rendered)
             return;
         }
         const std::size_t length = static_cast<std::size_t>(frames) * kFrameBytes;
-        if (rendered)
-            m_render(m_renderContext, static_cast<float*>(data), frames);
-        else
-            std::fill_n(static_cast<float*>(data), 2 * frames, 0.0f);
+        auto* samples = static_cast<float*>(data);
+        bool quiet = true;
+        if (rendered) {
+            m_render(m_renderContext, samples, frames);
+            for (int i = 0; i < 2 * frames && quiet; ++i)
+                quiet = std::fabs(samples[i]) < kQuietLevel;
+        } else {
+            std::fill_n(samples, 2 * frames, 0.0f);
+        }
+        if (!m_history.empty())
+            remember(m_written, samples, frames, quiet);
         if (pa_stream_write(stream, data, length, nullptr, 0, PA_SEEK_RELATIVE) < 0)
             return;
+        m_written += frames;
         bytes -= length;
     }
 }
@@ -232,6 +347,10 @@ PulseOutput::~PulseOutput()
     pa_threaded_mainloop_stop(m_loop);
     if (m_priorityRequest.joinable())
         m_priorityRequest.join();
+    if (m_wakeEvent)
+        pa_threaded_mainloop_get_api(m_loop)->io_free(m_wakeEvent);
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
     if (m_stream) {
         pa_stream_set_write_callback(m_stream, nullptr, nullptr);
         pa_stream_disconnect(m_stream);
@@ -331,6 +450,7 @@ void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self)
     if (latency > out->m_buffer.latencyFrames &&
         std::chrono::steady_clock::now() - out->m_latencySince > kCleanBeforeShrink)
         out->setLatency(stream, std::max(latency * 2 / 3, out->m_buffer.latencyFrames));
+    out->writeOverQuiet(stream);
     out->write(stream, bytes, true);
 }
 

@@ -2,15 +2,18 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 struct pa_threaded_mainloop;
 struct pa_context;
 struct pa_stream;
 struct pa_mainloop_api;
 struct pa_time_event;
+struct pa_io_event;
 struct timeval;
 struct pa_server_info;
 
@@ -35,6 +38,10 @@ struct PulseBuffer {
     /// The latency a new stream starts with when above latencyFrames: the grown one of the
     /// stream before it.
     int startLatencyFrames = 0;
+    /// A note that starts while the end of the queue is quiet (the note before has faded) is
+    /// written over it, from this far behind what the server is about to hand to the sink:
+    /// it waits for this, not for the whole buffer. 0: every note waits behind the queue.
+    int rewriteMarginFrames = 64;
 };
 
 /// A PulseAudio playback stream of interleaved stereo floats, filled on the stream's own
@@ -75,6 +82,12 @@ public:
     /// Corks the stream (the server asks for nothing, the stream stays connected) or lets it
     /// play again, from a queue written afresh. Sends its commands and waits for no answer.
     void setCorked(bool corked);
+    /// A note has just started: where the end of the queue is quiet, the stream's thread
+    /// writes over it with what the synthesizer renders now, so that the note need not wait
+    /// behind it. Any thread; returns at once.
+    void noteStarted();
+    /// Notes written over the queue since the stream opened (for measurements).
+    int rewrites() const { return m_rewrites.load(std::memory_order_relaxed); }
     /// True once the connection or the stream failed: the server went away or dropped us.
     bool lost() const { return m_lost.load(std::memory_order_relaxed); }
     /// How the thread that renders is scheduled, once the server first asked for sound.
@@ -99,7 +112,11 @@ private:
     void requeue();
     // Renders (or zeroes) @p bytes into the stream; stops short where the stream refuses.
     void write(pa_stream* stream, std::size_t bytes, bool rendered);
+    // Keeps what was written at @p at, and where the quiet at the queue's end begins.
+    void remember(std::int64_t at, const float* samples, int frames, bool quiet);
     void setLatency(pa_stream* stream, int frames);
+    void writeOverQuiet(pa_stream* stream);
+    void onWake(int fd);
     static void onDone(pa_stream* stream, int success, void* self);
     static void onServerInfo(pa_context* context, const pa_server_info* info, void* self);
     static void onDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* at,
@@ -125,6 +142,20 @@ private:
     std::atomic<int> m_latencyFrames{0};
     PulseBuffer m_buffer;
     std::chrono::steady_clock::time_point m_latencySince{}; // the loop's thread only
+    // Notes written over the quiet end of the queue (the loop's thread only, or under its
+    // lock; the pending flag from any thread):
+    int m_wakeFd = -1;
+    pa_io_event* m_wakeEvent = nullptr;
+    std::atomic<bool> m_rewritePending{false};
+    std::atomic<int> m_rewrites{0};
+    int m_rate = 0;
+    std::int64_t m_written = 0;    // frames written since the stream opened
+    std::int64_t m_quietFrom = -1; // where the quiet at the queue's end begins; -1: none
+    std::int64_t m_quietAfter = 0; // nothing before this counts as quiet
+    // The frames last written, by position, to fade a note in over; and room to render it.
+    static constexpr int kHistoryFrames = 1024;
+    std::vector<float> m_history;
+    std::vector<float> m_scratch;
 };
 
 } // namespace qortmidi

@@ -47,6 +47,8 @@ int SynthDriver::send(std::int32_t handle, std::int32_t message)
         return result::InvalidParam;
     if (noteOn && engine->audioCorked() && !engine->audioLost())
         engine->uncorkAudio(); // resting connected: it plays again at once
+    else if (noteOn)
+        engine->noteStarted();
     if (!noteOn || (engine->audioOpen() && !engine->audioLost()))
         return result::Ok;
     // The output rests or is away: the keeper starts it, and the note sounds as soon as it

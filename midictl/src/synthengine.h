@@ -83,6 +83,13 @@ public:
     /// Plays again after corkAudio(): one command to the server, no wait.
     void uncorkAudio();
     bool audioCorked() const { return m_corked; }
+    /// A note has just started while the output plays: it is written over what queued
+    /// silence the stream holds rather than behind it.
+    void noteStarted()
+    {
+        if (m_output && m_output->pulse && !m_corked)
+            m_output->pulse->noteStarted();
+    }
     /// Stops rendering after a silence: the audio output goes, the synth stays.
     void pauseAudio();
     /// True while paused for silence; the next note-on resumes.

@@ -372,6 +372,98 @@ TEST_F(RealSynth, AStreamThatRanDryGetsALongerBuffer)
     EXPECT_LE(out->latencyFrames(), buffer.maxLatencyFrames);
 }
 
+// A note that starts while the end of the queue is quiet is written over it: it is heard
+// sooner than what is queued, faded in over what it replaces without a click. Louder sound is
+// never written over. The renderer here plays a steady 100 Hz tone (its period longer than
+// any queue, so that a splice without the fade always jumps), a marker sample, and a second
+// marker 64 frames after the note starts; the recording shows how much nearer the second
+// came than it was rendered.
+struct WriteOverCase {
+    const char* name;
+    float level;
+    bool writtenOver;
+};
+
+class WriteOver : public RealSynth, public ::testing::WithParamInterface<WriteOverCase> {};
+
+TEST_P(WriteOver, AQuietQueueIsWrittenOverWithoutAClickAndALoudOneIsNot)
+{
+    struct Tone {
+        float level = 0;
+        std::atomic<long> rendered{0};
+        std::atomic<bool> markNow{false};
+        std::atomic<bool> noteNow{false};
+        std::atomic<long> markAt{-1};
+        std::atomic<long> noteMarkAt{-1};
+    } tone;
+    tone.level = GetParam().level;
+    // The recording hears the whole sink: what earlier tests left ringing goes first.
+    qortmidi::SharedSynth& shared = qortmidi::SharedSynth::instance();
+    {
+        std::lock_guard lock(shared.mutex());
+        if (qortmidi::SynthEngine* engine = shared.current())
+            fluid_synth_all_sounds_off(engine->synth(), -1);
+    }
+    const qortmidi::PulseOutput::Render render = [](void* context, float* out, int frames) {
+        auto* t = static_cast<Tone*>(context);
+        const long start = t->rendered.fetch_add(frames);
+        if (t->markNow.exchange(false))
+            t->markAt = start;
+        if (t->noteNow.exchange(false))
+            t->noteMarkAt = start + 64;
+        for (int i = 0; i < frames; ++i) {
+            const long at = start + i;
+            float v = t->level * static_cast<float>(std::sin(2 * M_PI * 100.0 * at / kRate));
+            if (at == t->markAt || at == t->noteMarkAt)
+                v = 0.9f;
+            out[2 * i] = out[2 * i + 1] = v;
+        }
+    };
+    AudioCapture capture;
+    ASSERT_TRUE(capture.start()) << capture.error();
+    const qortmidi::PulseBuffer buffer;
+    std::string reason;
+    auto out = qortmidi::PulseOutput::open(kRate, buffer, render, &tone, reason);
+    ASSERT_NE(out, nullptr) << reason;
+    std::this_thread::sleep_for(400ms);
+    tone.markNow = true;
+    std::this_thread::sleep_for(300ms);
+    tone.noteNow = true;
+    out->noteStarted();
+    std::this_thread::sleep_for(400ms);
+    const std::vector<float> heard = capture.stop();
+    if (out->underruns() > 0)
+        GTEST_SKIP() << "the stream ran dry: the two markers' distance says nothing";
+    ASSERT_GE(tone.noteMarkAt.load(), 0) << "nothing was rendered after the note";
+
+    std::vector<std::size_t> markers;
+    for (std::size_t i = 0; i < heard.size(); ++i)
+        if (heard[i] > 0.5f)
+            markers.push_back(i);
+    ASSERT_EQ(markers.size(), 2u) << "both markers heard once";
+    const long rendered = tone.noteMarkAt - tone.markAt;
+    const long heardApart = static_cast<long>(markers[1] - markers[0]);
+    if (GetParam().writtenOver) {
+        EXPECT_EQ(out->rewrites(), 1);
+        EXPECT_GE(rendered - heardApart, 32) << "the note waited behind the queue";
+        EXPECT_LE(rendered - heardApart, out->latencyFrames());
+    } else {
+        EXPECT_EQ(out->rewrites(), 0);
+        EXPECT_EQ(heardApart, rendered);
+    }
+    // The tone's own step from sample to sample is 0.014 of its level; a splice without the
+    // fade jumps by at least 0.45 of it.
+    float step = 0;
+    for (std::size_t i = markers[0] + 2; i + 1 < markers[1]; ++i)
+        step = std::max(step, std::fabs(heard[i + 1] - heard[i]));
+    EXPECT_LT(step, 0.2f * GetParam().level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WriteOver,
+                         ::testing::Values(WriteOverCase{"quiet_minus50dB", 0.003f, true},
+                                           WriteOverCase{"loud_minus20dB", 0.1f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RealSynth, LaterOpensReuseTheEngine)
 {
     qortmidi::SynthDriver driver;
