@@ -198,14 +198,14 @@ void PulseOutput::requeue()
         return;
     if (pa_operation* op = pa_stream_flush(m_stream, nullptr, nullptr))
         pa_operation_unref(op);
-    // Where notes are written over quiet, one in a row waits only for the margin: so does
-    // this one, the rest of the queue being rendered at once. The silence ahead of it is not
-    // written over by the notes after it: they would cut its start.
+    // Where notes are written over the quiet end of the queue, one in a row waits only for
+    // the margin; the server's start of a resumed stream takes about as long, so this note
+    // comes first, with no silence ahead (after a rest 6.8 and 6.5 ms against 6.8 and 7.2 in
+    // a row; 8.3 and 9.0 with the margin's 64 frames of silence ahead). The notes after it do
+    // not write over its start.
     m_quietFrom = -1;
     m_quietAfter = m_written + attr->tlength / kFrameBytes + m_rate / 10;
-    std::size_t silence = attr->tlength - attr->minreq;
-    if (!m_history.empty())
-        silence = std::min(silence, m_buffer.rewriteMarginFrames * kFrameBytes);
+    const std::size_t silence = m_history.empty() ? attr->tlength - attr->minreq : 0;
     write(m_stream, silence, false);
     write(m_stream, attr->tlength - silence, true);
 }
