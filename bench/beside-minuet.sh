@@ -18,6 +18,11 @@ b="$build/bench"
 
 missing=()
 command -v minuet >/dev/null || missing+=(minuet)
+# Debian's minuet does not depend on the QML modules its window is made of.
+for module in qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-layouts \
+    qml-module-qtquick-window2; do
+    dpkg-query -W -f='${Status}' "$module" 2>/dev/null | grep -q 'ok installed' || missing+=("$module")
+done
 command -v stress-ng >/dev/null || missing+=(stress-ng)
 command -v Xvfb >/dev/null || missing+=(xvfb)
 [ -f /usr/share/sounds/sf2/FluidR3_GM.sf2 ] || missing+=(fluid-soundfont-gm)
@@ -70,8 +75,9 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 echo "== launch, $rounds interleaved rounds"
 : >"$work/rounds"
 for i in $(seq 1 "$rounds"); do
-    o=$("$b/bench_launch" --key --title Melody --server "$server_pid" -- "$build/app/ordano" 2>/dev/null | tail -1)
-    m=$("$b/bench_launch" --server "$server_pid" -- minuet 2>/dev/null | tail -1)
+    o=$("$b/bench_launch" --key --title Melody --server "$server_pid" -- "$build/app/ordano" \
+        2>"$work/ordano.err" | tail -1) || true
+    m=$("$b/bench_launch" --server "$server_pid" -- minuet 2>"$work/minuet.err" | tail -1) || true
     echo "round $i: Ordano: $o"
     echo "round $i: Minuet: $m"
     ow=$(figure "$o" "after the key" ms)
@@ -80,6 +86,7 @@ for i in $(seq 1 "$rounds"); do
     mrss=$(figure "$m" RSS MiB)
     if [ -z "$ow" ] || [ -z "$mw" ] || [ -z "$orss" ]; then
         echo "round $i gave no figure" >&2
+        tail -n 5 "$work/ordano.err" "$work/minuet.err" >&2
         exit 1
     fi
     echo "$ow $mw $orss $mrss" >>"$work/rounds"
