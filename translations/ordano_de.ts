@@ -822,6 +822,10 @@
         <translation>der Soundserver ist weg; neue Verbindung läuft</translation>
     </message>
     <message>
+        <source>the sound server has suspended its output</source>
+        <translation>der Soundserver hat seine Ausgabe angehalten</translation>
+    </message>
+    <message>
         <source>the sound server does not answer</source>
         <translation>der Soundserver antwortet nicht</translation>
     </message>

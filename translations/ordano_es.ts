@@ -822,6 +822,10 @@
         <translation>el servidor de sonido desapareció; reconectando</translation>
     </message>
     <message>
+        <source>the sound server has suspended its output</source>
+        <translation>el servidor de sonido ha suspendido su salida</translation>
+    </message>
+    <message>
         <source>the sound server does not answer</source>
         <translation>el servidor de sonido no responde</translation>
     </message>

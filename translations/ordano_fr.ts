@@ -822,6 +822,10 @@
         <translation>le serveur de son a disparu ; reconnexion</translation>
     </message>
     <message>
+        <source>the sound server has suspended its output</source>
+        <translation>le serveur de son a suspendu sa sortie</translation>
+    </message>
+    <message>
         <source>the sound server does not answer</source>
         <translation>le serveur de son ne répond pas</translation>
     </message>

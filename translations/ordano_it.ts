@@ -822,6 +822,10 @@
         <translation>il server audio è sparito; riconnessione in corso</translation>
     </message>
     <message>
+        <source>the sound server has suspended its output</source>
+        <translation>il server audio ha sospeso la sua uscita</translation>
+    </message>
+    <message>
         <source>the sound server does not answer</source>
         <translation>il server audio non risponde</translation>
     </message>

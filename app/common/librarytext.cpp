@@ -17,7 +17,7 @@ struct Pattern {
 
 // Each of the library's sentences, with what varies in it captured (a soundfont's name, a
 // server's, a port's). The most specific first.
-const std::array<Pattern, 26> kPatterns{{
+const std::array<Pattern, 27> kPatterns{{
     {R"re(Sound: built-in synthesizer \((.+)\), connecting to the sound server)re",
      QT_TRANSLATE_NOOP("Library", "Sound: built-in synthesizer (%1), connecting to the sound "
                                   "server")},
@@ -39,6 +39,8 @@ const std::array<Pattern, 26> kPatterns{{
      QT_TRANSLATE_NOOP("Library", "the sound server went away; reconnecting")},
     {R"re(the sound server does not answer)re",
      QT_TRANSLATE_NOOP("Library", "the sound server does not answer")},
+    {R"re(the sound server has suspended its output)re",
+     QT_TRANSLATE_NOOP("Library", "the sound server has suspended its output")},
     {R"re(no sound server answered)re", QT_TRANSLATE_NOOP("Library", "no sound server answered")},
     {R"re(the sound server refused a stream)re",
      QT_TRANSLATE_NOOP("Library", "the sound server refused a stream")},

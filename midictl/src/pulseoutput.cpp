@@ -317,6 +317,42 @@ void PulseOutput::write(pa_stream* stream, std::size_t bytes, bool rendered)
     }
 }
 
+PulseOutput::Health PulseOutput::health(std::chrono::milliseconds answerWithin)
+{
+    // A request every so often while the stream is asked for nothing; the loop's thread is
+    // never held by a server that stopped, so its lock is taken at once.
+    constexpr auto kAskEvery = std::chrono::milliseconds(200);
+    const auto now = std::chrono::steady_clock::now();
+    pa_threaded_mainloop_lock(m_loop);
+    if (!m_pingOutstanding && now - m_answered >= kAskEvery) {
+        if (pa_operation* op =
+                pa_context_get_server_info(m_context, &PulseOutput::onPingAnswer, this)) {
+            pa_operation_unref(op);
+            m_pingOutstanding = true;
+            m_pingSent = now;
+        }
+    }
+    const bool silent = m_pingOutstanding && now - m_pingSent > answerWithin;
+    pa_threaded_mainloop_unlock(m_loop);
+    return silent ? Health::Silent : Health::Answering;
+}
+
+bool PulseOutput::suspended() const
+{
+    pa_threaded_mainloop_lock(m_loop);
+    const bool suspended = m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY &&
+                           pa_stream_is_suspended(m_stream) == 1;
+    pa_threaded_mainloop_unlock(m_loop);
+    return suspended;
+}
+
+void PulseOutput::onPingAnswer(pa_context*, const pa_server_info*, void* self)
+{
+    auto* out = static_cast<PulseOutput*>(self);
+    out->m_pingOutstanding = false;
+    out->m_answered = std::chrono::steady_clock::now();
+}
+
 PulseOutput::GrantedLatency PulseOutput::granted() const
 {
     GrantedLatency latency;

@@ -90,6 +90,18 @@ public:
     int rewrites() const { return m_rewrites.load(std::memory_order_relaxed); }
     /// True once the connection or the stream failed: the server went away or dropped us.
     bool lost() const { return m_lost.load(std::memory_order_relaxed); }
+    /// Whether the server still answers, for a stream it has asked nothing of for a while:
+    /// that alone says little, since a sink may render far ahead (a stock null sink renders
+    /// two seconds at once as it resumes) or be suspended. Sends a small request when the
+    /// last answer is old and waits for none: any thread, returns at once.
+    enum class Health {
+        Answering,
+        Silent, // a request has gone unanswered for longer than @p answerWithin
+    };
+    Health health(std::chrono::milliseconds answerWithin);
+    /// True while the sink the stream plays to is suspended (by the user, or by a server
+    /// whose sink went idle); the server tells the stream, so nothing is asked.
+    bool suspended() const;
     /// How the thread that renders is scheduled, once the server first asked for sound.
     enum class Scheduling {
         NotYet,       // nothing asked for yet, or RealtimeKit not answered yet
@@ -119,6 +131,7 @@ private:
     void onWake(int fd);
     static void onDone(pa_stream* stream, int success, void* self);
     static void onServerInfo(pa_context* context, const pa_server_info* info, void* self);
+    static void onPingAnswer(pa_context* context, const pa_server_info* info, void* self);
     static void onDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* at,
                            void* self);
 
@@ -138,6 +151,10 @@ private:
     // thread checker.
     std::atomic<bool> m_onPipeWire{false};
     std::atomic<bool> m_infoDone{false};
+    // The server's answers to health(): under the loop's lock.
+    bool m_pingOutstanding = false;
+    std::chrono::steady_clock::time_point m_pingSent{};
+    std::chrono::steady_clock::time_point m_answered{};
     std::atomic<int> m_underruns{0};
     std::atomic<int> m_latencyFrames{0};
     PulseBuffer m_buffer;

@@ -49,9 +49,19 @@ void SharedSynth::keepAudio()
         const Clock::time_point now = Clock::now();
         std::unique_ptr<AudioOutput> dropped;
         if (engine->audioOpen()) {
-            if (engine->audioLost() || !engine->audioAlive()) {
-                // Gone (the connection failed) or frozen (it stays, but nothing is asked
-                // for): a new output is tried from now on.
+            // An output asked for nothing for a second is not dead for that: a sink may
+            // render seconds ahead or be suspended. Frozen is a server that answers
+            // nothing.
+            const PulseOutput::Health health =
+                engine->audioAlive() ? PulseOutput::Health::Answering : engine->audioHealth();
+            if (const bool suspended = engine->audioSuspended(); suspended != m_sinkSuspended) {
+                m_sinkSuspended = suspended;
+                m_changed.notify_all();
+            }
+            if (engine->audioLost() || health == PulseOutput::Health::Silent) {
+                // Gone (the connection failed) or frozen (it stays, but answers nothing): a
+                // new output is tried from now on.
+                m_sinkSuspended = false;
                 m_down = engine->audioLost() ? AudioState::Gone : AudioState::Frozen;
                 dropped = engine->takeAudio();
                 m_wantAudio = true;
@@ -201,7 +211,9 @@ AudioState SharedSynth::audioState() const
         // A connection that failed is gone from now on, before the keeper takes it away.
         if (m_engine->audioLost())
             return AudioState::Gone;
-        return m_engine->audioCorked() ? AudioState::Resting : AudioState::Playing;
+        if (m_engine->audioCorked())
+            return AudioState::Resting;
+        return m_sinkSuspended ? AudioState::Suspended : AudioState::Playing;
     }
     if (m_engine->audioPaused())
         return AudioState::Resting;
@@ -219,6 +231,8 @@ std::string SharedSynth::audioProblem() const
         return kAudioGone;
     case AudioState::Frozen:
         return kAudioFrozen;
+    case AudioState::Suspended:
+        return kAudioSuspended;
     default:
         return {};
     }

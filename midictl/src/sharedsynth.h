@@ -20,6 +20,7 @@ enum class AudioState {
     Missing, // never started: no sound server and no sound card
     Gone,    // the sound server went away: reconnecting
     Frozen,  // the sound server does not answer: reconnecting
+    Suspended, // the server answers, but the sink the stream plays to is suspended
 };
 
 /// The process-wide engine with audio. The synth is made at the first open (or while the
@@ -84,6 +85,7 @@ private:
     bool m_wantAudio = false;
     bool m_noteWaiting = false;
     bool m_everPlayed = false;
+    bool m_sinkSuspended = false; // seen by the keeper while the output asked for nothing
     std::chrono::steady_clock::time_point m_lastAudioAttempt{};
 };
 

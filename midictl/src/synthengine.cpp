@@ -19,6 +19,9 @@ using Clock = std::chrono::steady_clock;
 
 // Without a period rendered for this long, the audio driver is taken for dead.
 constexpr auto kSilentForDead = std::chrono::seconds(1);
+// What a sound server that still runs takes to answer a request: milliseconds, a busy one
+// a tenth of a second.
+constexpr auto kServerAnswersWithin = std::chrono::milliseconds(750);
 constexpr float kAudibleLevel = 1e-4f;                  // -80 dBFS
 constexpr std::uintmax_t kLoadOnDemandFrom = 32u << 20; // bytes
 
@@ -214,6 +217,13 @@ bool SynthEngine::audioAlive() const
         return true; // asks for nothing on purpose
     const Clock::time_point last{Clock::duration{m_lastRender.load(std::memory_order_relaxed)}};
     return Clock::now() - last < kSilentForDead;
+}
+
+PulseOutput::Health SynthEngine::audioHealth() const
+{
+    if (!m_output || !m_output->pulse)
+        return PulseOutput::Health::Silent;
+    return m_output->pulse->health(kServerAnswersWithin);
 }
 
 void SynthEngine::followSoundfontChoice()

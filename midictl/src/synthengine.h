@@ -35,6 +35,7 @@ struct AudioOutput {
 inline constexpr const char* kNoAudio = "no sound server answered and there is no sound card";
 inline constexpr const char* kAudioGone = "the sound server went away; reconnecting";
 inline constexpr const char* kAudioFrozen = "the sound server does not answer";
+inline constexpr const char* kAudioSuspended = "the sound server has suspended its output";
 
 /// How an attempt to start the audio output failed.
 enum class AudioFailure {
@@ -74,6 +75,14 @@ public:
     /// True while the audio output renders: it asked for a period within the last second.
     /// A driver whose sound server went away or stopped stops asking.
     bool audioAlive() const;
+    /// For an output that asks for nothing (audioAlive() false): whether its server still
+    /// answers. Waits for no answer. FluidSynth's drivers cannot tell: Silent.
+    PulseOutput::Health audioHealth() const;
+    /// True while our stream plays (not corked) to a sink its server has suspended.
+    bool audioSuspended() const
+    {
+        return m_output && m_output->pulse && !m_corked && m_output->pulse->suspended();
+    }
     /// True once the output's connection to its server failed.
     bool audioLost() const { return m_output && m_output->lost(); }
     /// Rests without closing: our PulseAudio stream is corked, connected, its queue kept,

@@ -34,14 +34,18 @@ constexpr int kRate = AudioCapture::kRate;
 /// A PulseAudio daemon of the test's own, started and killed by the project's script.
 class PrivateServer {
 public:
-    explicit PrivateServer(fs::path dir) : m_dir(std::move(dir)) {}
+    /// @p mode: "" for the tests' own configuration, "desktop" for a desktop's.
+    explicit PrivateServer(fs::path dir, std::string mode = {})
+        : m_dir(std::move(dir)), m_mode(std::move(mode))
+    {
+    }
     ~PrivateServer() { stop(); }
 
     bool start()
     {
         const std::string command =
             std::string(ORDANO_SOURCE_DIR "/tools/null-sound-server.sh start ") + m_dir.string() +
-            " >/dev/null";
+            " " + m_mode + " >/dev/null";
         return std::system(command.c_str()) == 0;
     }
     /// SIGKILL, as when the daemon crashes: nothing is cleaned up.
@@ -73,6 +77,7 @@ private:
     }
 
     fs::path m_dir;
+    std::string m_mode;
 };
 
 /// Opens and plays @p note every 200 ms until an open succeeds or @p limit passes; the
@@ -91,12 +96,14 @@ std::optional<std::chrono::milliseconds> openWhenBack(qortmidi::MidiControl& mid
     return std::nullopt;
 }
 
-/// Plays A4 on @p midi and checks that the null sink heard it, at its pitch.
-void expectA4Heard(qortmidi::MidiControl& midi)
+/// Plays A4 on @p midi and checks that the null sink heard it, at its pitch. A sink that
+/// rewinds (a desktop's) renders two seconds at once as the recording resumes it, and its
+/// monitor gives nothing of them: it is given @p leadIn first.
+void expectA4Heard(qortmidi::MidiControl& midi, std::chrono::milliseconds leadIn = 300ms)
 {
     AudioCapture capture;
     ASSERT_TRUE(capture.start()) << capture.error();
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(leadIn);
     midi.PlayNote(69, 100, 1);
     std::this_thread::sleep_for(1200ms);
     midi.StopNote(69, 1);
@@ -168,14 +175,15 @@ bool statusSaysWithin(const std::string& part, std::chrono::milliseconds limit)
 // the server went away: opening fails, and the sends that follow reach the kept synth
 // instead of a missing one (they crashed the program). A second that stops answering
 // (SIGSTOP) holds no caller: no call waits on it, and the status says so.
-class SoundServerFaults : public ::testing::Test {
+// On the tests' own server and on one configured as a desktop's.
+class SoundServerFaults : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
         m_dir =
             fs::path(::testing::TempDir()) / ("qortmidi-fault-server-" + std::to_string(getpid()));
         fs::create_directories(m_dir);
-        m_server = std::make_unique<PrivateServer>(m_dir);
+        m_server = std::make_unique<PrivateServer>(m_dir, GetParam());
         ASSERT_TRUE(m_server->start());
         setenv("PULSE_SERVER", m_server->address().c_str(), 1);
         qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
@@ -203,7 +211,7 @@ protected:
 // Every call of a window's life (open, patch, pan, notes, close) while the server is away, in
 // the order the windows make them; no call waits, nothing crashes, and once the server is
 // back the status says so and a note sounds.
-TEST_F(SoundServerFaults, AServerLeftDownCostsNoCallAndTheSoundComesBack)
+TEST_P(SoundServerFaults, AServerLeftDownCostsNoCallAndTheSoundComesBack)
 {
     qortmidi::MidiControl midi;
     ASSERT_NO_FATAL_FAILURE(startPlaying(midi));
@@ -235,10 +243,10 @@ TEST_F(SoundServerFaults, AServerLeftDownCostsNoCallAndTheSoundComesBack)
     midi.OpenHandle();
     ASSERT_EQ(midi.MidiError(), " 0");
 
-    expectA4Heard(midi);
+    expectA4Heard(midi, *GetParam() ? 2500ms : 300ms);
 }
 
-TEST_F(SoundServerFaults, AServerThatStopsAnsweringHoldsNoCall)
+TEST_P(SoundServerFaults, AServerThatStopsAnsweringHoldsNoCall)
 {
     qortmidi::MidiControl midi;
     ASSERT_NO_FATAL_FAILURE(startPlaying(midi));
@@ -264,5 +272,10 @@ TEST_F(SoundServerFaults, AServerThatStopsAnsweringHoldsNoCall)
     midi.OpenHandle();
     EXPECT_EQ(midi.MidiError(), " 0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Configurations, SoundServerFaults, ::testing::Values("", "desktop"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(*info.param ? info.param : "tests");
+                         });
 
 } // namespace
