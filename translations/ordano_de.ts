@@ -1474,6 +1474,28 @@ mistakes</source>
         <source>Progress: waiting to save %1 answers, the file is busy</source>
         <translation>Fortschritt: %1 Antworten warten aufs Speichern, die Datei ist belegt</translation>
     </message>
+    <message>
+        <source>%1 could not be read whole</source>
+        <translation>%1 konnte nicht ganz gelesen werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>waiting answers that could not be read: %n; the file was kept as %1</source>
+        <translation>
+            <numerusform>wartende Antworten, die nicht gelesen werden konnten: %n; die Datei wurde als %1 aufbewahrt</numerusform>
+            <numerusform>wartende Antworten, die nicht gelesen werden konnten: %n; die Datei wurde als %1 aufbewahrt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Progress is not being saved: %1 (answers waiting: %n)</source>
+        <translation>
+            <numerusform>Der Fortschritt wird nicht gespeichert: %1 (wartende Antworten: %n)</numerusform>
+            <numerusform>Der Fortschritt wird nicht gespeichert: %1 (wartende Antworten: %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Fortschritt: %1</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ProgressWindow</name>

@@ -1474,6 +1474,28 @@ errores</translation>
         <source>Progress: waiting to save %1 answers, the file is busy</source>
         <translation>Progreso: %1 respuestas esperan a guardarse, el archivo está ocupado</translation>
     </message>
+    <message>
+        <source>%1 could not be read whole</source>
+        <translation>%1 no se pudo leer entero</translation>
+    </message>
+    <message numerus="yes">
+        <source>waiting answers that could not be read: %n; the file was kept as %1</source>
+        <translation>
+            <numerusform>respuestas en espera que no se pudieron leer: %n; el archivo se guardó como %1</numerusform>
+            <numerusform>respuestas en espera que no se pudieron leer: %n; el archivo se guardó como %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Progress is not being saved: %1 (answers waiting: %n)</source>
+        <translation>
+            <numerusform>El progreso no se está guardando: %1 (respuestas en espera: %n)</numerusform>
+            <numerusform>El progreso no se está guardando: %1 (respuestas en espera: %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Progreso: %1</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ProgressWindow</name>

@@ -1474,6 +1474,28 @@ erreurs</translation>
         <source>Progress: waiting to save %1 answers, the file is busy</source>
         <translation>Progrès&#xa0;: %1 réponses attendent d&apos;être enregistrées, le fichier est occupé</translation>
     </message>
+    <message>
+        <source>%1 could not be read whole</source>
+        <translation>%1 n&apos;a pas pu être lu en entier</translation>
+    </message>
+    <message numerus="yes">
+        <source>waiting answers that could not be read: %n; the file was kept as %1</source>
+        <translation>
+            <numerusform>réponses en attente illisibles&#xa0;: %n&#xa0;; le fichier a été gardé sous %1</numerusform>
+            <numerusform>réponses en attente illisibles&#xa0;: %n&#xa0;; le fichier a été gardé sous %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Progress is not being saved: %1 (answers waiting: %n)</source>
+        <translation>
+            <numerusform>Les progrès ne sont pas enregistrés&#xa0;: %1 (réponses en attente&#xa0;: %n)</numerusform>
+            <numerusform>Les progrès ne sont pas enregistrés&#xa0;: %1 (réponses en attente&#xa0;: %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Progrès&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ProgressWindow</name>

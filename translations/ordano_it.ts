@@ -1474,6 +1474,28 @@ gli errori</translation>
         <source>Progress: waiting to save %1 answers, the file is busy</source>
         <translation>Progressi: %1 risposte attendono il salvataggio, il file è occupato</translation>
     </message>
+    <message>
+        <source>%1 could not be read whole</source>
+        <translation>non è stato possibile leggere %1 per intero</translation>
+    </message>
+    <message numerus="yes">
+        <source>waiting answers that could not be read: %n; the file was kept as %1</source>
+        <translation>
+            <numerusform>risposte in attesa che non si sono potute leggere: %n; il file è stato conservato come %1</numerusform>
+            <numerusform>risposte in attesa che non si sono potute leggere: %n; il file è stato conservato come %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Progress is not being saved: %1 (answers waiting: %n)</source>
+        <translation>
+            <numerusform>I progressi non vengono salvati: %1 (risposte in attesa: %n)</numerusform>
+            <numerusform>I progressi non vengono salvati: %1 (risposte in attesa: %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Progressi: %1</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ProgressWindow</name>

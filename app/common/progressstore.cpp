@@ -14,7 +14,10 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <map>
 
@@ -114,8 +117,35 @@ namespace {
 constexpr int kWriteBusyMs = 1000;
 constexpr int kRetryBusyMs = 100;
 constexpr int kRetryEveryMs = 2000;
-// What the answers waiting in the side file may hold: more is no file of ours.
-constexpr qint64 kPendingFileLimit = 16 << 20;
+QJsonObject toJson(const JudgedAnswer& a)
+{
+    return QJsonObject{{QStringLiteral("at"), a.at.toUTC().toString(Qt::ISODateWithMs)},
+                       {QStringLiteral("counted"), a.counted},
+                       {QStringLiteral("exercise"), a.exercise},
+                       {QStringLiteral("asked"), a.asked},
+                       {QStringLiteral("root"), a.root},
+                       {QStringLiteral("answered"), a.answered},
+                       {QStringLiteral("right"), a.right}};
+}
+
+/// The answer a journal record holds, or nothing where it is no answer of ours.
+std::optional<JudgedAnswer> fromJson(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject o = value.toObject();
+    JudgedAnswer a;
+    a.at = QDateTime::fromString(o.value(QStringLiteral("at")).toString(), Qt::ISODateWithMs);
+    a.exercise = o.value(QStringLiteral("exercise")).toString();
+    a.asked = o.value(QStringLiteral("asked")).toString();
+    a.root = o.value(QStringLiteral("root")).toString();
+    a.answered = o.value(QStringLiteral("answered")).toString();
+    a.right = o.value(QStringLiteral("right")).toBool();
+    a.counted = std::clamp(o.value(QStringLiteral("counted")).toInt(1), 0, 1000);
+    if (!a.at.isValid() || !ProgressStore::exercises().contains(a.exercise))
+        return std::nullopt;
+    return a;
+}
 
 } // namespace
 
@@ -135,6 +165,8 @@ bool ProgressStore::open(const QString& file)
 {
     close();
     m_file = file;
+    // Counted as waiting, and kept, even where the history cannot be opened now.
+    loadPendingFile();
     const QFileInfo info(file);
     if (!QDir().mkpath(info.absolutePath())) {
         setProblem(tr("the folder %1 cannot be made").arg(info.absolutePath()));
@@ -161,7 +193,6 @@ bool ProgressStore::open(const QString& file)
         return false;
     m_ready = true;
     setProblem({});
-    loadPendingFile();
     if (!m_pending.isEmpty())
         flushPending();
     return true;
@@ -172,60 +203,115 @@ QString ProgressStore::pendingFile() const
     return m_file + QStringLiteral(".pending");
 }
 
-void ProgressStore::savePendingFile()
+void ProgressStore::appendToJournal()
 {
-    if (m_file.isEmpty())
+    if (m_file.isEmpty() || m_journalStuck || m_journaled >= m_pending.size())
         return;
-    if (m_pending.isEmpty()) {
-        QFile::remove(pendingFile());
+    QByteArray lines;
+    for (qsizetype i = m_journaled; i < m_pending.size(); ++i)
+        lines += QJsonDocument(toJson(m_pending[i])).toJson(QJsonDocument::Compact) + '\n';
+    QFile out(pendingFile());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
+        return; // they wait in memory, and are appended at the next try
+    const qint64 before = out.size();
+    const bool written = out.write(lines) == lines.size() && out.flush() &&
+                         ::fsync(out.handle()) == 0;
+    if (!written) {
+        // A full disk: what it took of these lines goes, what was there before stays.
+        [[maybe_unused]] const int ignored = ::ftruncate(out.handle(), before);
         return;
     }
-    QJsonArray list;
-    for (const JudgedAnswer& a : m_pending)
-        list.append(QJsonObject{{QStringLiteral("at"), a.at.toUTC().toString(Qt::ISODateWithMs)},
-                                {QStringLiteral("counted"), a.counted},
-                                {QStringLiteral("exercise"), a.exercise},
-                                {QStringLiteral("asked"), a.asked},
-                                {QStringLiteral("root"), a.root},
-                                {QStringLiteral("answered"), a.answered},
-                                {QStringLiteral("right"), a.right}});
-    QSaveFile out(pendingFile());
-    if (out.open(QIODevice::WriteOnly))
-        out.write(QJsonDocument(list).toJson(QJsonDocument::Compact));
-    out.commit(); // a failure leaves the answers in memory, as before
+    m_journaled = m_pending.size();
+}
+
+void ProgressStore::dropJournal()
+{
+    if (!m_file.isEmpty() && !m_journalStuck)
+        QFile::remove(pendingFile());
+    m_journaled = 0;
 }
 
 void ProgressStore::loadPendingFile()
 {
-    // Once per file: afterwards the side file only mirrors what waits in memory.
+    // Once per file: afterwards the journal only follows what waits in memory.
     if (m_pendingLoadedFrom == m_file)
         return;
     m_pendingLoadedFrom = m_file;
+    m_journalDamage.clear();
+    m_journalStuck = false;
     QFile in(pendingFile());
-    if (!in.exists() || in.size() > kPendingFileLimit || !in.open(QIODevice::ReadOnly))
+    if (!in.exists())
         return;
-    const QJsonArray list = QJsonDocument::fromJson(in.readAll()).array();
     QVector<JudgedAnswer> loaded;
-    for (const QJsonValue& v : list) {
-        const QJsonObject o = v.toObject();
-        JudgedAnswer a;
-        a.at = QDateTime::fromString(o.value(QStringLiteral("at")).toString(), Qt::ISODateWithMs);
-        a.exercise = o.value(QStringLiteral("exercise")).toString();
-        a.asked = o.value(QStringLiteral("asked")).toString();
-        a.root = o.value(QStringLiteral("root")).toString();
-        a.answered = o.value(QStringLiteral("answered")).toString();
-        a.right = o.value(QStringLiteral("right")).toBool();
-        a.counted = std::clamp(o.value(QStringLiteral("counted")).toInt(1), 0, 1000);
-        if (a.at.isValid() && exercises().contains(a.exercise))
-            loaded.push_back(a);
+    int damaged = 0;
+    if (!in.open(QIODevice::ReadOnly)) {
+        damaged = 1;
+    } else if (in.peek(1) == "[") {
+        // An earlier Ordano's journal: one JSON array, written whole. A stray end (a write
+        // cut short) leaves the array before it readable.
+        const QByteArray text = in.readAll();
+        QJsonParseError error{};
+        QJsonDocument document = QJsonDocument::fromJson(text, &error);
+        if (error.error != QJsonParseError::NoError) {
+            damaged = 1;
+            document = QJsonDocument::fromJson(text.left(text.lastIndexOf(']') + 1));
+        }
+        for (const QJsonValue& v : document.array()) {
+            if (std::optional<JudgedAnswer> a = fromJson(v))
+                loaded.push_back(*a);
+            else
+                ++damaged;
+        }
+    } else {
+        // Read a line at a time: no journal is too long to be taken.
+        while (!in.atEnd()) {
+            const QByteArray line = in.readLine().trimmed();
+            if (line.isEmpty())
+                continue;
+            QJsonParseError error{};
+            const QJsonDocument record = QJsonDocument::fromJson(line, &error);
+            std::optional<JudgedAnswer> a;
+            if (error.error == QJsonParseError::NoError)
+                a = fromJson(record.object());
+            if (a)
+                loaded.push_back(*a);
+            else
+                ++damaged;
+        }
     }
+    in.close();
     // Those of an earlier run come first: they were given first.
     m_pending = loaded + m_pending;
+    m_journaled = loaded.size();
+    if (damaged == 0)
+        return;
+    // What could not be read is kept for whoever wants to look; what could waits in a new
+    // journal, written before the old one is moved.
+    const QString aside = pendingFile() + QStringLiteral(".damaged-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QFile::remove(aside + QStringLiteral(".part"));
+    if (!QFile::rename(pendingFile(), aside + QStringLiteral(".part")) ||
+        !QFile::rename(aside + QStringLiteral(".part"), aside)) {
+        // Left where it is, never removed: the answers it holds may be read another day.
+        m_journalDamage = tr("%1 could not be read whole").arg(pendingFile());
+        m_journalStuck = true;
+        return;
+    }
+    m_journaled = 0;
+    appendToJournal();
+    m_journalDamage = tr("waiting answers that could not be read: %n; the file was kept as %1", "",
+                         damaged)
+                          .arg(aside);
 }
 
 void ProgressStore::close()
 {
     m_ready = false;
+    // What the journal holds is read from it again at the next open; the rest stays here.
+    if (!m_journalStuck)
+        m_pending.remove(0, m_journaled);
+    m_journaled = 0;
+    m_pendingLoadedFrom.clear();
     m_file.clear();
     if (!m_connection.isEmpty()) {
         {
@@ -297,7 +383,7 @@ bool ProgressStore::record(const JudgedAnswer& a)
 {
     m_pending.push_back(a);
     if (!ensureOpen()) {
-        savePendingFile();
+        appendToJournal();
         m_retry->start();
         announceStatus();
         return true;
@@ -305,7 +391,7 @@ bool ProgressStore::record(const JudgedAnswer& a)
     // Written with all that waits, in order; while answers already wait for a lock, a new one
     // waits for it only briefly.
     if (!writePending(m_pending.size() > 1 ? kRetryBusyMs : kWriteBusyMs)) {
-        savePendingFile();
+        appendToJournal();
         m_retry->start();
         announceStatus();
     }
@@ -321,6 +407,8 @@ bool ProgressStore::flushPending()
     const bool written = ensureOpen() && writePending(kRetryBusyMs);
     if (written)
         m_retry->stop();
+    else
+        appendToJournal(); // those that could not be appended before
     announceStatus();
     return written;
 }
@@ -366,15 +454,18 @@ bool ProgressStore::writePending(int busyMs)
         const int code = error.nativeErrorCode().toInt() & 0xff;
         // An answer the file refuses for itself would hold every later one back for good:
         // it alone is dropped.
-        if (code == kConstraint && failedAt >= 0)
+        if (code == kConstraint && failedAt >= 0) {
             m_pending.removeAt(failedAt);
+            if (failedAt < m_journaled)
+                --m_journaled;
+        }
         // A busy file is no reason to stop saving: the answers only wait.
         setProblem(code == kBusy || code == kLocked ? QString() : error.text());
         return false;
     }
     m_pending.clear();
     setProblem({});
-    savePendingFile();
+    dropJournal();
     emit changed();
     return true;
 }
@@ -627,7 +718,7 @@ bool ProgressStore::clear(QString* error)
     }
     const bool hadPending = !m_pending.isEmpty();
     m_pending.clear();
-    savePendingFile();
+    dropJournal();
     m_retry->stop();
     if (hadPending)
         announceStatus();
@@ -637,12 +728,17 @@ bool ProgressStore::clear(QString* error)
 
 QString ProgressStore::statusText() const
 {
+    if (!m_problem.isEmpty() && !m_pending.isEmpty())
+        return tr("Progress is not being saved: %1 (answers waiting: %n)", "", pending())
+            .arg(m_problem);
     if (!m_problem.isEmpty())
         return tr("Progress is not being saved: %1").arg(m_problem);
     if (!m_pending.isEmpty())
         return pending() == 1
                    ? tr("Progress: waiting to save 1 answer, the file is busy")
                    : tr("Progress: waiting to save %1 answers, the file is busy").arg(pending());
+    if (!m_journalDamage.isEmpty())
+        return tr("Progress: %1").arg(m_journalDamage);
     return {};
 }
 

@@ -31,10 +31,12 @@ struct JudgedAnswer {
 /// The progress history: every judged answer in an SQLite file, progress.sqlite in the
 /// user's data folder (write-ahead log, so that a reader never holds a write), each written
 /// in a transaction of its own as it is judged. A write that fails never stops an exercise
-/// and loses nothing: the answer waits, in order, in memory and in a file beside the
-/// history (progress.sqlite.pending), and is written when the file is free again, at the
-/// latest at the next start. problem() says why nothing can be saved; pending() how many
-/// answers wait.
+/// and loses nothing: the answer waits, in order, in memory and in a journal beside the
+/// history (progress.sqlite.pending: one JSON object a line, appended and synced), and is
+/// written when the file is free again, at the latest at the next start. A journal line
+/// that cannot be read is skipped and the file kept aside (progress.sqlite.pending.damaged-
+/// DATE); nothing in the journal is ever cut. problem() says why nothing can be saved;
+/// pending() how many answers wait.
 class ProgressStore : public QObject {
     Q_OBJECT
 public:
@@ -124,10 +126,17 @@ private:
     /// Writes the waiting answers in one transaction, waiting at most @p busyMs for a lock.
     bool writePending(int busyMs);
     QString pendingFile() const;
-    void savePendingFile();
+    /// Appends the waiting answers not yet in the journal, and syncs it; what was in it is
+    /// never changed (a write that fails is cut back to where it began).
+    void appendToJournal();
+    /// Removes the journal once nothing waits.
+    void dropJournal();
     void loadPendingFile();
 
     QVector<JudgedAnswer> m_pending;
+    qsizetype m_journaled = 0; // the first of m_pending that are in the journal
+    QString m_journalDamage;   // what loading the journal could not read, for the status
+    bool m_journalStuck = false; // it could not be read or moved aside: left as it is
     QString m_pendingLoadedFrom;
     QTimer* m_retry;
     QString m_file;

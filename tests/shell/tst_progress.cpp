@@ -37,6 +37,9 @@
 #include <QScreen>
 #include <QSettings>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace ordano;
@@ -111,6 +114,9 @@ private slots:
     void writesThatFailLeaveTheExerciseWorking();
     void answersGivenWhileTheFileIsHeldAreAllKept_data();
     void answersGivenWhileTheFileIsHeldAreAllKept();
+    void aWaitingJournalKeepsEveryAnswerItCanRead_data();
+    void aWaitingJournalKeepsEveryAnswerItCanRead();
+    void aFullDiskCutsNothingFromTheJournal();
     void clearUnderALockSaysSoWhereItWasAsked();
     void anOlderSchemaIsMigrated();
     void csvExportHoldsEveryAnswer();
@@ -539,6 +545,122 @@ void TestProgress::answersGivenWhileTheFileIsHeldAreAllKept()
         QCOMPARE(rows[i].asked, QString::fromLatin1(asked[i])); // in the order given
     QVERIFY(!QFile::exists(file + QStringLiteral(".pending")));
     QCOMPARE(store.statusText(), QString());
+}
+
+namespace {
+
+QByteArray journalLine(const char* asked)
+{
+    return QByteArrayLiteral(R"({"answered":")") + asked +
+           QByteArrayLiteral(R"(","asked":")") + asked +
+           QByteArrayLiteral(R"(","at":"2026-12-01T10:00:00.000Z","counted":1,)"
+                             R"("exercise":"Chords","right":true,"root":""})");
+}
+
+QStringList damagedCopies(const QString& file)
+{
+    const QFileInfo info(file + QStringLiteral(".pending"));
+    return info.dir().entryList({info.fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
+}
+
+} // namespace
+
+void TestProgress::aWaitingJournalKeepsEveryAnswerItCanRead_data()
+{
+    QTest::addColumn<QByteArray>("journal");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<bool>("damaged");
+    const QByteArray maj = journalLine("maj"), min = journalLine("min");
+    QTest::newRow("two records") << maj + '\n' + min + '\n' << 2 << false;
+    QTest::newRow("the last record cut short") << maj + '\n' + min + '\n' + maj.left(30) << 2
+                                               << true;
+    QTest::newRow("a stray byte at the end") << maj + '\n' + min + '\n' + 'x' << 2 << true;
+    QTest::newRow("a damaged record between two")
+        << maj + '\n' + "{\"asked\": garbage}\n" + min + '\n' << 2 << true;
+    QTest::newRow("an earlier Ordano's array") << '[' + maj + ',' + min + ']' << 2 << false;
+    QTest::newRow("an earlier Ordano's array and a stray byte")
+        << '[' + maj + ',' + min + ']' + 'x' << 2 << true;
+    QByteArray many;
+    for (int i = 0; i < 140000; ++i)
+        many += journalLine(i % 2 ? "maj" : "min") + '\n';
+    QTest::newRow("140,000 records (18 MB)") << many << 140000 << false;
+}
+
+void TestProgress::aWaitingJournalKeepsEveryAnswerItCanRead()
+{
+    QFETCH(QByteArray, journal);
+    QFETCH(int, kept);
+    QFETCH(bool, damaged);
+    ProgressStore& store = ProgressStore::instance();
+    const QString file = store.file();
+    store.close();
+    {
+        QFile out(file + QStringLiteral(".pending"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(journal);
+    }
+    QVERIFY(store.open(file)); // the start after the one that left them waiting
+    QCOMPARE(rowsOf(file).size(), kept);
+    QCOMPARE(store.pending(), 0);
+    QVERIFY(!QFile::exists(file + QStringLiteral(".pending")));
+    const QStringList copies = damagedCopies(file);
+    if (damaged) {
+        // Never deleted: kept aside as it was, and said.
+        QCOMPARE(copies.size(), 1);
+        QFile copy(QFileInfo(file).dir().filePath(copies.first()));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), journal);
+        QVERIFY2(store.statusText().contains(copies.first()), qPrintable(store.statusText()));
+    } else {
+        QVERIFY(copies.isEmpty());
+        QCOMPARE(store.statusText(), QString());
+    }
+}
+
+// The disk full (here: no file of the process may grow) while answers already wait: the
+// new ones wait in memory, the journal keeps every byte it had, the status line says how
+// many wait, and once there is room again all are written.
+void TestProgress::aFullDiskCutsNothingFromTheJournal()
+{
+    ProgressStore& store = ProgressStore::instance();
+    const QString file = store.file();
+    const QString journal = file + QStringLiteral(".pending");
+    auto holder = std::make_unique<Holder>(file, QStringLiteral("BEGIN IMMEDIATE"));
+    QVERIFY(holder->ok());
+    for (const char* item : {"maj", "min", "dim"})
+        QVERIFY(store.record(answer("Chords", item, item, true)));
+    QCOMPARE(store.pending(), 3);
+    QFile before(journal);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray kept = before.readAll();
+    before.close();
+    QCOMPARE(kept.count('\n'), 3);
+    holder.reset();
+    store.close();
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &old); });
+    rlimit full = old;
+    full.rlim_cur = static_cast<rlim_t>(kept.size());
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
+
+    store.open(file); // the next run, on a full disk
+    for (const char* item : {"aug", "sus4", "maj7"})
+        QVERIFY(store.record(answer("Chords", item, item, true)));
+    QCOMPARE(store.pending(), 6);
+    QVERIFY2(store.statusText().contains(QLatin1String("6")), qPrintable(store.statusText()));
+    QFile during(journal);
+    QVERIFY(during.open(QIODevice::ReadOnly));
+    QCOMPARE(during.readAll(), kept);
+    during.close();
+
+    restore.dismiss();
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(store.pending(), 0, 5000);
+    QCOMPARE(rowsOf(file).size(), 6);
+    QVERIFY(!QFile::exists(journal));
 }
 
 void TestProgress::clearUnderALockSaysSoWhereItWasAsked()
