@@ -109,19 +109,6 @@ bool MidiInput::maintain()
             m_impl->connectLocked(m_impl->wanted);
         changed = true;
     }
-    const std::string& wanted = m_impl->wanted;
-    if (m_impl->ports[jack] && state == JackState::Running &&
-        wanted.rfind(kSystems[jack].prefix, 0) == 0) {
-        // The keyboard's program restarted: its port went, or came back without our tie.
-        const std::string name = wanted.substr(std::string(kSystems[jack].prefix).size());
-        const bool tied = monitor.connectedToOwnPort(name);
-        if (!m_impl->connected.empty() && !tied) {
-            m_impl->connectLocked(wanted);
-            changed = true;
-        } else if (m_impl->connected.empty() && monitor.hasPort(name)) {
-            changed = m_impl->connectLocked(wanted) || changed;
-        }
-    }
     return changed;
 }
 

@@ -197,24 +197,6 @@ bool JackMonitor::hasPort(const std::string& name)
     return m_client && jack_port_by_name(static_cast<jack_client_t*>(m_client), name.c_str());
 }
 
-bool JackMonitor::connectedToOwnPort(const std::string& name)
-{
-    if (state() != JackState::Running)
-        return false;
-    std::lock_guard lock(m_mutex);
-    auto* client = static_cast<jack_client_t*>(m_client);
-    jack_port_t* port = client ? jack_port_by_name(client, name.c_str()) : nullptr;
-    if (!port)
-        return false;
-    const char** connections = jack_port_get_all_connections(client, port);
-    bool ours = false;
-    for (const char** c = connections; c && *c && !ours; ++c)
-        ours = isOwnPort(*c);
-    if (connections)
-        jack_free(connections);
-    return ours;
-}
-
 std::string JackMonitor::problem()
 {
     switch (state()) {
@@ -396,21 +378,7 @@ int MidiPortDriver::currentResult() const
         return result::NoDriver;
     if (!m_target.empty() && !jack.hasPort(m_target))
         return result::NoDevice;
-    // Its client on a restarted server, or its connection to a restarted client, is made
-    // again now rather than at the next note: the status says what is connected. Under the
-    // library's lock, as every other call of a driver.
-    return const_cast<MidiPortDriver*>(this)->mendConnection();
-}
-
-int MidiPortDriver::mendConnection()
-{
-    JackMonitor& jack = JackMonitor::instance();
-    if (m_out && m_generation == jack.generation() &&
-        (m_target.empty() || jack.connectedToOwnPort(m_target)))
-        return result::Ok;
-    if (m_out && m_generation == jack.generation())
-        m_targetMissed = true; // the port is there, our connection to it is not
-    return connect();
+    return result::Ok; // a client of a server that was restarted is made at the next send
 }
 
 std::string MidiPortDriver::failureReason() const

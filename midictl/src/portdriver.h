@@ -43,9 +43,6 @@ public:
     unsigned generation() const { return m_generation.load(); }
     /// True when a port of that full name exists now (Running only).
     bool hasPort(const std::string& name);
-    /// True when the port of that full name is connected to a port of Ordano's own: a
-    /// port whose owner restarted comes back unconnected.
-    bool connectedToOwnPort(const std::string& name);
     /// Why JACK cannot be used now, in plain words; empty while it runs.
     std::string problem();
 
@@ -125,10 +122,6 @@ public:
 private:
     int connect();
     int connectPort();
-    /// The target's connection, as it is now: made again where the target came back
-    /// without it (its owner or the server restarted). A status look does this, so that
-    /// the status line tells the connection, not the name.
-    int mendConnection();
     static void onError(int type, const std::string& text, void* self);
 
     MidiSystem m_system;

@@ -3,7 +3,6 @@
 #include "portdriver.h"
 
 #include <qortmidi/MidiControl.h>
-#include <qortmidi/MidiInput.h>
 #include <qortmidi/Outputs.h>
 
 #include "support/midireceiver.h"
@@ -12,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -102,84 +100,6 @@ TEST_F(JackPorts, APortThatWentFailsTheOpenUntilItIsBack)
     ASSERT_EQ(midi.MidiError(), " 0");
     midi.PlayNote(64, 100, 1);
     EXPECT_EQ(port->receive(1), (std::vector<std::string>{"90 40 64"}));
-}
-
-template <typename Check> bool within(std::chrono::milliseconds limit, Check check)
-{
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        if (check())
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return check();
-}
-
-// A synthesizer program restarted while Ordano runs: its port comes back unconnected. The
-// status line follows the connection, not the name, and the note after it arrives, with no
-// open in between (as when nothing is played meanwhile).
-TEST_F(JackPorts, APortWhoseOwnerRestartsIsConnectedAgain)
-{
-    auto port = std::make_unique<Receiver>("ordano-test-restart");
-    qortmidi::chooseOutput("jack:ordano-test-restart:in");
-    MidiControl midi;
-    midi.OpenHandle();
-    ASSERT_EQ(midi.MidiError(), " 0");
-    port.reset();
-    EXPECT_TRUE(within(2000ms, [] { return !qortmidi::outputStatus().open; }));
-    EXPECT_EQ(qortmidi::outputStatus().text, "the MIDI port ordano-test-restart:in is gone");
-
-    port = std::make_unique<Receiver>("ordano-test-restart");
-    ASSERT_TRUE(within(2000ms, [] { return qortmidi::outputStatus().open; }))
-        << qortmidi::outputStatus().text;
-    EXPECT_EQ(qortmidi::outputStatus().text, "MIDI out: ordano-test-restart:in");
-    midi.PlayNote(64, 100, 1);
-    EXPECT_EQ(port->receive(1), (std::vector<std::string>{"90 40 64"}));
-}
-
-/// A MIDI keyboard on JACK: an output port "CLIENT:out".
-class Keyboard {
-public:
-    explicit Keyboard(const std::string& client)
-        : m_out(std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, client))
-    {
-        m_out->openVirtualPort("out");
-    }
-    void send(std::vector<unsigned char> bytes) { m_out->sendMessage(&bytes); }
-
-private:
-    std::unique_ptr<RtMidiOut> m_out;
-};
-
-// The keyboard's program restarted: the input says the keyboard is gone, ties itself to it
-// again once it is back (the program looks every second), and its notes arrive.
-TEST_F(JackPorts, AKeyboardWhoseOwnerRestartsIsTiedAgain)
-{
-    std::atomic<int> notes{0};
-    qortmidi::MidiInput input([&](int status, int, int) {
-        if ((status & 0xF0) == 0x90)
-            ++notes;
-    });
-    auto keyboard = std::make_unique<Keyboard>("ordano-test-keys");
-    ASSERT_TRUE(within(2000ms, [&] {
-        input.maintain();
-        return input.connect("jack:ordano-test-keys:out");
-    })) << input.failureReason();
-
-    keyboard.reset();
-    ASSERT_TRUE(within(2000ms, [&] {
-        input.maintain();
-        return input.connected().empty();
-    }));
-    EXPECT_EQ(input.failureReason(), "the MIDI port ordano-test-keys:out is gone");
-
-    keyboard = std::make_unique<Keyboard>("ordano-test-keys");
-    ASSERT_TRUE(within(2000ms, [&] {
-        input.maintain();
-        return input.connected() == "jack:ordano-test-keys:out";
-    })) << input.failureReason();
-    keyboard->send({0x90, 0x3C, 0x64});
-    EXPECT_TRUE(within(1000ms, [&] { return notes.load() == 1; }));
 }
 
 TEST(MissingMidiSystems, NoJackServerFailsTheOpenQuietlyAndStartsNone)
