@@ -17,9 +17,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace ordano {
 
@@ -117,6 +117,7 @@ namespace {
 constexpr int kWriteBusyMs = 1000;
 constexpr int kRetryBusyMs = 100;
 constexpr int kRetryEveryMs = 2000;
+
 QJsonObject toJson(const JudgedAnswer& a)
 {
     return QJsonObject{{QStringLiteral("at"), a.at.toUTC().toString(Qt::ISODateWithMs)},

@@ -317,7 +317,7 @@ void PulseOutput::write(pa_stream* stream, std::size_t bytes, bool rendered)
     }
 }
 
-PulseOutput::Health PulseOutput::health(std::chrono::milliseconds answerWithin)
+bool PulseOutput::serverSilent(std::chrono::milliseconds answerWithin)
 {
     // A request every so often while the stream is asked for nothing; the loop's thread is
     // never held by a server that stopped, so its lock is taken at once.
@@ -334,7 +334,7 @@ PulseOutput::Health PulseOutput::health(std::chrono::milliseconds answerWithin)
     }
     const bool silent = m_pingOutstanding && now - m_pingSent > answerWithin;
     pa_threaded_mainloop_unlock(m_loop);
-    return silent ? Health::Silent : Health::Answering;
+    return silent;
 }
 
 bool PulseOutput::suspended() const

@@ -90,15 +90,12 @@ public:
     int rewrites() const { return m_rewrites.load(std::memory_order_relaxed); }
     /// True once the connection or the stream failed: the server went away or dropped us.
     bool lost() const { return m_lost.load(std::memory_order_relaxed); }
-    /// Whether the server still answers, for a stream it has asked nothing of for a while:
-    /// that alone says little, since a sink may render far ahead (a stock null sink renders
-    /// two seconds at once as it resumes) or be suspended. Sends a small request when the
-    /// last answer is old and waits for none: any thread, returns at once.
-    enum class Health {
-        Answering,
-        Silent, // a request has gone unanswered for longer than @p answerWithin
-    };
-    Health health(std::chrono::milliseconds answerWithin);
+    /// True when a request to the server has gone unanswered for longer than
+    /// @p answerWithin: asked of a stream the server has asked nothing of for a while, which
+    /// alone says little, since a sink may render far ahead (a stock null sink renders two
+    /// seconds at once as it resumes) or be suspended. Sends a small request when the last
+    /// answer is old and waits for none: any thread, returns at once.
+    bool serverSilent(std::chrono::milliseconds answerWithin);
     /// True while the sink the stream plays to is suspended (by the user, or by a server
     /// whose sink went idle); the server tells the stream, so nothing is asked.
     bool suspended() const;

@@ -52,16 +52,9 @@ void SharedSynth::keepAudio()
             // An output asked for nothing for a second is not dead for that: a sink may
             // render seconds ahead or be suspended. Frozen is a server that answers
             // nothing.
-            const PulseOutput::Health health =
-                engine->audioAlive() ? PulseOutput::Health::Answering : engine->audioHealth();
-            if (const bool suspended = engine->audioSuspended(); suspended != m_sinkSuspended) {
-                m_sinkSuspended = suspended;
-                m_changed.notify_all();
-            }
-            if (engine->audioLost() || health == PulseOutput::Health::Silent) {
+            if (engine->audioLost() || (!engine->audioAlive() && engine->audioServerSilent())) {
                 // Gone (the connection failed) or frozen (it stays, but answers nothing): a
                 // new output is tried from now on.
-                m_sinkSuspended = false;
                 m_down = engine->audioLost() ? AudioState::Gone : AudioState::Frozen;
                 dropped = engine->takeAudio();
                 m_wantAudio = true;
@@ -213,7 +206,7 @@ AudioState SharedSynth::audioState() const
             return AudioState::Gone;
         if (m_engine->audioCorked())
             return AudioState::Resting;
-        return m_sinkSuspended ? AudioState::Suspended : AudioState::Playing;
+        return m_engine->audioSuspended() ? AudioState::Suspended : AudioState::Playing;
     }
     if (m_engine->audioPaused())
         return AudioState::Resting;

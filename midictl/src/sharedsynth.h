@@ -85,7 +85,6 @@ private:
     bool m_wantAudio = false;
     bool m_noteWaiting = false;
     bool m_everPlayed = false;
-    bool m_sinkSuspended = false; // seen by the keeper while the output asked for nothing
     std::chrono::steady_clock::time_point m_lastAudioAttempt{};
 };
 

@@ -219,11 +219,9 @@ bool SynthEngine::audioAlive() const
     return Clock::now() - last < kSilentForDead;
 }
 
-PulseOutput::Health SynthEngine::audioHealth() const
+bool SynthEngine::audioServerSilent() const
 {
-    if (!m_output || !m_output->pulse)
-        return PulseOutput::Health::Silent;
-    return m_output->pulse->health(kServerAnswersWithin);
+    return !m_output || !m_output->pulse || m_output->pulse->serverSilent(kServerAnswersWithin);
 }
 
 void SynthEngine::followSoundfontChoice()

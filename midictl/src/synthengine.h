@@ -75,9 +75,9 @@ public:
     /// True while the audio output renders: it asked for a period within the last second.
     /// A driver whose sound server went away or stopped stops asking.
     bool audioAlive() const;
-    /// For an output that asks for nothing (audioAlive() false): whether its server still
-    /// answers. Waits for no answer. FluidSynth's drivers cannot tell: Silent.
-    PulseOutput::Health audioHealth() const;
+    /// For an output that asks for nothing (audioAlive() false): true when its server
+    /// answers nothing either. Waits for no answer. FluidSynth's drivers cannot tell: true.
+    bool audioServerSilent() const;
     /// True while our stream plays (not corked) to a sink its server has suspended.
     bool audioSuspended() const
     {
