@@ -5,22 +5,22 @@
 
 #include <rtmidi/RtMidi.h>
 
-#include <array>
+#include <chrono>
 #include <mutex>
 
 namespace qortmidi {
 
 namespace {
 
-struct System {
-    MidiSystem kind;
-    const char* prefix; // of the ids: "alsa:", "jack:"
-    const char* label;  // of the list: " (ALSA)"
-};
-constexpr std::array<System, 2> kSystems{{
-    {MidiSystem::Alsa, "alsa:", " (ALSA)"},
-    {MidiSystem::Jack, "jack:", " (JACK)"},
-}};
+constexpr const char* kAlsaPrefix = "alsa:";
+constexpr const char* kJackPrefix = "jack:";
+// How long a tie to a JACK keyboard waits for the monitor to make it.
+constexpr auto kJackSettle = std::chrono::milliseconds(300);
+
+bool startsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
 
 void ignoreError(RtMidiError::Type, const std::string&, void*) {}
 
@@ -28,35 +28,32 @@ void ignoreError(RtMidiError::Type, const std::string&, void*) {}
 
 struct MidiInput::Impl {
     Handler handler;
-    std::array<std::unique_ptr<RtMidiIn>, kSystems.size()> ports;
-    std::string connected;
-    std::string wanted; // the source asked for, kept while its MIDI system is away
+    std::unique_ptr<RtMidiIn> alsa; // JACK's port is the monitor's
+    std::uint64_t jackToken = 0;
+    std::string alsaConnected;
+    std::string wanted; // the source asked for, kept while it or its MIDI system is away
     std::string reason;
-    unsigned jackGeneration = 0; // of the JACK server the JACK port was made on
+    std::string shownConnected; // as maintain() last told
+    std::string shownReason;
     mutable std::mutex mutex;
 
-    /// The port of system @p i, made and left untied; false when the system is missing.
-    bool makePort(std::size_t i)
+    void makeAlsaPort()
     {
-        if (!midiSystemPresent(kSystems[i].kind))
-            return false;
+        if (!midiSystemPresent(MidiSystem::Alsa))
+            return;
         try {
-            auto in = std::make_unique<RtMidiIn>(
-                kSystems[i].kind == MidiSystem::Alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK,
-                kMidiClientName);
+            auto in = std::make_unique<RtMidiIn>(RtMidi::LINUX_ALSA, kMidiClientName);
             in->setErrorCallback(ignoreError, nullptr);
             in->setCallback(&Impl::onMessage, this);
-            ports[i] = std::move(in);
-            openVirtual(i);
+            in->openVirtualPort(kMidiPortName);
+            alsa = std::move(in);
         } catch (const RtMidiError&) {
-            ports[i].reset();
-            return false;
+            alsa.reset();
         }
-        if (kSystems[i].kind == MidiSystem::Jack)
-            jackGeneration = JackMonitor::instance().generation();
-        return true;
     }
     bool connectLocked(const std::string& id);
+    std::string connectedLocked() const;
+    std::string reasonLocked() const;
 
     static void onMessage(double, std::vector<unsigned char>* message, void* self)
     {
@@ -67,12 +64,13 @@ struct MidiInput::Impl {
         static_cast<Impl*>(self)->handler((*message)[0], data1, data2);
     }
 
-    void openVirtual(std::size_t i)
+    void untieAlsa()
     {
-        RtMidiIn& in = *ports[i];
-        if (in.isPortOpen())
-            in.closePort();
-        in.openVirtualPort(kMidiPortName);
+        if (alsa && !alsaConnected.empty()) {
+            alsa->closePort();
+            alsa->openVirtualPort(kMidiPortName);
+        }
+        alsaConnected.clear();
     }
 };
 
@@ -80,74 +78,52 @@ MidiInput::MidiInput(Handler handler) : m_impl(std::make_unique<Impl>())
 {
     silenceSoundLibraries();
     m_impl->handler = std::move(handler);
-    for (std::size_t i = 0; i < kSystems.size(); ++i)
-        m_impl->makePort(i);
-}
-
-bool MidiInput::maintain()
-{
-    std::lock_guard lock(m_impl->mutex);
-    constexpr std::size_t jack = 1;
-    static_assert(kSystems[jack].kind == MidiSystem::Jack);
-    JackMonitor& monitor = JackMonitor::instance();
-    const JackState state = monitor.state();
-    bool changed = false;
-    if (m_impl->ports[jack] &&
-        (state == JackState::Absent || monitor.generation() != m_impl->jackGeneration)) {
-        // Its server went away: the client is dead.
-        m_impl->ports[jack]->cancelCallback();
-        abandonDeadJackClient(std::shared_ptr<RtMidiIn>(std::move(m_impl->ports[jack])));
-        if (m_impl->connected.rfind(kSystems[jack].prefix, 0) == 0) {
-            m_impl->connected.clear();
-            m_impl->reason = "the JACK server went away";
-        }
-        changed = true;
-    }
-    if (!m_impl->ports[jack] && state == JackState::Running && m_impl->makePort(jack)) {
-        // Back: the port again, tied to the keyboard that was chosen.
-        if (m_impl->wanted.rfind(kSystems[jack].prefix, 0) == 0)
-            m_impl->connectLocked(m_impl->wanted);
-        changed = true;
-    }
-    return changed;
+    m_impl->makeAlsaPort();
+    JackMonitor& jack = JackMonitor::instance();
+    m_impl->jackToken = jack.useInput(m_impl->handler);
+    if (jack.state() == JackState::Running)
+        jack.settle(kJackSettle); // the port, so that present() tells it
 }
 
 MidiInput::~MidiInput()
 {
-    // Stops the MIDI threads before the handler goes.
-    for (std::size_t i = 0; i < kSystems.size(); ++i) {
-        if (kSystems[i].kind == MidiSystem::Jack && m_impl->ports[i]) {
-            // Abandoned where its server is gone: it calls the handler no more then.
-            m_impl->ports[i]->cancelCallback();
-            releaseJackClient(std::move(m_impl->ports[i]), m_impl->jackGeneration);
-        }
-        m_impl->ports[i].reset();
-    }
+    // No call of the handler after this: JACK's cycle and RtMidi's thread are done with it.
+    JackMonitor::instance().releaseInput(m_impl->jackToken);
+    m_impl->alsa.reset();
+}
+
+bool MidiInput::maintain()
+{
+    // The JACK port and its tie are kept by the monitor, also across a restarted server or
+    // keyboard; this only tells whether what the status line shows has changed.
+    std::lock_guard lock(m_impl->mutex);
+    std::string connected = m_impl->connectedLocked();
+    std::string reason = m_impl->reasonLocked();
+    const bool changed = connected != m_impl->shownConnected || reason != m_impl->shownReason;
+    m_impl->shownConnected = std::move(connected);
+    m_impl->shownReason = std::move(reason);
+    return changed;
 }
 
 bool MidiInput::present() const
 {
-    for (const auto& port : m_impl->ports)
-        if (port)
-            return true;
-    return false;
+    return m_impl->alsa || JackMonitor::instance().inputPortMade();
 }
 
 std::vector<OutputInfo> MidiInput::sources() const
 {
     std::lock_guard lock(m_impl->mutex);
     std::vector<OutputInfo> list;
-    for (std::size_t i = 0; i < kSystems.size(); ++i) {
-        RtMidiIn* in = m_impl->ports[i].get();
-        if (!in)
-            continue;
+    if (RtMidiIn* in = m_impl->alsa.get()) {
         const unsigned count = in->getPortCount();
         for (unsigned p = 0; p < count; ++p) {
-            const std::string name = stablePortName(kSystems[i].kind, in->getPortName(p));
+            const std::string name = stablePortName(MidiSystem::Alsa, in->getPortName(p));
             if (!name.empty() && !isOwnPort(name))
-                list.push_back({kSystems[i].prefix + name, name + kSystems[i].label});
+                list.push_back({kAlsaPrefix + name, name + " (ALSA)"});
         }
     }
+    for (const std::string& name : JackMonitor::instance().midiPorts(false))
+        list.push_back({kJackPrefix + name, name + " (JACK)"});
     return list;
 }
 
@@ -155,58 +131,87 @@ bool MidiInput::connect(const std::string& id)
 {
     std::lock_guard lock(m_impl->mutex);
     m_impl->wanted = id;
-    return m_impl->connectLocked(id);
+    const bool ok = m_impl->connectLocked(id);
+    m_impl->shownConnected = m_impl->connectedLocked();
+    m_impl->shownReason = m_impl->reasonLocked();
+    return ok;
 }
 
 bool MidiInput::Impl::connectLocked(const std::string& id)
 {
     reason.clear();
     // Untie first: the port stays for patchbays whatever happens next.
-    for (std::size_t i = 0; i < kSystems.size(); ++i)
-        if (ports[i] && !connected.empty() && connected.rfind(kSystems[i].prefix, 0) == 0)
-            openVirtual(i);
-    connected.clear();
+    untieAlsa();
+    JackMonitor& jack = JackMonitor::instance();
+    const bool toJack = startsWith(id, kJackPrefix);
+    jack.tieInput(jackToken, toJack ? id.substr(std::string(kJackPrefix).size()) : "");
     if (id.empty() || id == "none")
         return true;
-    for (std::size_t i = 0; i < kSystems.size(); ++i) {
-        if (id.rfind(kSystems[i].prefix, 0) != 0)
-            continue;
-        RtMidiIn* in = ports[i].get();
-        if (!in) {
-            reason = missingSystemReason(kSystems[i].kind);
-            return false;
-        }
-        const std::string name = id.substr(std::string(kSystems[i].prefix).size());
-        const unsigned count = in->getPortCount();
-        for (unsigned p = 0; p < count; ++p) {
-            if (stablePortName(kSystems[i].kind, in->getPortName(p)) != name)
-                continue;
-            in->closePort();
-            in->openPort(p, kMidiPortName);
-            if (!in->isPortOpen()) {
-                openVirtual(i);
-                break;
-            }
-            connected = id;
-            return true;
-        }
-        reason = "the MIDI port " + name + " is gone";
+    if (toJack) {
+        // Tied now if the keyboard is there, and by the monitor whenever it comes back.
+        if (jack.inputPortMade() && !jack.inputTied())
+            jack.settle(kJackSettle);
+        return jack.inputTied();
+    }
+    if (!startsWith(id, kAlsaPrefix)) {
+        reason = "there is no MIDI input called " + id;
         return false;
     }
-    reason = "there is no MIDI input called " + id;
+    if (!alsa) {
+        reason = missingSystemReason(MidiSystem::Alsa);
+        return false;
+    }
+    const std::string name = id.substr(std::string(kAlsaPrefix).size());
+    const unsigned count = alsa->getPortCount();
+    for (unsigned p = 0; p < count; ++p) {
+        if (stablePortName(MidiSystem::Alsa, alsa->getPortName(p)) != name)
+            continue;
+        alsa->closePort();
+        alsa->openPort(p, kMidiPortName);
+        if (!alsa->isPortOpen()) {
+            alsa->openVirtualPort(kMidiPortName);
+            break;
+        }
+        alsaConnected = id;
+        return true;
+    }
+    reason = "the MIDI port " + name + " is gone";
     return false;
+}
+
+std::string MidiInput::Impl::connectedLocked() const
+{
+    if (startsWith(wanted, kJackPrefix))
+        return JackMonitor::instance().inputTied() ? wanted : std::string();
+    return alsaConnected;
+}
+
+std::string MidiInput::Impl::reasonLocked() const
+{
+    if (!startsWith(wanted, kJackPrefix))
+        return reason;
+    // What is true now: the server, the keyboard's port, the tie.
+    JackMonitor& jack = JackMonitor::instance();
+    if (std::string problem = jack.problem(); !problem.empty())
+        return problem;
+    const std::string name = wanted.substr(std::string(kJackPrefix).size());
+    if (!jack.hasPort(name))
+        return "the MIDI port " + name + " is gone";
+    if (!jack.inputTied())
+        return "the MIDI port " + name + " could not be connected";
+    return {};
 }
 
 std::string MidiInput::connected() const
 {
     std::lock_guard lock(m_impl->mutex);
-    return m_impl->connected;
+    return m_impl->connectedLocked();
 }
 
 std::string MidiInput::failureReason() const
 {
     std::lock_guard lock(m_impl->mutex);
-    return m_impl->reason;
+    return m_impl->reasonLocked();
 }
 
 } // namespace qortmidi

@@ -4,13 +4,10 @@
 #include "shortmessage.h"
 
 #include <alsa/asoundlib.h>
-#include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <regex>
-#include <thread>
 
 namespace qortmidi {
 
@@ -27,6 +24,10 @@ std::string systemName(MidiSystem system)
 }
 
 void ignoreError(RtMidiError::Type, const std::string&, void*) {}
+
+// How long an open waits for the monitor to connect the JACK port: a port graph change
+// takes a cycle or two.
+constexpr auto kJackSettle = std::chrono::milliseconds(300);
 
 /// A new RtMidi output client, or null when the system is missing.
 std::unique_ptr<RtMidiOut> makeClient(MidiSystem system, RtMidiErrorCallback onError, void* data)
@@ -56,162 +57,6 @@ std::string missingSystemReason(MidiSystem system)
                                       : "no JACK server is running";
 }
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-constexpr auto kJackLook = std::chrono::milliseconds(250);
-constexpr auto kJackRetry = std::chrono::seconds(1);
-constexpr auto kJackFrozenAfter = std::chrono::seconds(1);
-constexpr auto kJackFirstLook = std::chrono::milliseconds(100);
-
-} // namespace
-
-void abandonDeadJackClient(std::shared_ptr<void> client)
-{
-    static std::mutex mutex;
-    // Reachable until the end: not a leak, a grave.
-    static auto* graves = new std::vector<std::shared_ptr<void>>;
-    std::lock_guard lock(mutex);
-    graves->push_back(std::move(client));
-}
-
-bool jackClientClosable(unsigned generation)
-{
-    JackMonitor& jack = JackMonitor::instance();
-    return jack.state() == JackState::Running && jack.generation() == generation;
-}
-
-JackMonitor& JackMonitor::instance()
-{
-    // Lives as long as the process, like its thread.
-    static JackMonitor* monitor = new JackMonitor;
-    return *monitor;
-}
-
-JackMonitor::JackMonitor()
-{
-    std::thread([this] { run(); }).detach();
-}
-
-std::string JackMonitor::serverName()
-{
-    const char* env = std::getenv("JACK_DEFAULT_SERVER");
-    return env ? env : "";
-}
-
-void JackMonitor::run()
-{
-    silenceSoundLibraries();
-    jack_client_t* client = nullptr;
-    Clock::time_point lastProbe{};
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-        const std::string wanted = serverName();
-        if (client && (m_shutdown.load() || wanted != m_watched)) {
-            // Gone, or another server asked for: its client is of no use any more. Closing
-            // it on a server that is gone returns at once.
-            const bool gone = m_shutdown.load();
-            m_client = nullptr; // no lookups through a client being closed
-            lock.unlock();
-            jack_client_close(client);
-            lock.lock();
-            client = nullptr;
-            m_wentAway = gone && wanted == m_watched;
-            m_state = wanted == m_watched ? JackState::Absent : JackState::Unknown;
-            lastProbe = {};
-            m_looked.notify_all();
-        }
-        if (!client && Clock::now() - lastProbe >= kJackRetry) {
-            lastProbe = Clock::now();
-            m_shutdown = false;
-            lock.unlock();
-            // May wait long on a server that has stopped: only this thread waits.
-            jack_status_t status{};
-            jack_client_t* made = jack_client_open("Ordano watch", JackNoStartServer, &status);
-            if (made) {
-                jack_on_shutdown(
-                    made, [](void* self) { static_cast<JackMonitor*>(self)->m_shutdown = true; },
-                    this);
-                jack_set_process_callback(
-                    made,
-                    [](jack_nframes_t, void* self) {
-                        static_cast<JackMonitor*>(self)->m_lastCycle.store(
-                            Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
-                        return 0;
-                    },
-                    this);
-                m_lastCycle = Clock::now().time_since_epoch().count();
-                if (jack_activate(made) != 0) {
-                    jack_client_close(made);
-                    made = nullptr;
-                }
-            }
-            lock.lock();
-            m_watched = wanted;
-            if (made) {
-                client = made;
-                ++m_generation;
-                m_wentAway = false;
-            } else {
-                m_state = JackState::Absent;
-            }
-        }
-        if (client) {
-            const Clock::time_point cycle{Clock::duration{m_lastCycle.load()}};
-            const bool frozen = Clock::now() - cycle > kJackFrozenAfter;
-            m_state = frozen ? JackState::Frozen : JackState::Running;
-        }
-        m_client = client;
-        m_looked.notify_all();
-        m_wake.wait_for(lock, kJackLook, [this] { return m_wakeUp; });
-        m_wakeUp = false;
-    }
-}
-
-JackState JackMonitor::state()
-{
-    std::unique_lock lock(m_mutex);
-    const std::string wanted = serverName();
-    if (m_state == JackState::Unknown || m_watched != wanted) {
-        m_wakeUp = true;
-        m_wake.notify_all();
-        // Waited for once per server: one that keeps the first look waiting does not
-        // answer, and is not waited for again.
-        if (m_waitedFor != wanted) {
-            m_waitedFor = wanted;
-            m_looked.wait_for(lock, kJackFirstLook,
-                              [&] { return m_state != JackState::Unknown && m_watched == wanted; });
-        }
-        if (m_watched != wanted || m_state == JackState::Unknown)
-            return JackState::Unknown;
-    }
-    return m_state;
-}
-
-bool JackMonitor::hasPort(const std::string& name)
-{
-    if (state() != JackState::Running)
-        return false;
-    std::lock_guard lock(m_mutex);
-    // The port graph lives in the server's shared memory: looked up without a round trip.
-    return m_client && jack_port_by_name(static_cast<jack_client_t*>(m_client), name.c_str());
-}
-
-std::string JackMonitor::problem()
-{
-    switch (state()) {
-    case JackState::Running:
-        return {};
-    case JackState::Frozen:
-    case JackState::Unknown: // its first look is still waiting for an answer
-        return "the JACK server does not answer";
-    case JackState::Absent:
-        break;
-    }
-    std::lock_guard lock(m_mutex);
-    return m_wentAway ? "the JACK server went away" : "no JACK server is running";
-}
-
 bool midiSystemPresent(MidiSystem system)
 {
     silenceSoundLibraries();
@@ -236,6 +81,8 @@ std::string stablePortName(MidiSystem system, const std::string& rtmidiName)
 
 std::vector<std::string> listMidiOutputPorts(MidiSystem system)
 {
+    if (system == MidiSystem::Jack)
+        return JackMonitor::instance().midiPorts(true);
     std::vector<std::string> names;
     std::unique_ptr<RtMidiOut> out = makeClient(system, ignoreError, nullptr);
     if (!out)
@@ -256,8 +103,8 @@ MidiPortDriver::MidiPortDriver(MidiSystem system, std::string target)
 
 MidiPortDriver::~MidiPortDriver()
 {
-    if (m_system == MidiSystem::Jack)
-        releaseJackClient(std::move(m_out), m_generation);
+    if (m_jackToken)
+        JackMonitor::instance().releaseOutput(m_jackToken);
 }
 
 void MidiPortDriver::onError(int, const std::string& text, void* self)
@@ -276,19 +123,8 @@ int MidiPortDriver::open(std::int32_t& handle)
 int MidiPortDriver::connect()
 {
     m_reason.clear();
-    if (m_system == MidiSystem::Jack) {
-        JackMonitor& jack = JackMonitor::instance();
-        if (std::string problem = jack.problem(); !problem.empty()) {
-            // Nothing is asked of a server that is gone or stopped: that would wait.
-            m_reason = problem;
-            return result::NoDriver;
-        }
-        if (m_out && m_generation != jack.generation()) {
-            // Made on a server that went away since: its client is dead.
-            abandonDeadJackClient(std::shared_ptr<RtMidiOut>(std::move(m_out)));
-        }
-        m_generation = jack.generation();
-    }
+    if (m_system == MidiSystem::Jack)
+        return connectJack();
     if (!m_out) {
         m_out = makeClient(
             m_system,
@@ -302,6 +138,30 @@ int MidiPortDriver::connect()
         }
     }
     return connectPort();
+}
+
+int MidiPortDriver::connectJack()
+{
+    // The monitor's thread makes the port and the connection: nothing here asks the
+    // server, which may have stopped.
+    JackMonitor& jack = JackMonitor::instance();
+    if (std::string problem = jack.problem(); !problem.empty()) {
+        m_reason = problem;
+        return result::NoDriver;
+    }
+    if (!m_jackToken)
+        m_jackToken = jack.useOutput(m_target);
+    if (!m_target.empty() && !jack.hasPort(m_target)) {
+        m_reason = "the MIDI port " + m_target + " is gone";
+        return result::NoDevice;
+    }
+    if (!jack.outputTied())
+        jack.settle(kJackSettle);
+    if (!jack.outputTied()) {
+        m_reason = "the MIDI port " + m_target + " could not be connected";
+        return result::NoDevice;
+    }
+    return result::Ok;
 }
 
 int MidiPortDriver::connectPort()
@@ -342,23 +202,22 @@ int MidiPortDriver::connectPort()
 
 int MidiPortDriver::send(std::int32_t handle, std::int32_t message)
 {
-    if (!m_handles.valid(handle) || !m_out)
+    if (!m_handles.valid(handle) || (!m_out && !m_jackToken))
         return result::InvalidHandle;
     const std::optional<ShortMessage> m = decodeShortMessage(message);
     if (!m)
         return result::InvalidParam;
-    if (m_system == MidiSystem::Jack) {
-        // A server restarted since the open: the next message makes the client again, so
-        // that the first note once it is back sounds. Nothing is sent to one that is away.
-        JackMonitor& jack = JackMonitor::instance();
-        if (jack.state() != JackState::Running)
-            return result::NoDriver;
-        if (m_generation != jack.generation() && connect() != result::Ok)
-            return result::NoDriver;
-    }
     const unsigned char bytes[3] = {m->status, m->data1, m->data2};
     // Program change and channel pressure have one data byte.
     const std::size_t size = (m->kind() == 0xC0 || m->kind() == 0xD0) ? 2 : 3;
+    if (m_system == MidiSystem::Jack) {
+        // Nothing is queued for a server that is away; a restarted one gets the port and
+        // its connection from the monitor, and the next note sounds.
+        JackMonitor& jack = JackMonitor::instance();
+        if (jack.state() != JackState::Running)
+            return result::NoDriver;
+        return jack.send(bytes, size) ? result::Ok : result::Failed;
+    }
     m_lastError.clear();
     m_out->sendMessage(bytes, size);
     return m_lastError.empty() ? result::Ok : result::Failed;
@@ -371,24 +230,25 @@ int MidiPortDriver::close(std::int32_t handle)
 
 int MidiPortDriver::currentResult() const
 {
-    if (m_system != MidiSystem::Jack || !m_out)
+    if (m_system != MidiSystem::Jack || !m_jackToken)
         return -1;
     JackMonitor& jack = JackMonitor::instance();
     if (!jack.problem().empty())
         return result::NoDriver;
-    if (!m_target.empty() && !jack.hasPort(m_target))
-        return result::NoDevice;
-    return result::Ok; // a client of a server that was restarted is made at the next send
+    // The connection as it is now, not the name remembered.
+    return jack.outputTied() ? result::Ok : result::NoDevice;
 }
 
 std::string MidiPortDriver::failureReason() const
 {
-    if (m_system == MidiSystem::Jack && m_out) {
+    if (m_system == MidiSystem::Jack && m_jackToken) {
         JackMonitor& jack = JackMonitor::instance();
         if (std::string problem = jack.problem(); !problem.empty())
             return problem;
         if (!m_target.empty() && !jack.hasPort(m_target))
             return "the MIDI port " + m_target + " is gone";
+        if (!jack.outputTied())
+            return "the MIDI port " + m_target + " could not be connected";
     }
     return m_reason;
 }

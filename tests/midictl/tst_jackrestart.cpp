@@ -151,9 +151,14 @@ TEST_F(JackRestart, TheInputPortAndItsKeyboardComeBackWithTheServer)
 
     keyboard.reset();
     m_server.kill(SIGKILL);
-    ASSERT_TRUE(within(2000ms, [&] { return input.maintain(); }));
+    // The keyboard goes first, then its server: the status line ends on the server.
+    bool told = false;
+    EXPECT_TRUE(within(2000ms, [&] {
+        told = input.maintain() || told;
+        return input.failureReason() == "the JACK server went away";
+    })) << input.failureReason();
+    EXPECT_TRUE(told);
     EXPECT_EQ(input.connected(), "");
-    EXPECT_EQ(input.failureReason(), "the JACK server went away");
 
     ASSERT_TRUE(m_server.start());
     keyboard = std::make_unique<Keyboard>("ordano-keys");

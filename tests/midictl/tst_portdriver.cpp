@@ -3,6 +3,7 @@
 #include "portdriver.h"
 
 #include <qortmidi/MidiControl.h>
+#include <qortmidi/MidiInput.h>
 #include <qortmidi/Outputs.h>
 
 #include "support/midireceiver.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include <fcntl.h>
@@ -100,6 +103,137 @@ TEST_F(JackPorts, APortThatWentFailsTheOpenUntilItIsBack)
     ASSERT_EQ(midi.MidiError(), " 0");
     midi.PlayNote(64, 100, 1);
     EXPECT_EQ(port->receive(1), (std::vector<std::string>{"90 40 64"}));
+}
+
+template <typename Check> bool within(std::chrono::milliseconds limit, Check check)
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        if (check())
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return check();
+}
+
+// A synthesizer program restarted while Ordano runs: its port comes back unconnected. The
+// status line follows the connection, not the name, and the note after it arrives with no
+// open in between (as when nothing is played meanwhile).
+TEST_F(JackPorts, APortWhoseOwnerRestartsIsConnectedAgain)
+{
+    auto port = std::make_unique<Receiver>("ordano-test-restart");
+    qortmidi::chooseOutput("jack:ordano-test-restart:in");
+    MidiControl midi;
+    midi.OpenHandle();
+    ASSERT_EQ(midi.MidiError(), " 0");
+    port.reset();
+    EXPECT_TRUE(within(2000ms, [] { return !qortmidi::outputStatus().open; }));
+    EXPECT_EQ(qortmidi::outputStatus().text, "the MIDI port ordano-test-restart:in is gone");
+
+    port = std::make_unique<Receiver>("ordano-test-restart");
+    ASSERT_TRUE(within(2000ms, [] { return qortmidi::outputStatus().open; }))
+        << qortmidi::outputStatus().text;
+    EXPECT_EQ(qortmidi::outputStatus().text, "MIDI out: ordano-test-restart:in");
+    midi.PlayNote(64, 100, 1);
+    EXPECT_EQ(port->receive(1), (std::vector<std::string>{"90 40 64"}));
+}
+
+/// A MIDI keyboard on JACK: an output port "CLIENT:out".
+class Keyboard {
+public:
+    explicit Keyboard(const std::string& client)
+        : m_out(std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, client))
+    {
+        m_out->openVirtualPort("out");
+    }
+    void send(std::vector<unsigned char> bytes) { m_out->sendMessage(&bytes); }
+
+private:
+    std::unique_ptr<RtMidiOut> m_out;
+};
+
+/// What reaches a MidiInput's handler, as hex ("90 3C 64").
+class Heard {
+public:
+    qortmidi::MidiInput::Handler handler()
+    {
+        return [this](int status, int data1, int data2) {
+            std::lock_guard lock(m_mutex);
+            m_messages.push_back(Receiver::hex({static_cast<unsigned char>(status),
+                                                static_cast<unsigned char>(data1),
+                                                static_cast<unsigned char>(data2)}));
+        };
+    }
+    std::vector<std::string> messages()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_messages;
+    }
+    /// Waits (at most a second) for @p count messages.
+    std::vector<std::string> wait(std::size_t count)
+    {
+        within(1000ms, [&] { return messages().size() >= count; });
+        return messages();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_messages;
+};
+
+// The keyboard's program restarted: the input says the keyboard is gone, ties itself to it
+// again once it is back, and its notes arrive.
+TEST_F(JackPorts, AKeyboardWhoseOwnerRestartsIsTiedAgain)
+{
+    Heard heard;
+    qortmidi::MidiInput input(heard.handler());
+    auto keyboard = std::make_unique<Keyboard>("ordano-test-keys");
+    ASSERT_TRUE(input.connect("jack:ordano-test-keys:out")) << input.failureReason();
+    EXPECT_EQ(input.connected(), "jack:ordano-test-keys:out");
+
+    keyboard.reset();
+    ASSERT_TRUE(within(2000ms, [&] {
+        input.maintain();
+        return input.connected().empty();
+    }));
+    EXPECT_EQ(input.failureReason(), "the MIDI port ordano-test-keys:out is gone");
+
+    keyboard = std::make_unique<Keyboard>("ordano-test-keys");
+    ASSERT_TRUE(within(2000ms, [&] {
+        input.maintain();
+        return input.connected() == "jack:ordano-test-keys:out";
+    })) << input.failureReason();
+    EXPECT_EQ(input.failureReason(), "");
+    keyboard->send({0x90, 0x3C, 0x64});
+    EXPECT_EQ(heard.wait(1), (std::vector<std::string>{"90 3C 64"}));
+}
+
+// A System Exclusive message that never ends, or a flood of broken ones, costs nothing
+// after it: the next status byte ends it, from this keyboard and from another one.
+TEST_F(JackPorts, BrokenSystemExclusiveCostsNoLaterNote)
+{
+    Heard heard;
+    qortmidi::MidiInput input(heard.handler());
+    Keyboard keyboard("ordano-test-sysex");
+    Keyboard other("ordano-test-sysex-2");
+    ASSERT_TRUE(input.connect("jack:ordano-test-sysex:out")) << input.failureReason();
+
+    keyboard.send({0xF0, 0x01, 0x02}); // no F7
+    keyboard.send({0x90, 0x3C, 0x64});
+    EXPECT_EQ(heard.wait(1), (std::vector<std::string>{"90 3C 64"}));
+
+    for (int i = 0; i < 300; ++i) {
+        std::vector<unsigned char> junk{0xF0};
+        for (int b = 0; b < 40; ++b)
+            junk.push_back(static_cast<unsigned char>((i * 7 + b) & 0x7F));
+        keyboard.send(junk);
+    }
+    keyboard.send({0x80, 0x3C, 0x00});
+    EXPECT_EQ(heard.wait(2), (std::vector<std::string>{"90 3C 64", "80 3C 00"}));
+
+    ASSERT_TRUE(input.connect("jack:ordano-test-sysex-2:out")) << input.failureReason();
+    other.send({0x91, 0x40, 0x50});
+    EXPECT_EQ(heard.wait(3), (std::vector<std::string>{"90 3C 64", "80 3C 00", "91 40 50"}));
 }
 
 TEST(MissingMidiSystems, NoJackServerFailsTheOpenQuietlyAndStartsNone)

@@ -11,10 +11,12 @@
 namespace qortmidi {
 
 /**
- * MIDI in: an input port "Ordano" on every MIDI system present (the ALSA sequencer, a
- * running JACK server), which other programs and patchbays can connect to, and which
- * connect() ties to one chosen source, a MIDI keyboard. Nothing is printed, and where no
- * MIDI system is present there is simply no port.
+ * MIDI in: an input port on every MIDI system present ("Ordano" on the ALSA sequencer,
+ * "Ordano:in" on a running JACK server), which other programs and patchbays can connect
+ * to, and which connect() ties to one chosen source, a MIDI keyboard. On JACK the tie is
+ * kept: a keyboard whose program restarts, or whose server does, is tied again once its
+ * port is back. Nothing is printed, and where no MIDI system is present there is simply
+ * no port.
  *
  * Channel messages (note-on, note-off, controllers, ...) reach the handler on a thread of
  * the MIDI system, never the caller's: a program with a user interface posts them on.
@@ -34,14 +36,15 @@ public:
     /// Ordano's own.
     std::vector<OutputInfo> sources() const;
     /// Ties the port to the source @p id; empty or "none" unties it. False, with the reason
-    /// in failureReason(), when the source is not there; the port is then untied.
+    /// in failureReason(), when the source is not there; the port is then untied, except
+    /// on JACK, where it is tied as soon as the source's port appears.
     bool connect(const std::string& id);
     /// The id of the source the port is tied to, or empty.
     std::string connected() const;
     std::string failureReason() const;
-    /// Follows the JACK server: drops the port when its server went away, makes it again
-    /// (tied to the chosen source) when a server runs again. Waits on no server; true when
-    /// the port or its tie changed. Called now and then (every second) by the program.
+    /// True when connected() or failureReason() changed since the last call: the JACK
+    /// server or the keyboard went or came back. Waits on no server. Called now and then
+    /// (every second) by the program.
     bool maintain();
 
 private:
