@@ -43,6 +43,7 @@ struct Listener final : ListenerBackend {
         pa_threaded_mainloop_lock(loop);
         closing = true;
         dropStream();
+        dropListing();
         if (context) {
             pa_context_set_state_callback(context, nullptr, nullptr);
             pa_context_set_subscribe_callback(context, nullptr, nullptr);
@@ -141,6 +142,7 @@ struct Listener final : ListenerBackend {
             return;
         failedOnce = true;
         dropStream();
+        dropListing();
         {
             QMutexLocker lock(&mutex);
             listed.clear();
@@ -182,9 +184,20 @@ struct Listener final : ListenerBackend {
     {
         if (!context)
             return;
+        // One listing at a time: sources that come quickly announce themselves faster than
+        // a listing is answered, and two answers into one list would name each twice.
+        dropListing();
         listing.clear();
-        if (pa_operation* op = pa_context_get_source_info_list(context, &Listener::onSource, this))
-            pa_operation_unref(op);
+        listingOp = pa_context_get_source_info_list(context, &Listener::onSource, this);
+    }
+
+    void dropListing()
+    {
+        if (!listingOp)
+            return;
+        pa_operation_cancel(listingOp); // its callback is not called any more
+        pa_operation_unref(listingOp);
+        listingOp = nullptr;
     }
 
     static void onSource(pa_context*, const pa_source_info* info, int eol, void* self)
@@ -195,6 +208,10 @@ struct Listener final : ListenerBackend {
                 {QString::fromUtf8(info->name),
                  QString::fromUtf8(info->description ? info->description : info->name)});
             return;
+        }
+        if (l->listingOp) {
+            pa_operation_unref(l->listingOp); // answered whole
+            l->listingOp = nullptr;
         }
         if (eol < 0)
             return;
@@ -335,6 +352,7 @@ struct Listener final : ListenerBackend {
     std::size_t sinceLevel = 0;
     float quietPeak = 0;
     QList<Source> listing;
+    pa_operation* listingOp = nullptr; // the listing under way
 
     mutable QMutex mutex; // what the GUI thread reads
     QList<Source> listed;

@@ -13,7 +13,10 @@
 
 #include <qortmidi/OutputDriver.h>
 
+#include <pulse/pulseaudio.h>
+
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
@@ -21,11 +24,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
+#include <csignal>
+#include <cstdint>
 #include <memory>
+
+#include <sys/types.h>
 
 using namespace ordano;
 using ordano::testing::renderTones;
@@ -62,6 +70,63 @@ QString pactl(const QStringList& arguments)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
+/// The test's sound server process (tools/null-sound-server.sh keeps its pid beside the
+/// socket), or 0.
+pid_t soundServerPid()
+{
+    const QString server = qEnvironmentVariable("PULSE_SERVER");
+    if (!server.startsWith(QLatin1String("unix:")))
+        return 0;
+    QFile file(QFileInfo(server.mid(5)).absolutePath() + QStringLiteral("/pulse.pid"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt() : 0;
+}
+
+/// Loads @p count null sinks in one burst: the requests wait while the server is stopped,
+/// so that it announces all their sources at once, faster than a listing is answered.
+/// Their module numbers.
+QStringList loadSinksAtOnce(int count)
+{
+    pa_mainloop* loop = pa_mainloop_new();
+    pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "ordano-test-sinks");
+    struct Loaded {
+        QStringList modules;
+        int left = 0;
+    } loaded;
+    loaded.left = count;
+    if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+        pa_context_state_t state = pa_context_get_state(context);
+        while (state != PA_CONTEXT_READY && PA_CONTEXT_IS_GOOD(state) &&
+               pa_mainloop_iterate(loop, 1, nullptr) >= 0)
+            state = pa_context_get_state(context);
+        const pid_t server = soundServerPid();
+        if (server > 0)
+            kill(server, SIGSTOP);
+        for (int i = 0; state == PA_CONTEXT_READY && i < count; ++i) {
+            const QByteArray arguments = "sink_name=ordano_quick_" + QByteArray::number(i);
+            pa_operation_unref(pa_context_load_module(
+                context, "module-null-sink", arguments.constData(),
+                [](pa_context*, std::uint32_t index, void* data) {
+                    auto* l = static_cast<Loaded*>(data);
+                    if (index != PA_INVALID_INDEX)
+                        l->modules << QString::number(index);
+                    --l->left;
+                },
+                &loaded));
+        }
+        for (int i = 0; i < 20; ++i) // the requests written out to the server's socket
+            pa_mainloop_iterate(loop, 0, nullptr);
+        if (server > 0)
+            kill(server, SIGCONT);
+        while (state == PA_CONTEXT_READY && loaded.left > 0 &&
+               pa_mainloop_iterate(loop, 1, nullptr) >= 0)
+            state = pa_context_get_state(context);
+    }
+    pa_context_disconnect(context);
+    pa_context_unref(context);
+    pa_mainloop_free(loop);
+    return loaded.modules;
+}
+
 int recordStreams()
 {
     const QString list =
@@ -91,6 +156,7 @@ private slots:
     void aMelodyIsAnsweredBySinging();
     void theQuestionsOwnNotesNeverAnswerIt();
     void aSourceThatVanishesIsShownAndListeningResumes();
+    void sourcesThatComeQuicklyAreListedOnce();
     void noneRecordsNothing();
     void settingsListSourcesAndShowTheLevel();
     void withoutItsModuleItSaysWhy();
@@ -233,6 +299,31 @@ void TestMicrophone::aSourceThatVanishesIsShownAndListeningResumes()
     QVERIFY(player.play(sung({67}), "ordano_singer"));
     QTRY_VERIFY_WITH_TIMEOUT(!heard.isEmpty(), 4000);
     QCOMPARE(heard[0][0].toInt(), 67);
+}
+
+// Sixteen sources that come one right after another (each a sink and its monitor): every
+// one is listed once, though the server announces them faster than a listing is answered.
+void TestMicrophone::sourcesThatComeQuicklyAreListedOnce()
+{
+    ORDANO_NEED_SOUND_SERVER();
+    Microphone* mic = f->shell->ensureMicrophone();
+    QTRY_VERIFY_WITH_TIMEOUT(!mic->sources().isEmpty(), 3000);
+    const qsizetype before = mic->sources().size();
+    constexpr int kSources = 16;
+    const QStringList modules = loadSinksAtOnce(kSources);
+    const auto unload = qScopeGuard([&] {
+        for (const QString& module : modules)
+            pactl({QStringLiteral("unload-module"), module});
+    });
+    QCOMPARE(modules.size(), kSources);
+    QTRY_VERIFY_WITH_TIMEOUT(mic->sources().size() >= before + kSources, 5000);
+    QTest::qWait(500); // the listings still under way when the last source came
+    QStringList names;
+    for (const Microphone::Source& s : mic->sources())
+        names << s.name;
+    QVERIFY2(names.size() == before + kSources, qPrintable(names.join(QLatin1Char(' '))));
+    names.removeDuplicates();
+    QCOMPARE(names.size(), before + kSources);
 }
 
 void TestMicrophone::noneRecordsNothing()
