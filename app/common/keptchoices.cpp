@@ -6,10 +6,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMetaObject>
 #include <QSettings>
 #include <QSlider>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <array>
 #include <optional>
@@ -224,6 +226,19 @@ QString writtenOrWhyNot(QSettings& settings)
     settings.sync();
     if (settings.status() == QSettings::NoError)
         return {};
+    if (settings.status() == QSettings::FormatError) {
+        // The file was no settings file when it was read; the sync has written it anew
+        // (what could not be read is lost either way). Kept if what is on disk now reads
+        // back whole: read from a copy, since Qt answers for the file itself from memory.
+        QTemporaryFile copy;
+        QFile written(settings.fileName());
+        if (copy.open() && written.open(QIODevice::ReadOnly) && copy.write(written.readAll()) >= 0 &&
+            copy.flush()) {
+            const QSettings again(copy.fileName(), QSettings::IniFormat);
+            if (again.status() == QSettings::NoError && !again.allKeys().isEmpty())
+                return {};
+        }
+    }
     return QCoreApplication::translate("ordano::SettingsWindow",
                                        "the settings file %1 cannot be written")
         .arg(settings.fileName());

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -65,6 +67,7 @@ private slots:
     void aFileThatIsNoSoundfontIsRefusedWithItsReason();
     void aSoundfontFileIsKept();
     void aChoiceThatCannotBeKeptSaysSo();
+    void anUnreadableSettingsFileIsWrittenAnew();
     void savedValuesAreCheckedBeforeUse_data();
     void savedValuesAreCheckedBeforeUse();
 
@@ -326,6 +329,36 @@ void TestSoundChoice::aChoiceThatCannotBeKeptSaysSo()
                  QStringLiteral("In use now, but not kept for the next start: the settings file ")),
              qPrintable(settings->m_choiceProblem->text()));
     QCOMPARE(QString::fromStdString(qortmidi::outputInEffect()), QStringLiteral("none"));
+    settings->close();
+    settle();
+}
+
+// A settings file that is no settings file (binary bytes, as a crash or another program
+// can leave): the choice is written into a new one and kept, and the window says nothing
+// is wrong.
+void TestSoundChoice::anUnreadableSettingsFileIsWrittenAnew()
+{
+    const QString file = QSettings().fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    {
+        QFile junk(file);
+        QVERIFY(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QFile program(QCoreApplication::applicationFilePath()); // an executable's bytes
+        QVERIFY(program.open(QIODevice::ReadOnly));
+        junk.write(program.read(65536));
+    }
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("none"));
+    SettingsWindow* settings = openSettingsFromIntervals();
+    QVERIFY(settings);
+    const int none = settings->m_outputBox->findData(QStringLiteral("none"));
+    QVERIFY(none >= 0);
+    settings->m_outputBox->setCurrentIndex(none);
+    emit settings->m_outputBox->activated(none);
+    QVERIFY2(settings->m_choiceProblem->text().isEmpty(),
+             qPrintable(settings->m_choiceProblem->text()));
+    const QSettings again;
+    QCOMPARE(again.value("sound/output").toString(), QStringLiteral("none"));
+    QCOMPARE(again.status(), QSettings::NoError);
     settings->close();
     settle();
 }
