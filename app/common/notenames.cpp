@@ -120,6 +120,8 @@ QString shownItem(const QString& exercise, const QString& stored)
     const QByteArray text = stored.toUtf8();
     if (exercise == QLatin1String("Melody"))
         return shownNoteNames(stored);
+    if (text.contains('\0'))
+        return stored; // looked up, it would end at the NUL and be taken for another item
     if (exercise == QLatin1String("Intervals"))
         return QCoreApplication::translate("IntervalTable", text.constData());
     if (exercise == QLatin1String("Chords"))

@@ -87,8 +87,15 @@ const char* const kVersion4[] = {
 #undef ORDANO_COUNT_IN_NEW
 #undef ORDANO_COUNT_OUT_OLD
 
-QString csvField(const QString& text)
+QString csvField(const QString& raw)
 {
+    // Control characters an edited database can hold (a NUL ends a C string in many a
+    // reader) are shown as the replacement character; tab and line ends are quoted below.
+    QString text = raw;
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
+            c != QLatin1Char('\r'))
+            c = QChar::ReplacementCharacter;
     // A cell a spreadsheet would take for a formula is made inert with a leading
     // apostrophe, inside quotes, as spreadsheets expect.
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
@@ -181,6 +188,9 @@ bool ProgressStore::open(const QString& file)
         setProblem(db.lastError().text());
         return false;
     }
+    // A file of a newer Ordano is left as it is, its journal mode too.
+    if (!migrate())
+        return false;
     {
         // Readers (a Progress window, another program) then never hold a writer back.
         QSqlQuery wal(db);
@@ -190,8 +200,6 @@ bool ProgressStore::open(const QString& file)
         wal.exec(QStringLiteral("PRAGMA mmap_size=268435456"));
         wal.exec(QStringLiteral("PRAGMA cache_size=-8000"));
     }
-    if (!migrate())
-        return false;
     m_ready = true;
     setProblem({});
     if (!m_pending.isEmpty())

@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <pwd.h>
+#include <unistd.h>
+
 static void initResources()
 {
     Q_INIT_RESOURCE(ordano);
@@ -21,6 +24,21 @@ static void nameApplication()
     QApplication::setApplicationName(QStringLiteral("Ordano"));
     QApplication::setOrganizationName(QStringLiteral("Ordano")); // ~/.config/Ordano/
     QApplication::setApplicationVersion(QStringLiteral(ORDANO_VERSION));
+}
+
+void settleHomeFolder()
+{
+    // Qt takes an unset or empty HOME for "/", and would write /.config and /.local/share
+    // at the filesystem root: the account's home instead, as a login would give.
+    const QByteArray home = qgetenv("HOME");
+    if (home.startsWith('/'))
+        return;
+    passwd entry{};
+    passwd* found = nullptr;
+    char buffer[4096];
+    if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found &&
+        found->pw_dir && found->pw_dir[0] == '/')
+        qputenv("HOME", found->pw_dir);
 }
 
 void setUpApplication()
@@ -42,6 +60,7 @@ int runOrdano(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     if (const std::optional<int> status = answerCommandLine(arguments))
         return *status;
+    settleHomeFolder();
     // The saved output is chosen first (QSettings needs only the names); its synthesizer is
     // made once the splash shows (Shell).
     nameApplication();

@@ -119,6 +119,7 @@ private slots:
     void aFullDiskCutsNothingFromTheJournal();
     void clearUnderALockSaysSoWhereItWasAsked();
     void anOlderSchemaIsMigrated();
+    void aNewerFileIsLeftAsItIs();
     void csvExportHoldsEveryAnswer();
     void csvExportToAFullDiskFailsWhole();
     void clearAsksFirst();
@@ -724,6 +725,39 @@ void TestProgress::anOlderSchemaIsMigrated()
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
 }
 
+// A history file of a newer Ordano: refused, and left exactly as it is (its journal mode
+// too, which an older program switching it to WAL would change under the newer one).
+void TestProgress::aNewerFileIsLeftAsItIs()
+{
+    ProgressStore& store = ProgressStore::instance();
+    store.close();
+    const QString file = freshFile(QStringLiteral("newer.sqlite"));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE answers (id INTEGER PRIMARY KEY)")));
+        QVERIFY(q.exec(
+            QStringLiteral("PRAGMA user_version = %1").arg(ProgressStore::kSchemaVersion + 1)));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    QFile before(file);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+
+    QVERIFY(!store.open(file));
+    QCOMPARE(store.problem(), file + QStringLiteral(" was written by a newer Ordano"));
+    store.close();
+    QFile after(file);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QVERIFY(after.readAll() == bytes); // its header names the journal mode
+    QVERIFY(!QFile::exists(file + QStringLiteral("-wal")));
+}
+
 void TestProgress::csvExportHoldsEveryAnswer()
 {
     ProgressStore& store = ProgressStore::instance();
@@ -742,6 +776,12 @@ void TestProgress::csvExportHoldsEveryAnswer()
     d.root = QStringLiteral("a\rb");
     d.at = QDateTime(QDate(2026, 12, 23), QTime(7, 0), Qt::UTC);
     QVERIFY(store.record(d));
+    // A NUL and an escape character: shown as the replacement character, never as such.
+    JudgedAnswer e = answer("Chords", "Major", "Minor", false);
+    e.asked = QStringLiteral("Major") + QChar(0) + QStringLiteral("x");
+    e.answered = QStringLiteral("Minor") + QChar(0x1B);
+    e.at = QDateTime(QDate(2026, 12, 24), QTime(7, 0), Qt::UTC);
+    QVERIFY(store.record(e));
     const QString path = freshFile(QStringLiteral("export.csv"));
     QString error;
     QVERIFY2(store.exportCsv(path, &error), qPrintable(error));
@@ -757,7 +797,9 @@ void TestProgress::csvExportHoldsEveryAnswer()
                  "2026-12-22T08:00:00.000Z,Scales,\"Major \"\"Neapolitan\"\", x\",,Major,no,1,"
                  "\"Major \"\"Neapolitan\"\", x\",,Major\n"
                  "2026-12-23T07:00:00.000Z,Chords,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\",no,"
-                 "1,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\"\n"));
+                 "1,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\"\n"
+                 "2026-12-24T07:00:00.000Z,Chords,Major\uFFFDx,,Minor\uFFFD,no,1,Major\uFFFDx,,"
+                 "Minor\uFFFD\n"));
     // The shown columns name the notes as the user chose; the stored ones stay English.
     setNoteNaming(NoteNaming::FixedDo);
     const auto letters = qScopeGuard([] { setNoteNaming(NoteNaming::Letters); });

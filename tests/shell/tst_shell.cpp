@@ -18,10 +18,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QSvgWidget>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +33,9 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace ordano;
 using ordano::testing::AppRecorder;
@@ -55,6 +61,8 @@ private slots:
     void init();
     void cleanup();
 
+    void aHomeThatIsNoFolderIsTheAccountsHome_data();
+    void aHomeThatIsNoFolderIsTheAccountsHome();
     void splashKeys_data();
     void splashKeys();
     void splashClosedByTheWindowManagerEndsTheRun();
@@ -121,6 +129,43 @@ void TestShell::startToMelody()
     settle();
     QVERIFY(win(ExerciseKind::Melody));
     m_rec->clear();
+}
+
+void TestShell::aHomeThatIsNoFolderIsTheAccountsHome_data()
+{
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QByteArray>("home");
+    QTest::newRow("unset") << false << QByteArray();
+    QTest::newRow("empty") << true << QByteArray();
+    QTest::newRow("relative") << true << QByteArray("somewhere");
+}
+
+// Settings and history go under the account's home, never /.config and /.local/share at
+// the filesystem root, whatever HOME says; a HOME that names a folder is left as it is.
+void TestShell::aHomeThatIsNoFolderIsTheAccountsHome()
+{
+    QFETCH(bool, set);
+    QFETCH(QByteArray, home);
+    const passwd* account = getpwuid(getuid());
+    if (!account || !account->pw_dir || account->pw_dir[0] != '/')
+        QSKIP("this account has no home in the password database");
+    const QString accountHome = QString::fromLocal8Bit(account->pw_dir);
+    const QByteArray saved = qgetenv("HOME");
+    const auto restore = qScopeGuard([&] { qputenv("HOME", saved); });
+    if (set)
+        qputenv("HOME", home);
+    else
+        qunsetenv("HOME");
+    settleHomeFolder();
+    QCOMPARE(QDir::homePath(), accountHome);
+    for (const auto where : {QStandardPaths::GenericConfigLocation, QStandardPaths::AppDataLocation}) {
+        const QString path = QStandardPaths::writableLocation(where);
+        QVERIFY2(!path.startsWith(QLatin1String("/.")), qPrintable(path));
+    }
+
+    qputenv("HOME", "/home/a-student-of-ordano");
+    settleHomeFolder();
+    QCOMPARE(qgetenv("HOME"), QByteArray("/home/a-student-of-ordano"));
 }
 
 void TestShell::splashKeys_data()
