@@ -375,14 +375,18 @@ void MelodyWindow::pressKey(int index)
         return;
     }
     const std::vector<int>& notes = m_state.melodyNotes;
-    if (!m_fields.answered && !notes.empty()) {
+    // Nothing asked yet: nothing to answer, so nothing is judged or kept (a judgement of no
+    // notes would say "Right!" and count a right answer to no question).
+    if (notes.empty())
+        return;
+    if (!m_fields.answered) {
         m_answerNames << revealNoteName(index);
         showAnswerProgress();
     }
     m_state.answerKeys.push_back(index);
     if (m_state.answerKeys.size() < notes.size())
         return;
-    // As many keys as the melody has notes (none before any melody) make the answer.
+    // As many keys as the melody has notes make the answer.
     std::vector<int> keys(m_state.answerKeys.begin(),
                           m_state.answerKeys.begin() + static_cast<std::ptrdiff_t>(notes.size()));
     m_state.answerKeys.clear();

@@ -57,7 +57,7 @@ private slots:
     void answerOfThreeNotes_data();
     void answerOfThreeNotes();
     void secondAnswerIgnoredUntilTheNextTestNew();
-    void keyBeforeTheFirstNewIsJudgedRight();
+    void aKeyBeforeTheFirstNewJudgesNothing();
     void resetWithAQuestionPending();
     void skippedMelodiesChangeThePercentageOnlyAtTheNextAnswer();
     void newStartsAPartlyEnteredAnswerAfresh();
@@ -354,18 +354,24 @@ void TestMelody::secondAnswerIgnoredUntilTheNextTestNew()
     QCOMPARE(m->m_rightCount->text(), QStringLiteral("2"));
 }
 
-void TestMelody::keyBeforeTheFirstNewIsJudgedRight()
+// Nothing asked yet: a key is no answer. Nothing is judged, counted or sounded, and the
+// first melody's answer starts with the key pressed after it.
+void TestMelody::aKeyBeforeTheFirstNewJudgesNothing()
 {
     m->m_testOption->click();
     m->m_keys[5]->click();
-    QCOMPARE(m->m_feedbackLabel->text(), QStringLiteral("Right!"));
-    QCOMPARE(m->m_feedbackLabel->palette().color(QPalette::WindowText), QColor(0x00, 0x64, 0x00));
+    QCOMPARE(m->m_feedbackLabel->text(), QString());
     QCOMPARE(m->m_rightCount->text(), QStringLiteral("0"));
+    QCOMPARE(m->m_questionsCount->text(), QStringLiteral("0"));
     QCOMPARE(m->m_percentLabel->text(), QStringLiteral("0"));
-    QCOMPARE(m->m_answerLabel->text(), QString());
-    QCOMPARE(f->recorder->entries(), QStringList({"MCIWnd1 play right.wav"}));
-    m->m_keys[5]->click(); // answered now
-    QCOMPARE(f->recorder->entries().size(), 1);
+    QCOMPARE(f->recorder->entries(), QStringList());
+    f->drawNotes({{0, 0}}, 4, 7); // C4
+    m->m_newButton->click();
+    m->m_keys[0]->click();
+    QCOMPARE(m->m_feedbackLabel->text(), QStringLiteral("Right!"));
+    QCOMPARE(m->m_questionsCount->text(), QStringLiteral("1"));
+    QCOMPARE(m->m_rightCount->text(), QStringLiteral("1"));
+    QCOMPARE(m->m_percentLabel->text(), QStringLiteral("100"));
 }
 
 void TestMelody::resetWithAQuestionPending()
