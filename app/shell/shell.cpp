@@ -438,8 +438,10 @@ void Shell::reopenOutputAfterChoice()
 
 void Shell::playIncomingNote(int note)
 {
-    // Playing along with a question must not answer it.
-    if (playbackRunning())
+    // Playing along with a question must not answer it; nor may a note answer behind a
+    // modal dialog (the exit question, a modal settings window), which holds every other
+    // input to the windows.
+    if (playbackRunning() || QApplication::activeModalWidget())
         return;
     ExerciseWindow* w = m_lastExercise ? m_lastExercise.data() : window(ExerciseKind::Melody);
     if (w)

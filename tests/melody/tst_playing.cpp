@@ -16,9 +16,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -82,6 +84,7 @@ private slots:
     void midiKeyboardAnswersInAnyOctave();
     void midiKeyboardSoundsAtItsPitchInFreeMode();
     void midiNotesDuringAPlaybackAreDropped();
+    void midiNotesBehindAModalDialogAreDropped();
 
 private:
     bool connectTestKeyboard();
@@ -294,6 +297,32 @@ void TestPlaying::midiNotesDuringAPlaybackAreDropped()
     // After the playback the keyboard answers again.
     keyboard.noteOn(60);
     keyboard.noteOn(64);
+    QTRY_COMPARE(m->m_feedbackLabel->text(), QStringLiteral("Right!"));
+}
+
+// A modal dialog (the exit question) holds every input to the window behind it, the MIDI
+// keyboard's too: a note played meanwhile answers nothing.
+void TestPlaying::midiNotesBehindAModalDialogAreDropped()
+{
+    ORDANO_NEED_JACK();
+    TestKeyboard keyboard;
+    QVERIFY(connectTestKeyboard());
+    m->m_testOption->click();
+    f->drawNotes({{1, 0}}, 4, 7); // C5
+    m->m_newButton->click();
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Ordano"), QStringLiteral("Exit?"),
+                         QMessageBox::Yes | QMessageBox::No, m);
+    QTimer::singleShot(0, &question, [&] {
+        keyboard.noteOn(60);
+        QTest::qWait(300);
+        question.reject();
+    });
+    question.exec();
+    QTest::qWait(100);
+    QVERIFY(m->m_feedbackLabel->text().isEmpty());
+    QCOMPARE(m->m_rightCount->text(), QStringLiteral("0"));
+    // The dialog gone, the keyboard answers again.
+    keyboard.noteOn(60);
     QTRY_COMPARE(m->m_feedbackLabel->text(), QStringLiteral("Right!"));
 }
 
