@@ -575,12 +575,20 @@ void ExerciseWindow::playTestChord()
     static constexpr int kChord[] = {60, 64, 67}; // C E G
     for (int note : kChord)
         playNote(note);
-    // The chord is let go after a second, unless the window went away meanwhile.
-    QTimer::singleShot(1000, this, [this] {
-        if (m_midi)
-            for (int note : kChord)
-                m_midi->StopNote(note, SharedSettings::channel);
-    });
+    // The chord is let go after a second, unless the window went away meanwhile; a note of
+    // it struck again before then (a question's) is no longer the chord's to let go.
+    m_testChordHeld.assign(std::begin(kChord), std::end(kChord));
+    if (!m_testChordRelease) {
+        m_testChordRelease = new QTimer(this);
+        m_testChordRelease->setSingleShot(true);
+        connect(m_testChordRelease, &QTimer::timeout, this, [this] {
+            if (m_midi)
+                for (int note : m_testChordHeld)
+                    m_midi->StopNote(note, SharedSettings::channel);
+            m_testChordHeld.clear();
+        });
+    }
+    m_testChordRelease->start(1000);
 }
 
 void ExerciseWindow::sendPatchThenPan()
@@ -832,6 +840,7 @@ void ExerciseWindow::playNote(int note)
     // A stopped playback goes on silently to its end: what it counts stays as it was.
     if (isPlaying() && currentWaiter().stopRequested())
         return;
+    std::erase(m_testChordHeld, note);
     m_midi->PlayNote(note, SharedSettings::velocity, SharedSettings::channel);
     emit soundMade();
 }

@@ -20,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class QToolButton;
 
 namespace qortmidi {
@@ -298,6 +299,8 @@ private:
     int m_playDepth = 0;
     bool m_closePending = false;
     bool m_settlingLookPending = false; // the output's status is looked at again soon
+    QTimer* m_testChordRelease = nullptr;  // lets go of the test chord a second on
+    std::vector<int> m_testChordHeld;      // its notes not struck again since
 };
 
 } // namespace ordano

@@ -213,6 +213,12 @@ void TestSoundChoice::testSoundPlaysACMajorChord()
     synth.receive(100, std::chrono::milliseconds(300)); // what the windows sent at their opens
     settings->m_testSoundButton->click();
     QCOMPARE(synth.receive(3), (std::vector<std::string>{"90 3C 64", "90 40 64", "90 43 64"}));
+    // Let go a second on, but for a note a question struck again meanwhile (its E).
+    m_shell->window(ExerciseKind::Intervals)->playIncomingNote(64);
+    QCOMPARE(synth.receive(1), (std::vector<std::string>{"90 40 64"}));
+    QTest::qWait(1200);
+    QCOMPARE(synth.receive(3, std::chrono::milliseconds(300)),
+             (std::vector<std::string>{"80 3C 00", "80 43 00"}));
     settings->close();
     settle();
 }
