@@ -203,7 +203,6 @@ void JackMonitor::run()
             m_watched = wanted;
             if (made) {
                 client = made;
-                ++m_generation;
                 m_wentAway = false;
             } else {
                 m_state = JackState::Absent;
@@ -323,6 +322,13 @@ std::string JackMonitor::problem()
     return m_wentAway ? "the JACK server went away" : "no JACK server is running";
 }
 
+void JackMonitor::askLocked()
+{
+    ++m_asked;
+    m_wakeUp = true;
+    m_wake.notify_all();
+}
+
 std::uint64_t JackMonitor::useInput(Handler handler)
 {
     {
@@ -332,9 +338,7 @@ std::uint64_t JackMonitor::useInput(Handler handler)
     std::lock_guard lock(m_mutex);
     m_inputToken = m_nextToken++;
     m_inputTie.wanted.clear();
-    ++m_asked;
-    m_wakeUp = true;
-    m_wake.notify_all();
+    askLocked();
     return m_inputToken;
 }
 
@@ -350,9 +354,7 @@ void JackMonitor::releaseInput(std::uint64_t token)
     }
     m_inputToken = 0;
     m_inputTie.wanted.clear();
-    ++m_asked;
-    m_wakeUp = true;
-    m_wake.notify_all();
+    askLocked();
 }
 
 void JackMonitor::tieInput(std::uint64_t token, const std::string& source)
@@ -361,9 +363,7 @@ void JackMonitor::tieInput(std::uint64_t token, const std::string& source)
     if (token != m_inputToken)
         return;
     m_inputTie.wanted = source;
-    ++m_asked;
-    m_wakeUp = true;
-    m_wake.notify_all();
+    askLocked();
 }
 
 bool JackMonitor::inputTied()
@@ -389,9 +389,7 @@ std::uint64_t JackMonitor::useOutput(const std::string& target)
     std::lock_guard lock(m_mutex);
     m_outputToken = m_nextToken++;
     m_outputTie.wanted = target;
-    ++m_asked;
-    m_wakeUp = true;
-    m_wake.notify_all();
+    askLocked();
     return m_outputToken;
 }
 
@@ -402,9 +400,7 @@ void JackMonitor::releaseOutput(std::uint64_t token)
         return;
     m_outputToken = 0;
     m_outputTie.wanted.clear();
-    ++m_asked;
-    m_wakeUp = true;
-    m_wake.notify_all();
+    askLocked();
 }
 
 bool JackMonitor::outputTied()
@@ -440,9 +436,8 @@ bool JackMonitor::settle(std::chrono::milliseconds limit)
 {
     std::unique_lock lock(m_mutex);
     // A pass that starts after this call: one under way may have looked too early.
-    const std::uint64_t want = ++m_asked;
-    m_wakeUp = true;
-    m_wake.notify_all();
+    askLocked();
+    const std::uint64_t want = m_asked;
     return m_looked.wait_for(lock, limit, [&] { return m_done >= want; });
 }
 

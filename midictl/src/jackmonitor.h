@@ -13,6 +13,10 @@
 
 namespace qortmidi {
 
+/// How long a caller waits for the monitor to make a port or connection it asked for: a
+/// change of the port graph takes a cycle or two.
+inline constexpr std::chrono::milliseconds kJackSettle{300};
+
 /// What the JACK server is doing, as the monitor last saw it.
 enum class JackState {
     Unknown, // not looked at yet
@@ -41,8 +45,6 @@ public:
     /// The server's state; waits at most a tenth of a second for the first look at it
     /// (and after JACK_DEFAULT_SERVER changed).
     JackState state();
-    /// Counts the servers seen.
-    unsigned generation() const { return m_generation.load(); }
     /// True when a port of that full name exists now (Running only).
     bool hasPort(const std::string& name);
     /// Other clients' MIDI ports by full name: those that take MIDI in (@p inputs) or
@@ -81,6 +83,8 @@ private:
     JackMonitor();
     void run();
     void keepPorts(void* client, std::unique_lock<std::mutex>& lock);
+    /// Under m_mutex: a request for the thread's next pass, which starts at once.
+    void askLocked();
     static int process(std::uint32_t frames, void* self);
     static std::string serverName();
 
@@ -99,7 +103,6 @@ private:
     std::string m_watched;    // the server name looked at
     std::string m_waitedFor;  // the server name a caller waited for
     void* m_client = nullptr; // jack_client_t, while it is connected
-    std::atomic<unsigned> m_generation{0};
     std::atomic<std::int64_t> m_lastCycle{0}; // steady-clock ticks
     std::atomic<bool> m_shutdown{false};
     std::uint64_t m_asked = 0; // requests to the thread, counted

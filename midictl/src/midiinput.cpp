@@ -14,8 +14,6 @@ namespace {
 
 constexpr const char* kAlsaPrefix = "alsa:";
 constexpr const char* kJackPrefix = "jack:";
-// How long a tie to a JACK keyboard waits for the monitor to make it.
-constexpr auto kJackSettle = std::chrono::milliseconds(300);
 
 bool startsWith(const std::string& text, const char* prefix)
 {

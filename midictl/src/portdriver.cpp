@@ -25,9 +25,6 @@ std::string systemName(MidiSystem system)
 
 void ignoreError(RtMidiError::Type, const std::string&, void*) {}
 
-// How long an open waits for the monitor to connect the JACK port: a port graph change
-// takes a cycle or two.
-constexpr auto kJackSettle = std::chrono::milliseconds(300);
 
 /// A new RtMidi output client, or null when the system is missing.
 std::unique_ptr<RtMidiOut> makeClient(MidiSystem system, RtMidiErrorCallback onError, void* data)

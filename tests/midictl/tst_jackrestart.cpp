@@ -5,6 +5,7 @@
 #include <qortmidi/Outputs.h>
 
 #include "support/midireceiver.h"
+#include "support/within.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@
 #include <unistd.h>
 
 using namespace std::chrono_literals;
+using ordano::testing::within;
+using Keyboard = ordano::testing::MidiSender;
 
 namespace {
 
@@ -73,30 +76,6 @@ private:
     std::string m_name;
     pid_t m_pid = 0;
 };
-
-/// A MIDI keyboard on JACK: an output port "CLIENT:out".
-class Keyboard {
-public:
-    explicit Keyboard(const std::string& client)
-        : m_out(std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, client))
-    {
-        m_out->openVirtualPort("out");
-    }
-
-private:
-    std::unique_ptr<RtMidiOut> m_out;
-};
-
-template <typename Check> bool within(std::chrono::milliseconds limit, Check check)
-{
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        if (check())
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return check();
-}
 
 template <typename Call> std::chrono::milliseconds timed(Call call)
 {

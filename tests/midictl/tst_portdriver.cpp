@@ -7,6 +7,7 @@
 #include <qortmidi/Outputs.h>
 
 #include "support/midireceiver.h"
+#include "support/within.h"
 #include "support/stderrcapture.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@
 #include <unistd.h>
 
 using namespace std::chrono_literals;
+using ordano::testing::within;
+using Keyboard = ordano::testing::MidiSender;
 using qortmidi::MidiControl;
 
 using ordano::testing::stderrOf;
@@ -105,17 +108,6 @@ TEST_F(JackPorts, APortThatWentFailsTheOpenUntilItIsBack)
     EXPECT_EQ(port->receive(1), (std::vector<std::string>{"90 40 64"}));
 }
 
-template <typename Check> bool within(std::chrono::milliseconds limit, Check check)
-{
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        if (check())
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return check();
-}
-
 // A synthesizer program restarted while Ordano runs: its port comes back unconnected. The
 // status line follows the connection, not the name, and the note after it arrives with no
 // open in between (as when nothing is played meanwhile).
@@ -137,20 +129,6 @@ TEST_F(JackPorts, APortWhoseOwnerRestartsIsConnectedAgain)
     midi.PlayNote(64, 100, 1);
     EXPECT_EQ(port->receive(1), (std::vector<std::string>{"90 40 64"}));
 }
-
-/// A MIDI keyboard on JACK: an output port "CLIENT:out".
-class Keyboard {
-public:
-    explicit Keyboard(const std::string& client)
-        : m_out(std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, client))
-    {
-        m_out->openVirtualPort("out");
-    }
-    void send(std::vector<unsigned char> bytes) { m_out->sendMessage(&bytes); }
-
-private:
-    std::unique_ptr<RtMidiOut> m_out;
-};
 
 /// What reaches a MidiInput's handler, as hex ("90 3C 64").
 class Heard {

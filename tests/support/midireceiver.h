@@ -53,4 +53,18 @@ private:
     std::unique_ptr<RtMidiIn> m_in;
 };
 
+/// A MIDI keyboard of the test's own on the JACK dummy server: an output port "CLIENT:out".
+class MidiSender {
+public:
+    explicit MidiSender(const std::string& client)
+        : m_out(std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, client))
+    {
+        m_out->openVirtualPort("out");
+    }
+    void send(std::vector<unsigned char> bytes) { m_out->sendMessage(&bytes); }
+
+private:
+    std::unique_ptr<RtMidiOut> m_out;
+};
+
 } // namespace ordano::testing
