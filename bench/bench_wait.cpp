@@ -1,6 +1,6 @@
-// The wait between notes: how late it ends and what it costs the processor. The CPU
-// column against the real time shows that the wait does not spin a core.
-#include "exercise/waiter.h"
+// The wait between notes: how late the player's next note comes and what waiting costs the
+// processor. The CPU column against the real time shows that the wait does not spin a core.
+#include "exercise/player.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -11,15 +11,34 @@
 
 namespace {
 
+/// Takes the notes and times them; sends nothing.
+class TimingSink final : public ordano::NoteSink {
+public:
+    int noteOn(int) override
+    {
+        last = std::chrono::steady_clock::now();
+        return 1;
+    }
+    void noteOff(int, int) override {}
+    std::chrono::steady_clock::time_point last;
+};
+
 void BM_WaitBetweenNotes(benchmark::State& state)
 {
-    ordano::EventLoopWaiter waiter;
+    ordano::Player player;
+    TimingSink sink;
     const int ms = static_cast<int>(state.range(0));
     double lateUs = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        waiter.wait(ms);
-        const auto took = std::chrono::steady_clock::now() - start;
+        ordano::Playback playback;
+        playback.sink = &sink;
+        playback.steps = {{{60}, true, {}}, {{62}, false, {}}};
+        playback.gap = [ms] { return ms; };
+        player.play(std::move(playback));
+        const auto start = sink.last;
+        while (player.isPlaying())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const auto took = sink.last - start;
         lateUs +=
             std::chrono::duration<double, std::micro>(took - std::chrono::milliseconds(ms)).count();
     }

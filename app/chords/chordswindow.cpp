@@ -173,12 +173,16 @@ void ChordsWindow::sound(const std::vector<int>& notes)
 {
     // The sequence is read each time a chord sounds; no patch goes before a chord.
     const bool arpeggio = !m_blockOption->isChecked();
-    Playback playback(*this);
-    for (int note : notes) {
-        playNote(note);
-        if (arpeggio)
-            waitBetweenNotes(m_timingSlider->value());
+    std::vector<PlayStep> steps;
+    if (arpeggio) {
+        // Note by note, the wait after every note, the last one included; they sound on
+        // together, a chord.
+        for (int note : notes)
+            steps.push_back({{note}, true, {}});
+    } else {
+        steps.push_back({notes, false, {}});
     }
+    play(std::move(steps), false);
 }
 
 void ChordsWindow::playOrAnswer(int index)

@@ -8,12 +8,8 @@
 #include <QHash>
 #include <QStringList>
 // Which font the desktop gives, and whether a desktop gives one at all.
-#include <private/qgenericunixthemes_p.h>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformtheme.h>
 
 #include <algorithm>
-#include <typeinfo>
 #include <vector>
 
 namespace ordano {
@@ -69,20 +65,20 @@ QFont designedBaseFont()
 void useDesktopFont()
 {
     const QFont designed = designedBaseFont();
-    const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme();
-    const QFont* desktop = theme ? theme->font(QPlatformTheme::SystemFont) : nullptr;
-    // Qt's generic theme and the platforms without a screen (tests, renderings) stand for
-    // no desktop at all: their font is nobody's choice.
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // Qt's generic theme (its built-in "Sans Serif" at 9 points, where no desktop or
+    // settings tool gives a font) and the platforms without a screen (tests, renderings)
+    // stand for no desktop at all: their font is nobody's choice.
     const QString platform = QGuiApplication::platformName();
-    // (qt6ct's theme is one of its kind, hence the exact type.)
-    if (!desktop || typeid(*theme) == typeid(QGenericUnixTheme) ||
-        platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+    const bool generic =
+        desktop.family() == QLatin1String("Sans Serif") && desktop.pointSizeF() == 9;
+    if (generic || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
         QApplication::setFont(designed);
         scaleTwipsTo(designed, designed);
         return;
     }
-    QApplication::setFont(*desktop);
-    scaleTwipsTo(*desktop, designed);
+    QApplication::setFont(desktop);
+    scaleTwipsTo(desktop, designed);
 }
 
 QFont designFont(const QString& family, double points, bool italic, bool bold)

@@ -36,7 +36,10 @@ void ChoiceWindow::buildChoices(const QString& frameCaption, const QRect& f,
             auto* button = new PlayButton(caption, m_choiceFrame);
             button->setObjectName(QStringLiteral("%1(%2)").arg(layout.buttonName).arg(i));
             button->setGeometry(twipsRect(column.buttonLeft, top, 255, 195));
-            connect(button, &QPushButton::clicked, this, [this, i] { playOrAnswer(i); });
+            connect(button, &QPushButton::clicked, this, [this, i] {
+                settlePlayback();
+                playOrAnswer(i);
+            });
             m_choiceBoxes[static_cast<std::size_t>(i)] = box;
             m_playButtons[static_cast<std::size_t>(i)] = button;
         }

@@ -18,7 +18,7 @@
 #include "common/wrapbutton.h"
 #include "exercise/randomsource.h"
 #include "exercise/scoring.h"
-#include "exercise/waiter.h"
+#include "exercise/player.h"
 
 #include <qortmidi/MidiControl.h>
 #include <qortmidi/Outputs.h>
@@ -210,8 +210,6 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     setPointSize(m_answerLabel, m_traits.answerPoints);
     m_stopButton = new WrapButton(m_traits.stopCaption, c);
     m_stopButton->setObjectName(m_traits.stopName);
-    // Taken even while a playback holds every other input back.
-    m_stopButton->setProperty("stopsPlayback", true);
 
     m_modeFrame = new QGroupBox(tr("Test options"), c);
     m_modeFrame->setObjectName(m_traits.modeFrameName);
@@ -292,16 +290,31 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     connect(&ProgressStore::instance(), &ProgressStore::problemChanged, this,
             &ExerciseWindow::showProgressStatus);
 
-    connect(m_newButton, &QPushButton::clicked, this, [this] { playNewQuestion(); });
-    connect(m_repeatButton, &QPushButton::clicked, this, [this] { repeatQuestion(); });
-    connect(m_revealButton, &QPushButton::clicked, this, [this] { revealAnswer(); });
-    connect(m_resetButton, &QPushButton::clicked, this, &ExerciseWindow::resetScore);
+    // Each handler first settles a playback still running, as if it had come after it.
+    connect(m_newButton, &QPushButton::clicked, this, [this] {
+        settlePlayback();
+        playNewQuestion();
+    });
+    connect(m_repeatButton, &QPushButton::clicked, this, [this] {
+        settlePlayback();
+        repeatQuestion();
+    });
+    connect(m_revealButton, &QPushButton::clicked, this, [this] {
+        settlePlayback();
+        revealAnswer();
+    });
+    connect(m_resetButton, &QPushButton::clicked, this, [this] {
+        settlePlayback();
+        resetScore();
+    });
     connect(m_stopButton, &QPushButton::clicked, this, &ExerciseWindow::stopAllNotes);
     connect(m_freeOption, &QRadioButton::toggled, this, [this](bool on) {
+        settlePlayback();
         if (on)
             enterFreeMode();
     });
     connect(m_testOption, &QRadioButton::toggled, this, [this](bool on) {
+        settlePlayback();
         if (on)
             enterTestMode();
     });
@@ -309,6 +322,10 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
 
 ExerciseWindow::~ExerciseWindow()
 {
+    // Not unloaded (the shell deletes it): its playback's remaining steps would reach the
+    // window's parts that are gone already.
+    if (m_midi)
+        m_navigator.notePlayer().forget(this, false);
     if (m_kept)
         m_kept->saveNow(); // before the controls it reads are gone
 }
@@ -572,23 +589,9 @@ void ExerciseWindow::playTestChord()
 {
     if (!m_midi)
         return;
-    static constexpr int kChord[] = {60, 64, 67}; // C E G
-    for (int note : kChord)
-        playNote(note);
-    // The chord is let go after a second, unless the window went away meanwhile; a note of
-    // it struck again before then (a question's) is no longer the chord's to let go.
-    m_testChordHeld.assign(std::begin(kChord), std::end(kChord));
-    if (!m_testChordRelease) {
-        m_testChordRelease = new QTimer(this);
-        m_testChordRelease->setSingleShot(true);
-        connect(m_testChordRelease, &QTimer::timeout, this, [this] {
-            if (m_midi)
-                for (int note : m_testChordHeld)
-                    m_midi->StopNote(note, SharedSettings::channel);
-            m_testChordHeld.clear();
-        });
-    }
-    m_testChordRelease->start(1000);
+    // A playback like a question's: let go after a second's ring, or as soon as a question
+    // starts, whose notes it then no longer touches.
+    play({{{60, 64, 67}, false, {}}}, false); // C E G
 }
 
 void ExerciseWindow::sendPatchThenPan()
@@ -683,6 +686,7 @@ void ExerciseWindow::releaseNotes()
 
 void ExerciseWindow::stopAllNotes()
 {
+    m_navigator.notePlayer().cancel();
     for (int pass = 0; pass < kStopNoisePasses; ++pass)
         for (int note = 0; note <= kHighestNote; ++note)
             m_midi->StopNote(note, SharedSettings::channel);
@@ -746,6 +750,7 @@ void ExerciseWindow::keepSkippedQuestion()
 void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& asked,
                                   const QString& root, const QString& answered)
 {
+    settlePlayback(); // the question is whole before it is judged
     if (!asked.isEmpty()) {
         // Kept before anything else happens; a failure only shows in the status line.
         JudgedAnswer judged;
@@ -835,14 +840,45 @@ void ExerciseWindow::restoreChoices()
     m_kept->restore();
 }
 
+bool ExerciseWindow::isPlaying() const
+{
+    return m_navigator.notePlayer().playingFor() == this;
+}
+
+void ExerciseWindow::settlePlayback()
+{
+    m_navigator.notePlayer().settle();
+}
+
 void ExerciseWindow::playNote(int note)
 {
-    // A stopped playback goes on silently to its end: what it counts stays as it was.
-    if (isPlaying() && currentWaiter().stopRequested())
-        return;
-    std::erase(m_testChordHeld, note);
-    m_midi->PlayNote(note, SharedSettings::velocity, SharedSettings::channel);
-    emit soundMade();
+    m_navigator.notePlayer().strike(this, note);
+}
+
+void ExerciseWindow::play(std::vector<PlayStep> steps, bool oneAtATime)
+{
+    Playback playback;
+    playback.sink = this;
+    playback.steps = std::move(steps);
+    playback.gap = [this] { return m_timingSlider->value(); };
+    playback.oneAtATime = oneAtATime;
+    m_navigator.notePlayer().play(std::move(playback));
+}
+
+int ExerciseWindow::noteOn(int note)
+{
+    const int channel = SharedSettings::channel;
+    if (m_midi) {
+        m_midi->PlayNote(note, SharedSettings::velocity, channel);
+        emit soundMade();
+    }
+    return channel;
+}
+
+void ExerciseWindow::noteOff(int note, int channel)
+{
+    if (m_midi)
+        m_midi->StopNote(note, channel);
 }
 
 void ExerciseWindow::showReveal(const QString& text)
@@ -857,29 +893,6 @@ void ExerciseWindow::explainNothingToPlay(const QString& why)
     Hint hint{HintState::NothingToPlay, inTestMode()};
     hint.why = why;
     showHint(hint);
-}
-
-void ExerciseWindow::waitBetweenNotes(int milliseconds)
-{
-    if (milliseconds > 0 && !currentWaiter().stopRequested())
-        currentWaiter().wait(milliseconds);
-}
-
-ExerciseWindow::Playback::Playback(ExerciseWindow& w) : m_window(w)
-{
-    if (m_window.m_playDepth++ == 0)
-        currentWaiter().beginPlayback([&w] {
-            if (w.m_midi)
-                w.stopAllNotes();
-        });
-}
-
-ExerciseWindow::Playback::~Playback()
-{
-    if (--m_window.m_playDepth == 0) {
-        currentWaiter().endPlayback();
-        emit m_window.playbackFinished();
-    }
 }
 
 void ExerciseWindow::closeIfAsked()
@@ -916,6 +929,7 @@ void ExerciseWindow::closeEvent(QCloseEvent* event)
 
 void ExerciseWindow::unload()
 {
+    m_navigator.notePlayer().forget(this, true);
     // Its counts go with the window: a question left open goes into the history as the
     // window counted it.
     keepSkippedQuestion();

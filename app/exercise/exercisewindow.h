@@ -3,6 +3,7 @@
 #include "common/livelabel.h"
 #include "exercise/hints.h"
 #include "exercise/navigator.h"
+#include "exercise/player.h"
 #include "exercise/scoring.h"
 
 #include <QMainWindow>
@@ -49,7 +50,7 @@ struct ExerciseFields {
 /// free and test modes, the counters (held only as label texts), feedback, Reset,
 /// "Stop noise!", the timing slider and the wait between notes. Each window states what
 /// differs in its Traits and its layout, and composes its load from the steps here.
-class ExerciseWindow : public QMainWindow {
+class ExerciseWindow : public QMainWindow, public NoteSink {
     Q_OBJECT
 public:
     /// Where the windows differ in what they share. The defaults are what the intervals,
@@ -112,8 +113,11 @@ public:
     /// Runs when the window becomes the active window of the application: reopens the
     /// output and sends instrument and pan.
     void onActivated();
-    /// True while a playback holds the window (between its first note and its last wait).
-    bool isPlaying() const { return m_playDepth > 0; }
+    /// True while the window's playback runs (between its first note and its last wait).
+    bool isPlaying() const;
+    /// What the running playback still has to count or show is done now (its notes go on
+    /// sounding): every handler that reads or changes the question calls it first.
+    void settlePlayback();
     /// A close asked while music played is carried out now, once the handler that played
     /// has returned.
     void closeIfAsked();
@@ -175,8 +179,6 @@ public:
 signals:
     /// The window was closed: its controls and its MIDI control are gone.
     void unloaded(ExerciseKind kind);
-    /// A playback ended: what was held back meanwhile can run.
-    void playbackFinished();
     /// The window sounded a note or a feedback sound: the microphone must not take it.
     void soundMade();
 
@@ -245,8 +247,14 @@ protected:
     /// in each window's load, once its first-start state is set.
     void restoreChoices();
     virtual void keepOwnChoices(KeptChoices& kept) = 0;
-    /// Plays the given note now.
+    /// Plays the given note now, as the student's own: let go after the ring.
     void playNote(int note);
+    /// Plays @p steps on the program's player, with the slider's value, read at each wait,
+    /// as the wait after a step that has one. A line of notes lets each go as the next
+    /// sounds; otherwise they sound together until the end.
+    void play(std::vector<PlayStep> steps, bool oneAtATime);
+    int noteOn(int note) override;
+    void noteOff(int note, int channel) override;
     /// Shows @p text in the answer box at the window's size, smaller where a longer word
     /// (another language, other note names) would not stand on one line.
     void showReveal(const QString& text);
@@ -255,22 +263,6 @@ protected:
     virtual QString longestItemName() const = 0;
     /// A New that can play nothing says why, in the answer box, where the user looks.
     void explainNothingToPlay(const QString& why);
-    /// The wait between notes, for the slider's current value in milliseconds.
-    void waitBetweenNotes(int milliseconds);
-
-    /// Holds the window for a playback; closes asked meanwhile, of this window or any
-    /// other, are carried out after it.
-    class Playback {
-    public:
-        explicit Playback(ExerciseWindow& w);
-        ~Playback();
-        Playback(const Playback&) = delete;
-        Playback& operator=(const Playback&) = delete;
-
-    private:
-        ExerciseWindow& m_window;
-    };
-
     /// The close box and every close: false keeps the window open.
     virtual bool onUnload() { return true; }
     /// After the window was unloaded.
@@ -296,11 +288,8 @@ private:
     Hint m_hint;
     std::unique_ptr<qortmidi::MidiControl> m_midi;
     FeedbackPlayer* m_player;
-    int m_playDepth = 0;
     bool m_closePending = false;
     bool m_settlingLookPending = false; // the output's status is looked at again soon
-    QTimer* m_testChordRelease = nullptr;  // lets go of the test chord a second on
-    std::vector<int> m_testChordHeld;      // its notes not struck again since
 };
 
 } // namespace ordano

@@ -4,6 +4,8 @@ class QWidget;
 
 namespace ordano {
 
+class Player;
+
 enum class ExerciseKind { Melody, Intervals, Chords, Scales };
 
 /// What an exercise window asks of the shell: the windows never know one another.
@@ -24,8 +26,10 @@ public:
     virtual bool confirmExit() = 0;
     /// After the melody window closed on Yes: closes the other exercise windows still open.
     virtual void closeOtherExerciseWindows() = 0;
-    /// True while any exercise window plays: nothing else may run meanwhile.
+    /// True while any exercise window plays.
     virtual bool playbackRunning() const = 0;
+    /// The program's one player of timed notes.
+    virtual Player& notePlayer() = 0;
 };
 
 } // namespace ordano

@@ -161,15 +161,14 @@ void IntervalsWindow::playNewQuestion()
     m_state.questionRoot = baseRoot(rootItem(), currentRandom()); // not lowered: 60-71
     m_state.questionSecond =
         secondNote(m_state.questionRoot, m_state.questionInterval, direction());
-    {
-        Playback playback(*this);
-        playQuestion();
-        // Counted only once the question has sounded, wait included.
-        if (inTestMode()) {
+    // Counted only once the question has sounded, wait included.
+    std::function<void()> count;
+    if (inTestMode())
+        count = [this] {
             countQuestion(m_state.questionInterval);
             markQuestionAsked(true);
-        }
-    }
+        };
+    sound(m_state.questionRoot, m_state.questionSecond, std::move(count));
 }
 
 void IntervalsWindow::repeatQuestion()
@@ -185,13 +184,14 @@ void IntervalsWindow::playQuestion()
     sound(m_state.questionRoot, m_state.questionSecond);
 }
 
-void IntervalsWindow::sound(int root, int second)
+void IntervalsWindow::sound(int root, int second, std::function<void()> afterwards)
 {
-    Playback playback(*this);
-    playNote(root);
-    if (direction() != Direction::Together)
-        waitBetweenNotes(m_timingSlider->value());
-    playNote(second);
+    if (direction() == Direction::Together) {
+        play({{{root, second}, false, std::move(afterwards)}}, false);
+        return;
+    }
+    // One after the other: the first let go as the second sounds.
+    play({{{root}, true, {}}, {{second}, false, std::move(afterwards)}}, true);
 }
 
 void IntervalsWindow::playOrAnswer(int index)

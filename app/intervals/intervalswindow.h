@@ -46,7 +46,9 @@ protected:
 private:
     Direction direction() const;
     /// Sounds root then second note, at once for "Together", else a slider wait apart.
-    void sound(int root, int second);
+    /// Sounds the two notes in the chosen direction; @p afterwards runs once the second
+    /// has sounded.
+    void sound(int root, int second, std::function<void()> afterwards = {});
     void playQuestion();
 
     IntervalsFields& m_state;

@@ -307,48 +307,52 @@ void MelodyWindow::playNewQuestion()
                                  : tr("Tick at least one octave first."));
         return;
     }
-    Playback playback(*this);
+    // The whole melody is drawn first, note by note as it will sound: the octave, then the
+    // pitch class.
+    const std::vector<int> octaves = tickedIndexes(m_octaveBoxes); // 0 stands for the "1st"
+    const std::vector<int> classes = tickedIndexes(m_noteBoxes);
+    std::vector<int> notes;
     for (int p = 1; p <= length; ++p) {
-        m_answerLabel->clear();
-        m_feedbackLabel->clear();
-        const std::vector<int> octaves = tickedIndexes(m_octaveBoxes); // 0 stands for the "1st"
-        if (octaves.empty())
-            return;
         const int oct = drawFrom(octaves) + 1;
-        const std::vector<int> classes = tickedIndexes(m_noteBoxes);
-        if (classes.empty())
-            return;
-        const int note = melodyNote(oct, drawQuestionItem(classes, historyNoteNames()));
-        if (p == 1) {
-            showHint(Hint(HintState::Asked, inTestMode(), length));
-            m_state.melodyNotes.assign(static_cast<std::size_t>(length), 0);
-            // A partly entered answer belongs to the old melody: start afresh.
-            m_state.answerKeys.clear();
-            m_answerNames.clear();
-            showAnswerProgress();
-        }
-        playNote(note);
-        m_repeatButton->setEnabled(true);
-        m_revealButton->setEnabled(true);
-        if (inTestMode()) {
-            addQuestions(1);
-            markQuestionAsked(false);
-            m_revealButton->setEnabled(false);
-        }
-        if (p < length)
-            waitBetweenNotes(m_timingSlider->value());
-        m_state.melodyNotes[static_cast<std::size_t>(p - 1)] = note;
+        notes.push_back(melodyNote(oct, drawQuestionItem(classes, historyNoteNames())));
     }
-    if (inTestMode()) {
-        Question question;
-        question.notes = m_state.melodyNotes;
-        QStringList asked;
-        for (int note : m_state.melodyNotes)
-            asked << melodyNoteName(note % 12).simplified();
-        question.item = asked.join(QLatin1Char(' '));
-        question.counted = length; // one per note
-        questionAsked(std::move(question));
+    const bool test = inTestMode();
+    showHint(Hint(HintState::Asked, test, length));
+    m_state.melodyNotes = notes;
+    // A partly entered answer belongs to the old melody: start afresh.
+    m_state.answerKeys.clear();
+    m_answerNames.clear();
+    showAnswerProgress();
+    std::vector<PlayStep> steps;
+    for (int p = 1; p <= length; ++p) {
+        PlayStep step{{notes[static_cast<std::size_t>(p - 1)]}, p < length, {}};
+        // Each note is counted as it sounds.
+        step.then = [this, test] {
+            m_answerLabel->clear();
+            m_feedbackLabel->clear();
+            m_repeatButton->setEnabled(true);
+            m_revealButton->setEnabled(true);
+            if (test) {
+                addQuestions(1);
+                markQuestionAsked(false);
+                m_revealButton->setEnabled(false);
+            }
+        };
+        steps.push_back(std::move(step));
     }
+    if (test)
+        steps.back().then = [this, count = std::move(steps.back().then), notes] {
+            count();
+            Question question;
+            question.notes = notes;
+            QStringList asked;
+            for (int note : notes)
+                asked << melodyNoteName(note % 12).simplified();
+            question.item = asked.join(QLatin1Char(' '));
+            question.counted = static_cast<int>(notes.size()); // one per note
+            questionAsked(std::move(question));
+        };
+    play(std::move(steps), true);
 }
 
 void MelodyWindow::repeatQuestion()
@@ -356,18 +360,22 @@ void MelodyWindow::repeatQuestion()
     // After the answer each note's key lights up as it sounds: where the melody lies.
     const bool showKeys = inTestMode() && m_fields.answered;
     const int lit = std::max(kLitAtLeast, m_timingSlider->value() * 4 / 5);
-    Playback playback(*this);
+    std::vector<PlayStep> steps;
     for (std::size_t p = 0; p < m_state.melodyNotes.size(); ++p) {
+        const int note = m_state.melodyNotes[p];
+        PlayStep step{{note}, p + 1 < m_state.melodyNotes.size(), {}};
         if (showKeys)
-            m_keys[static_cast<std::size_t>(m_state.melodyNotes[p] % 12)]->flash(lit);
-        playNote(m_state.melodyNotes[p]);
-        if (p + 1 < m_state.melodyNotes.size())
-            waitBetweenNotes(m_timingSlider->value());
+            step.then = [this, note, lit] {
+                m_keys[static_cast<std::size_t>(note % 12)]->flash(lit);
+            };
+        steps.push_back(std::move(step));
     }
+    play(std::move(steps), true);
 }
 
 void MelodyWindow::pressKey(int index)
 {
+    settlePlayback();
     // Free, or once the melody was judged: the keys play, so the student can hear their
     // own answer beside the melody; nothing is counted.
     if (!inTestMode() || (m_fields.answered && !m_state.melodyNotes.empty())) {

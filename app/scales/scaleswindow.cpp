@@ -158,11 +158,11 @@ void ScalesWindow::playQuestion()
 
 void ScalesWindow::sound(const std::vector<int>& notes)
 {
-    Playback playback(*this);
-    for (int note : notes) {
-        playNote(note);
-        waitBetweenNotes(m_timingSlider->value());
-    }
+    // Upward, the wait after every note, the last one included.
+    std::vector<PlayStep> steps;
+    for (int note : notes)
+        steps.push_back({{note}, true, {}});
+    play(std::move(steps), true);
 }
 
 void ScalesWindow::playOrAnswer(int index)

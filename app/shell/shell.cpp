@@ -54,8 +54,18 @@ Shell::Shell()
     : m_melodyFields(std::make_unique<MelodyFields>()),
       m_intervalsFields(std::make_unique<IntervalsFields>()),
       m_chordsFields(std::make_unique<ChordsFields>()),
-      m_scalesFields(std::make_unique<ScalesFields>())
+      m_scalesFields(std::make_unique<ScalesFields>()), m_player(new Player(this))
 {
+    // What waited for the playback to end (a close, an activation) runs now.
+    connect(m_player, &Player::finished, this, [this] {
+        for (const QPointer<ExerciseWindow>& w : m_windows)
+            if (w)
+                w->closeIfAsked();
+        if (QWidget* pending = m_pendingActivation.data()) {
+            m_pendingActivation = nullptr;
+            onWindowActivated(pending);
+        }
+    });
     askExitQuestion = [](QWidget* parent) {
         return makeExitQuestion(parent)->exec() == QMessageBox::Yes;
     };
@@ -291,17 +301,6 @@ ExerciseWindow* Shell::make(ExerciseKind kind)
         m_windows[slot(k)] = nullptr;
         endIfNoWindowLeft();
     });
-    connect(w, &ExerciseWindow::playbackFinished, this, [this] {
-        if (playbackRunning())
-            return;
-        for (const QPointer<ExerciseWindow>& other : m_windows)
-            if (other)
-                other->closeIfAsked();
-        if (QWidget* pending = m_pendingActivation.data()) {
-            m_pendingActivation = nullptr;
-            onWindowActivated(pending);
-        }
-    });
     if (m_keyboard)
         w->showInputStatus(m_keyboard->statusText());
     if (m_microphone)
@@ -347,10 +346,7 @@ bool Shell::eventFilter(QObject* watched, QEvent* event)
 
 bool Shell::playbackRunning() const
 {
-    for (const QPointer<ExerciseWindow>& w : m_windows)
-        if (w && w->isPlaying())
-            return true;
-    return false;
+    return m_player->isPlaying();
 }
 
 void Shell::onWindowActivated(QWidget* w)

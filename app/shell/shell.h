@@ -46,6 +46,7 @@ public:
     bool confirmExit() override;
     void closeOtherExerciseWindows() override;
     bool playbackRunning() const override;
+    Player& notePlayer() override { return *m_player; }
 
     /// The open window of @p kind, or null.
     ExerciseWindow* window(ExerciseKind kind) const;
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<IntervalsFields> m_intervalsFields;
     std::unique_ptr<ChordsFields> m_chordsFields;
     std::unique_ptr<ScalesFields> m_scalesFields;
+    Player* m_player; // a child: it outlives the windows deleted in the destructor
 };
 
 } // namespace ordano

@@ -5,7 +5,7 @@
 
 #include "chords/chordswindow.h"
 #include "common/slider.h"
-#include "exercise/waiter.h"
+#include "exercise/player.h"
 #include "shell/app.h"
 
 #include <qortmidi/MidiControl.h>
@@ -20,6 +20,7 @@
 #include <QTest>
 
 using namespace ordano;
+using ordano::testing::notesOff;
 using ordano::testing::notesWithWaits;
 using ordano::testing::WindowFixture;
 
@@ -169,7 +170,8 @@ void TestChords::freePlayRootsBeforeAndAfterANew()
     ordano::testing::choose(w->m_rootBox, QStringLiteral("Fixed D"));
     f->recorder->clear();
     w->m_playButtons[0]->click();
-    QCOMPARE(f->recorder->sent(), notesWithWaits({60, 64, 67}, -1));
+    // The question's chord (C minor), still ringing, is let go first.
+    QCOMPARE(f->recorder->sent(), notesOff({60, 63, 67}) + notesWithWaits({60, 64, 67}, -1));
     // Random is drawn on every free play, even when the question's root is used.
     w->m_rootBox->setCurrentIndex(0);
     const int before = f->recorder->reseeds;
@@ -184,7 +186,8 @@ void TestChords::repeatAfterASmallerFreePlayPlaysTheWholeQuestion()
     w->m_playButtons[0]->click(); // "maj", three notes
     f->recorder->clear();
     w->m_repeatButton->click();
-    QCOMPARE(f->recorder->sent(), notesWithWaits({60, 64, 67, 70, 74}, -1));
+    QCOMPARE(f->recorder->sent(),
+             notesOff({60, 64, 67}) + notesWithWaits({60, 64, 67, 70, 74}, -1));
 }
 
 void TestChords::sequenceIsReadEachTimeAChordSounds()
@@ -195,7 +198,8 @@ void TestChords::sequenceIsReadEachTimeAChordSounds()
     w->m_timingSlider->setValue(250);
     f->recorder->clear();
     w->m_repeatButton->click();
-    QCOMPARE(f->recorder->entries(), notesWithWaits({60, 64, 67}, 250));
+    // An arpeggio's notes sound on together: none is let go until the next playback.
+    QCOMPARE(f->recorder->entries(), notesOff({60, 64, 67}) + notesWithWaits({60, 64, 67}, 250));
 }
 
 void TestChords::testModeAnswers()
@@ -238,7 +242,7 @@ void TestChords::arpeggioThroughTheRealSynthesizer()
 {
     ORDANO_NEED_SOUND_SERVER();
     qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
-    setWaiter(nullptr);
+    setClock(nullptr);
     w->onActivated();
     QCOMPARE(w->midi().MidiError(), std::string(" 0"));
     only(1); // min on Fixed A (69, lowered to 57): 57 60 64
@@ -249,9 +253,10 @@ void TestChords::arpeggioThroughTheRealSynthesizer()
     QVERIFY2(capture.start(), capture.error().c_str());
     QTest::qWait(300);
     w->m_newButton->click();
+    QVERIFY(f->playedOut());
     const std::vector<float> heard = capture.stop();
     w->m_stopButton->click();
-    setWaiter(f->recorder.get());
+    setClock(f->recorder.get());
 
     const QString problem = testing::checkPitches(heard, {220.00, 261.63, 329.63}, 0.7);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));

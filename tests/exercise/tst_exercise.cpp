@@ -5,6 +5,7 @@
 #include "common/sharedsettings.h"
 #include "common/slider.h"
 #include "exercise/exercisewindow.h"
+#include "exercise/player.h"
 #include "shell/app.h"
 #include "shell/shell.h"
 
@@ -13,9 +14,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -78,6 +81,13 @@ private slots:
     }
     void stopNoiseSends6400NoteOffsOnTheChannel();
     void closeDuringPlaybackWaitsForItsEnd();
+    void everyNoteOfAQuestionIsLetGo_data()
+    {
+        addWindowColumn();
+        addEveryWindow();
+    }
+    void everyNoteOfAQuestionIsLetGo();
+    void aNewDuringAPlaybackEndsItWhole();
 
 private:
     ExerciseWindow* open(ExerciseKind kind) { return f->open<ExerciseWindow>(kind); }
@@ -294,13 +304,69 @@ void TestExercise::closeDuringPlaybackWaitsForItsEnd()
     QVERIFY(chordsOpenDuringWait);
     // The melody played to its end on an open output: closing the chords window
     // meanwhile would have closed it for every window.
-    QCOMPARE(f->recorder->sent().size(), 3);
+    QCOMPARE(f->recorder->noteOns().size(), 3);
     for (const auto& call : f->recorder->driver->calls)
         if (call.op == ordano::testing::RecordingDriver::Op::Send)
             QCOMPARE(call.result, 0);
     WindowFixture::settle();
     QCOMPARE(asked, 1); // then the closes were carried out: the exit question
     QVERIFY(!f->shell->window(ExerciseKind::Chords));
+}
+
+// A sustained instrument (an organ) would sound until Stop noise: each note of a question is
+// let go once it has had its time, on the real clock, and nothing is left held.
+void TestExercise::everyNoteOfAQuestionIsLetGo()
+{
+    QFETCH(ExerciseKind, kind);
+    ExerciseWindow* w = open(kind);
+    if (auto* count = w->findChild<QComboBox*>("nnotescombo"))
+        count->setCurrentIndex(4); // five notes
+    if (auto* arpeggio = w->findChild<QRadioButton*>("Arpeggiooption"))
+        arpeggio->click();
+    w->m_timingSlider->setValue(20);
+    setClock(nullptr);
+    f->shell->notePlayer().setRingMs(50);
+    for (int question = 0; question < 2; ++question) {
+        w->m_newButton->click();
+        QVERIFY(f->playedOut());
+    }
+    QTRY_COMPARE(f->shell->notePlayer().heldCount(), std::size_t(0));
+    setClock(f->recorder.get());
+    f->shell->notePlayer().setRingMs(Player::kRingMs);
+    // Every note-on has its note-off after it.
+    QMap<QString, int> sounding;
+    const QStringList sent = f->recorder->sent();
+    for (const QString& m : sent) {
+        const QString note = m.section(' ', 1, 1);
+        if (m.startsWith(QLatin1String("90 ")))
+            ++sounding[note];
+        else if (m.startsWith(QLatin1String("80 ")) && sounding.value(note) > 0)
+            --sounding[note];
+    }
+    QVERIFY(f->recorder->noteOns().size() >= 4);
+    for (auto it = sounding.cbegin(); it != sounding.cend(); ++it)
+        QVERIFY2(it.value() == 0, qPrintable(QStringLiteral("note %1 is held").arg(it.key())));
+}
+
+// New while a melody plays: the melody is ended (no more of its notes), but whole in what it
+// counts, and the new one plays; on the real clock, as the student clicks.
+void TestExercise::aNewDuringAPlaybackEndsItWhole()
+{
+    ExerciseWindow* w = open(ExerciseKind::Melody);
+    w->m_testOption->click();
+    w->findChild<QComboBox*>("nnotescombo")->setCurrentIndex(2); // three notes
+    w->m_timingSlider->setValue(300);
+    setClock(nullptr);
+    QTimer::singleShot(100, w, [w] { QTest::mouseClick(w->m_newButton, Qt::LeftButton); });
+    w->m_newButton->click();
+    QTest::qWait(200);
+    QVERIFY(f->playedOut());
+    setClock(f->recorder.get());
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("6")); // both melodies, whole
+    const QStringList sent = f->recorder->sent();
+    QCOMPARE(f->recorder->noteOns().size(), 4); // one of the first, three of the second
+    // The first melody's note let go before the second's first.
+    QCOMPARE(sent[1], QString(sent[0]).replace(0, 2, "80").replace(6, 2, "00"));
 }
 
 // The no-sound line is long: it ends in "..." where the window has no room for it, whole in

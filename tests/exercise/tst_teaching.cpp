@@ -183,7 +183,7 @@ void TestTeaching::chordsCompareOnTheQuestionsRootAfterAnAnswer()
     // Both chords on the question's D, as often as the student likes; nothing counted.
     w->m_playButtons[0]->click();
     w->m_playButtons[1]->click();
-    QCOMPARE(f->recorder->sent(),
+    QCOMPARE(f->recorder->noteOns(),
              QStringList({noteOn(62), noteOn(66), noteOn(69), noteOn(62), noteOn(65), noteOn(69)}));
     QCOMPARE(w->m_questionsCount->text(), QStringLiteral("1"));
     QCOMPARE(w->m_rightCount->text(), QStringLiteral("0"));
@@ -223,7 +223,7 @@ void TestTeaching::aJudgedMelodyPlaysAgainWithItsKeysLit()
     m->m_repeatButton->click();
     // Each note's key lights as it sounds (seen at the wait after it).
     QCOMPARE(lit, QStringList({"C", "C", "E"}));
-    QCOMPARE(f->recorder->sent(), QStringList({"90 30 64", "90 34 64", "90 37 64"}));
+    QCOMPARE(f->recorder->noteOns(), QStringList({"90 30 64", "90 34 64", "90 37 64"}));
     QVERIFY(m->m_keys[7]->isLit()); // the last one, after the last note
     f->recorder->duringWait = {};
 }
@@ -289,7 +289,7 @@ void TestTeaching::focusFollowsTheMelodysMissedNotes()
         f->recorder->clear();
         f->recorder->draws = {0.0, (i + 0.5) / kMelodies}; // the octave, the note
         m->m_newButton->click();
-        const QStringList sent = f->recorder->sent();
+        const QStringList sent = f->recorder->noteOns();
         QCOMPARE(sent.size(), 1);
         const int note = sent.first().section(' ', 1, 1).toInt(nullptr, 16);
         QVERIFY(note % 12 == 0 || note % 12 == 2);

@@ -7,7 +7,7 @@
 
 #include "common/sharedsettings.h"
 #include "common/slider.h"
-#include "exercise/waiter.h"
+#include "exercise/player.h"
 #include "intervals/intervalswindow.h"
 #include "shell/app.h"
 
@@ -99,9 +99,9 @@ void TestIntervals::newSoundsTheIntervalThenCounts_data()
     QTest::addColumn<QString>("reveal");
     QTest::newRow("octave on Fixed B falling")
         << 12 << "Fixed B"
-        << "discending" << 1000 << QStringList{"90 47 64", "wait 1000", "90 3B 64"} << "Octave";
+        << "discending" << 1000 << QStringList{"90 47 64", "wait 1000", "80 47 00", "90 3B 64"} << "Octave";
     QTest::newRow("unison") << 0 << "Fixed C"
-                            << "ascending" << 500 << QStringList{"90 3C 64", "wait 500", "90 3C 64"}
+                            << "ascending" << 500 << QStringList{"90 3C 64", "wait 500", "80 3C 00", "90 3C 64"}
                             << "Unison";
     QTest::newRow("together ignores the slider")
         << 7 << "Fixed C"
@@ -111,7 +111,7 @@ void TestIntervals::newSoundsTheIntervalThenCounts_data()
                                  << "Perfect 4th";
     QTest::newRow("tritone falling from F#")
         << 6 << "Fixed F#"
-        << "discending" << 200 << QStringList{"90 42 64", "wait 200", "90 3C 64"}
+        << "discending" << 200 << QStringList{"90 42 64", "wait 200", "80 42 00", "90 3C 64"}
         << "5th diminished";
 }
 
@@ -160,12 +160,14 @@ void TestIntervals::repeatReadsTheDirectionWhenItPlays()
     w->m_descendingOption->click();
     f->recorder->clear();
     w->m_repeatButton->click();
+    // The question's last note, still ringing, is let go first; the first note is let go as
+    // the second sounds.
     QCOMPARE(f->recorder->entries(),
-             QStringList({"90 3C 64", "wait 300", "90 40 64"})); // still rises
+             QStringList({"80 40 00", "90 3C 64", "wait 300", "80 3C 00", "90 40 64"})); // still rises
     w->m_togetherOption->click();
     f->recorder->clear();
     w->m_repeatButton->click();
-    QCOMPARE(f->recorder->entries(), QStringList({"90 3C 64", "90 40 64"}));
+    QCOMPARE(f->recorder->entries(), QStringList({"80 40 00", "90 3C 64", "90 40 64"}));
 }
 
 void TestIntervals::freePlaySendsThePatchAndUsesTheQuestionRootOnceOneExists()
@@ -175,8 +177,9 @@ void TestIntervals::freePlaySendsThePatchAndUsesTheQuestionRootOnceOneExists()
     f->recorder->draws = {0.0, 0.5};
     w->m_playButtons[3]->click();
     w->m_playButtons[3]->click();
-    QCOMPARE(f->recorder->entries(), QStringList({"C0 18 00", "90 3C 64", "wait 100", "90 3F 64",
-                                                  "C0 18 00", "90 42 64", "wait 100", "90 45 64"}));
+    QCOMPARE(f->recorder->entries(),
+             QStringList({"C0 18 00", "90 3C 64", "wait 100", "80 3C 00", "90 3F 64", "C0 18 00",
+                          "80 3F 00", "90 42 64", "wait 100", "80 42 00", "90 45 64"}));
     only(9);
     choose(w->m_rootBox, QStringLiteral("Fixed E"));
     w->m_newButton->click(); // question on 64
@@ -184,7 +187,8 @@ void TestIntervals::freePlaySendsThePatchAndUsesTheQuestionRootOnceOneExists()
     w->m_descendingOption->click();
     f->recorder->clear();
     w->m_playButtons[2]->click();
-    QCOMPARE(f->recorder->entries(), QStringList({"C0 18 00", "90 40 64", "wait 100", "90 3E 64"}));
+    QCOMPARE(f->recorder->entries(),
+             QStringList({"C0 18 00", "80 49 00", "90 40 64", "wait 100", "80 40 00", "90 3E 64"}));
     QCOMPARE(w->m_questionsCount->text(), QStringLiteral("0"));
 }
 
@@ -206,7 +210,8 @@ void TestIntervals::aWrongAnswerThenTheRightOneToCompare()
     QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
     QCOMPARE(w->m_rightCount->text(), QStringLiteral("0"));
     QCOMPARE(w->m_questionsCount->text(), QStringLiteral("1"));
-    QCOMPARE(f->recorder->sent(), QStringList({noteOn(60), noteOn(63)}));
+    // The question's last note let go first; at 0 ms the two sound together.
+    QCOMPARE(f->recorder->sent(), QStringList({"80 3F 00", noteOn(60), noteOn(63)}));
 }
 
 void TestIntervals::scoreSequence()
@@ -304,7 +309,7 @@ void TestIntervals::intervalThroughTheRealSynthesizer()
 {
     ORDANO_NEED_SOUND_SERVER();
     qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
-    setWaiter(nullptr);
+    setClock(nullptr);
     w->onActivated();
     QCOMPARE(w->midi().MidiError(), std::string(" 0"));
     only(7);
@@ -314,10 +319,11 @@ void TestIntervals::intervalThroughTheRealSynthesizer()
     QVERIFY2(capture.start(), capture.error().c_str());
     QTest::qWait(300);
     w->m_newButton->click();
+    QVERIFY(f->playedOut());
     QTest::qWait(900);
     const std::vector<float> heard = capture.stop();
     w->m_stopButton->click();
-    setWaiter(f->recorder.get());
+    setClock(f->recorder.get());
 
     const int rate = testing::AudioCapture::kRate;
     const std::size_t first = testing::onsetAt(heard, 0, 0.01, rate);

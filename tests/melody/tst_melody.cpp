@@ -65,7 +65,7 @@ private slots:
     void revealNamesAndFontSize();
     void tenthOctaveNotesArePassedUnchanged();
     void fieldsOutliveTheWindow();
-    void inputDuringAWaitIsHandledAfterIt();
+    void aKeyDuringAMelodySoundsAtOnce();
     void aRepeatedNoteClickedFastSoundsTwice();
     void melodyThroughTheRealSynthesizer();
 
@@ -161,8 +161,9 @@ void TestMelody::freeKeysSoundTheMiddleOctave()
     QStringList expected;
     for (int i = 0; i < 12; ++i)
         expected << noteOn(60 + i);
-    expected << noteOn(64);
-    QCOMPARE(f->recorder->entries(), expected); // note-ons only: nothing stopped, no wait
+    // The same key again lets its ringing note go first, so that it sounds from its start.
+    expected << testing::noteOff(64) << noteOn(64);
+    QCOMPARE(f->recorder->entries(), expected); // no wait
     QVERIFY(m->m_feedbackLabel->text().isEmpty());
 }
 
@@ -198,8 +199,8 @@ void TestMelody::newPlaysNoteByNoteAndCountsBeforeEachWait()
     QStringList countsAtWaits;
     f->recorder->duringWait = [&](int) { countsAtWaits << m->m_questionsCount->text(); };
     m->m_newButton->click();
-    QCOMPARE(f->recorder->entries(),
-             QStringList({"90 3C 64", "wait 500", "90 34 64", "wait 500", "90 5F 64"}));
+    QCOMPARE(f->recorder->entries(), QStringList({"90 3C 64", "wait 500", "80 3C 00", "90 34 64",
+                                                  "wait 500", "80 34 00", "90 5F 64"}));
     QCOMPARE(countsAtWaits, QStringList({"1", "2"}));
     QCOMPARE(m->m_questionsCount->text(), QStringLiteral("3"));
     QCOMPARE(m->m_percentLabel->text(),
@@ -213,7 +214,7 @@ void TestMelody::newPlaysNoteByNoteAndCountsBeforeEachWait()
     m->m_timingSlider->setValue(3000);
     f->recorder->clear();
     m->m_newButton->click();
-    QCOMPARE(f->recorder->entries().size(), 1);
+    QCOMPARE(f->recorder->entries(), QStringList({"80 5F 00", f->recorder->noteOns().first()}));
 }
 
 void TestMelody::newWithAnEmptyListPlaysNothing_data()
@@ -245,7 +246,7 @@ void TestMelody::newWithAnEmptyListPlaysNothing()
     QCOMPARE(m->m_questionsCount->text(), QStringLiteral("1"));
     // The previous melody stays current, whole.
     m->m_repeatButton->click();
-    QCOMPARE(f->recorder->sent(), first);
+    QCOMPARE(f->recorder->noteOns(), first);
 }
 
 // A count chosen with the keyboard in the editable box: the next letter plays its key,
@@ -287,7 +288,12 @@ void TestMelody::repeatPlaysTheSameMelodyAgain()
     m->m_timingSlider->setValue(0); // read at each wait: no pause now
     f->recorder->clear();
     m->m_repeatButton->click();
-    QCOMPARE(f->recorder->entries(), QStringList({played[0], played[2]}));
+    // The melody's last note, ringing, is let go first; at 0 ms no note is let go before the
+    // next.
+    QCOMPARE(played.size(), 4);
+    QCOMPARE(f->recorder->entries(),
+             QStringList({QString(played[3]).replace(0, 2, "80").replace(6, 2, "00"), played[0],
+                          played[3]}));
     QCOMPARE(m->m_questionsCount->text(), QStringLiteral("0"));
 }
 
@@ -473,36 +479,29 @@ void TestMelody::fieldsOutliveTheWindow()
     again.onLoad();
     f->recorder->clear();
     again.repeatQuestion();
-    QCOMPARE(f->recorder->sent(), QStringList({"90 3C 64", "90 3E 64"}));
+    QCOMPARE(f->recorder->noteOns(), QStringList({"90 3C 64", "90 3E 64"}));
     QCOMPARE(again.m_questionsCount->text(), QStringLiteral("0"));
     QVERIFY(!again.m_repeatButton->isEnabled());
 }
 
-void TestMelody::inputDuringAWaitIsHandledAfterIt()
+void TestMelody::aKeyDuringAMelodySoundsAtOnce()
 {
-    // The real wait, and a real click from the window system while it runs.
-    setWaiter(nullptr);
+    // The real clock, and a click on a key while the melody plays: the window answers at
+    // once, and the melody goes on.
+    setClock(nullptr);
     m->m_noteCount->setCurrentIndex(1);
     m->m_timingSlider->setValue(400);
     f->drawNotes({{0, 0}, {0, 1}}, 4, 7); // C4, D4
-    QWindow* window = m->windowHandle();
-    QVERIFY(window);
-    PianoKey* key = m->m_keys[11];
-    const QPointF at =
-        key->mapTo(m, QPoint(key->width() / 2, key->height() - 5)); // below the black keys
     QTimer::singleShot(100, m, [&] {
-        const QPointF global = m->mapToGlobal(at);
-        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+        QCOMPARE(f->recorder->sent(), QStringList({"90 30 64"}));
+        QTest::mouseClick(m->m_keys[11], Qt::LeftButton, {},
+                          QPoint(m->m_keys[11]->width() / 2, m->m_keys[11]->height() - 5));
+        QCOMPARE(f->recorder->sent().last(), QStringLiteral("90 47 64")); // the key B, now
     });
     m->m_newButton->click();
-    // The click was not handled during the wait: only the melody's notes so far.
-    QCOMPARE(f->recorder->sent(), QStringList({"90 30 64", "90 32 64"}));
-    QTRY_COMPARE(f->recorder->sent().size(), 3);
-    QCOMPARE(f->recorder->sent().last(), QStringLiteral("90 47 64")); // the key B, afterwards
-    setWaiter(f->recorder.get());
+    QVERIFY(f->playedOut());
+    setClock(f->recorder.get());
+    QCOMPARE(f->recorder->sent(), QStringList({"90 30 64", "90 47 64", "80 30 00", "90 32 64"}));
 }
 
 void TestMelody::aRepeatedNoteClickedFastSoundsTwice()
@@ -520,14 +519,14 @@ void TestMelody::aRepeatedNoteClickedFastSoundsTwice()
         QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
             window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
     }
-    QCOMPARE(f->recorder->sent(), QStringList({"90 3C 64", "90 3C 64"}));
+    QCOMPARE(f->recorder->sent(), QStringList({"90 3C 64", "80 3C 00", "90 3C 64"}));
 }
 
 void TestMelody::melodyThroughTheRealSynthesizer()
 {
     ORDANO_NEED_SOUND_SERVER();
     qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
-    setWaiter(nullptr); // real waits between the notes
+    setClock(nullptr); // real waits between the notes
     m->onActivated();
     QCOMPARE(m->midi().MidiError(), std::string(" 0"));
     m->m_noteCount->setCurrentIndex(2);
@@ -537,10 +536,11 @@ void TestMelody::melodyThroughTheRealSynthesizer()
     QVERIFY2(capture.start(), capture.error().c_str());
     QTest::qWait(300);
     m->m_newButton->click();
+    QVERIFY(f->playedOut());
     QTest::qWait(900);
     const std::vector<float> heard = capture.stop();
     m->m_stopButton->click();
-    setWaiter(f->recorder.get());
+    setClock(f->recorder.get());
 
     const QString problem = testing::checkPitches(heard, {261.63, 329.63, 392.00}, 0.7);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));

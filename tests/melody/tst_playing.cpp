@@ -152,7 +152,7 @@ void TestPlaying::letterKeysPlayByPositionOnAnyLayout()
         QStringList expected;
         for (int i = 0; i < 12; ++i)
             expected << noteOn(60 + i);
-        QCOMPARE(f->recorder->sent(), expected);
+        QCOMPARE(f->recorder->noteOns(), expected);
     }
     // Each key shows its note, and smaller the computer key that plays it: the letters
     // alone would read as note names ("A" plays C).
@@ -167,7 +167,7 @@ void TestPlaying::letterKeysPlayByPositionOnAnyLayout()
     f->recorder->clear();
     press(m->m_newButton, kScanCodes[4], Qt::Key_E);
     press(m, 58, Qt::Key_M);
-    QCOMPARE(f->recorder->sent(), QStringList({noteOn(64)}));
+    QCOMPARE(f->recorder->noteOns(), QStringList({noteOn(64)}));
 }
 
 void TestPlaying::aHeldKeyPlaysOnce()

@@ -15,14 +15,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QAccessible>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
-#include "exercise/waiter.h"
+#include "exercise/player.h"
 
 using namespace ordano;
+using ordano::testing::notesOff;
 using ordano::testing::notesWithWaits;
 using ordano::testing::WindowFixture;
 
@@ -117,8 +118,12 @@ void TestScales::newSendsThePatchThenEveryNoteWithAWaitAfterEach()
     w->m_choiceBoxes[0]->setChecked(true);
     w->m_timingSlider->setValue(300);
     w->m_newButton->click();
+    // Each note is let go as the next sounds; the last rings on.
     QCOMPARE(f->recorder->entries(),
-             QStringList{"C0 18 00"} + notesWithWaits({60, 62, 64, 65, 67, 69, 71, 72}, 300));
+             QStringList({"C0 18 00", "90 3C 64", "wait 300", "80 3C 00", "90 3E 64", "wait 300",
+                          "80 3E 00", "90 40 64", "wait 300", "80 40 00", "90 41 64", "wait 300",
+                          "80 41 00", "90 43 64", "wait 300", "80 43 00", "90 45 64", "wait 300",
+                          "80 45 00", "90 47 64", "wait 300", "80 47 00", "90 48 64", "wait 300"}));
     QVERIFY(w->m_repeatButton->isEnabled() && w->m_revealButton->isEnabled());
     w->m_revealButton->click();
     QCOMPARE(w->m_answerLabel->text(), QStringLiteral("C major"));
@@ -128,57 +133,55 @@ void TestScales::newSendsThePatchThenEveryNoteWithAWaitAfterEach()
     w->m_timingSlider->setValue(0);
     f->recorder->clear();
     w->m_newButton->click();
-    QCOMPARE(f->recorder->sent().size(), 14); // the patch and 13 notes, no waits at 0
+    // The patch, the C major's last note let go, and 13 notes, no waits at 0.
+    QCOMPARE(f->recorder->sent().size(), 15);
+    QCOMPARE(f->recorder->noteOns().size(), 13);
 }
 
 void TestScales::stopDuringAScaleEndsIt_data()
 {
-    QTest::addColumn<bool>("escape");
-    QTest::newRow("Stop noise! clicked") << false;
-    QTest::newRow("Escape") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Stop noise! clicked") << "click";
+    QTest::newRow("Escape") << "escape";
+    // A screen reader's or switch user's activate action, which is no mouse event.
+    QTest::newRow("accessibility press") << "accessible";
 }
 
-// The real wait and real input from the window system, after the third note: the sounding
-// notes stop, and no note of the scale sounds after it.
+// The real clock, and the stop after the third note: no note of the scale sounds after it.
 void TestScales::stopDuringAScaleEndsIt()
 {
-    QFETCH(bool, escape);
-    setWaiter(nullptr);
+    QFETCH(QString, how);
+    setClock(nullptr);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->m_noScalesButton->click();
     w->m_choiceBoxes[0]->setChecked(true);
     w->m_timingSlider->setValue(300);
-    QWindow* window = w->windowHandle();
     QTimer::singleShot(750, w, [&] {
-        if (escape) {
-            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                window, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                window, QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-            return;
+        if (how == QLatin1String("escape")) {
+            QTest::keyClick(w->m_newButton, Qt::Key_Escape);
+        } else if (how == QLatin1String("click")) {
+            QTest::mouseClick(w->m_stopButton, Qt::LeftButton);
+        } else {
+            QAccessibleInterface* stop = QAccessible::queryAccessibleInterface(w->m_stopButton);
+            QVERIFY(stop && stop->actionInterface());
+            stop->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }
-        const QPointF at = w->m_stopButton->mapTo(w, w->m_stopButton->rect().center());
-        const QPointF global = w->mapToGlobal(at);
-        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
     });
     QElapsedTimer took;
     took.start();
     w->m_newButton->click();
-    setWaiter(f->recorder.get());
+    QVERIFY(f->playedOut());
+    setClock(f->recorder.get());
     QVERIFY2(took.elapsed() < 1500, "the playback ran on after the stop");
     const QStringList sent = f->recorder->sent();
-    const qsizetype firstOff = sent.indexOf(QRegularExpression(QStringLiteral("80 .*")));
-    QVERIFY2(firstOff > 0, "nothing was stopped");
-    QCOMPARE(sent.mid(0, firstOff), QStringList({"C0 18 00", "90 3C 64", "90 3E 64", "90 40 64"}));
-    for (qsizetype i = firstOff; i < sent.size(); ++i)
-        QVERIFY2(!sent[i].startsWith(QLatin1String("90 ")), qPrintable(sent[i]));
+    const QStringList noteOns = sent.filter(QRegularExpression(QStringLiteral("^9")));
+    QCOMPARE(noteOns, QStringList({"90 3C 64", "90 3E 64", "90 40 64"}));
+    const qsizetype lastOn = sent.lastIndexOf(QStringLiteral("90 40 64"));
+    QCOMPARE(sent.size() - lastOn - 1, 6400); // Stop noise's note-offs, nothing else
     // Afterwards the window is as after a scale that ended.
     QVERIFY(w->m_repeatButton->isEnabled() && w->m_revealButton->isEnabled());
-    QTest::qWait(100); // nothing held back is left to arrive: the stop was all
+    QTest::qWait(100); // nothing is left to arrive: the stop was all
     QCOMPARE(f->recorder->sent().size(), sent.size());
 }
 
@@ -216,7 +219,7 @@ void TestScales::freePlayRootsBeforeAndAfterANew()
     ordano::testing::choose(w->m_rootBox, QStringLiteral("Fixed D"));
     w->m_timingSlider->setValue(0);
     w->m_playButtons[0]->click(); // no patch before a free play
-    QCOMPARE(f->recorder->sent(), notesWithWaits({62, 64, 66, 67, 69, 71, 73, 74}, -1));
+    QCOMPARE(f->recorder->noteOns(), notesWithWaits({62, 64, 66, 67, 69, 71, 73, 74}, -1));
     ordano::testing::choose(w->m_rootBox, QStringLiteral("Fixed C"));
     w->m_noScalesButton->click();
     w->m_choiceBoxes[1]->setChecked(true);
@@ -224,7 +227,7 @@ void TestScales::freePlayRootsBeforeAndAfterANew()
     ordano::testing::choose(w->m_rootBox, QStringLiteral("Fixed D"));
     f->recorder->clear();
     w->m_playButtons[0]->click();
-    QCOMPARE(f->recorder->sent(), notesWithWaits({60, 62, 64, 65, 67, 69, 71, 72}, -1));
+    QCOMPARE(f->recorder->noteOns(), notesWithWaits({60, 62, 64, 65, 67, 69, 71, 72}, -1));
     QCOMPARE(w->m_questionsCount->text(), QStringLiteral("0"));
 }
 
@@ -237,8 +240,10 @@ void TestScales::repeatAfterAShorterFreePlayPlaysTheWholeQuestion()
     w->m_playButtons[4]->click(); // a pentatonic free play
     f->recorder->clear();
     w->m_repeatButton->click();
-    QCOMPARE(f->recorder->sent(),
-             QStringList{"C0 18 00"} + notesWithWaits({60, 62, 64, 65, 67, 69, 71, 72}, -1));
+    // At 0 ms no note had time to be let go before the next: the pentatonic's notes all
+    // rang, and all are let go before the question's.
+    QCOMPARE(f->recorder->sent(), QStringList{"C0 18 00"} + notesOff({60, 62, 64, 67, 69, 72}) +
+                                      notesWithWaits({60, 62, 64, 65, 67, 69, 71, 72}, -1));
 }
 
 void TestScales::firstTestAnswerOnMajorCountsRight()
@@ -284,18 +289,19 @@ void TestScales::answeredQuestionComparesButJudgesOnce()
     f->recorder->clear();
     w->m_playButtons[0]->click(); // C major, the wrong answer, on the question's C
     QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
-    QCOMPARE(f->recorder->sent(), QStringList({"90 3C 64", "90 3E 64", "90 40 64", "90 41 64",
-                                               "90 43 64", "90 45 64", "90 47 64", "90 48 64"}));
+    QCOMPARE(f->recorder->noteOns(), QStringList({"90 3C 64", "90 3E 64", "90 40 64", "90 41 64",
+                                                  "90 43 64", "90 45 64", "90 47 64", "90 48 64"}));
     QCOMPARE(w->m_questionsCount->text(), QStringLiteral("1"));
     QCOMPARE(w->m_rightCount->text(), QStringLiteral("0"));
     f->recorder->clear();
     w->m_playButtons[5]->click(); // the minor pentatonic: what was asked
     QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
     QCOMPARE(w->m_rightCount->text(), QStringLiteral("0"));
-    QCOMPARE(f->recorder->sent().size(), 6);
+    QCOMPARE(f->recorder->noteOns().size(), 6);
     f->recorder->clear();
     w->m_repeatButton->click();
-    QCOMPARE(f->recorder->sent().size(), 7); // the patch and 6 notes
+    QCOMPARE(f->recorder->sent().first(), QStringLiteral("C0 18 00")); // the patch first
+    QCOMPARE(f->recorder->noteOns().size(), 6);
 }
 
 void TestScales::nothingTickedPlaysNothing()

@@ -4,7 +4,7 @@
 
 #include "chords/chordswindow.h"
 #include "common/slider.h"
-#include "exercise/waiter.h"
+#include "exercise/player.h"
 #include "melody/melodywindow.h"
 #include "melody/pianokey.h"
 #include "shell/app.h"
@@ -246,7 +246,7 @@ void TestMicrophone::theQuestionsOwnNotesNeverAnswerIt()
     // The question through the real synthesizer into the very sink the microphone hears,
     // as loudspeakers beside a microphone.
     qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
-    setWaiter(nullptr);
+    setClock(nullptr);
     auto* m = static_cast<MelodyWindow*>(f->shell->window(ExerciseKind::Melody));
     m->onActivated();
     Microphone* mic = listen(kMonitor);

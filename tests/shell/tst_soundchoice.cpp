@@ -4,7 +4,9 @@
 #include "support/midireceiver.h"
 #include "support/needjack.h"
 
+#include "exercise/choicewindow.h"
 #include "exercise/exercisewindow.h"
+#include "exercise/player.h"
 #include "shell/app.h"
 #include "shell/midikeyboard.h"
 #include "shell/outputchoice.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QDir>
 #include <QFileInfo>
@@ -213,12 +216,25 @@ void TestSoundChoice::testSoundPlaysACMajorChord()
     synth.receive(100, std::chrono::milliseconds(300)); // what the windows sent at their opens
     settings->m_testSoundButton->click();
     QCOMPARE(synth.receive(3), (std::vector<std::string>{"90 3C 64", "90 40 64", "90 43 64"}));
-    // Let go a second on, but for a note a question struck again meanwhile (its E).
-    m_shell->window(ExerciseKind::Intervals)->playIncomingNote(64);
-    QCOMPARE(synth.receive(1), (std::vector<std::string>{"90 40 64"}));
+    // Let go a second on.
     QTest::qWait(1200);
     QCOMPARE(synth.receive(3, std::chrono::milliseconds(300)),
-             (std::vector<std::string>{"80 3C 00", "80 43 00"}));
+             (std::vector<std::string>{"80 3C 00", "80 40 00", "80 43 00"}));
+    // A question within that second ends the chord at once; nothing of the chord comes after
+    // it, so the question's notes (a C, E or G among them) sound on.
+    m_shell->notePlayer().setRingMs(5000); // the question's own let-go stays out of the way
+    settings->m_testSoundButton->click();
+    QCOMPARE(synth.receive(3).size(), 3u);
+    auto* intervals = static_cast<ChoiceWindow*>(m_shell->window(ExerciseKind::Intervals));
+    intervals->findChild<QRadioButton*>(QStringLiteral("together"))->click();
+    intervals->m_newButton->click();
+    const std::vector<std::string> atNew = synth.receive(5);
+    QCOMPARE(std::vector<std::string>(atNew.begin(), atNew.begin() + 3),
+             (std::vector<std::string>{"80 3C 00", "80 40 00", "80 43 00"}));
+    QVERIFY(atNew[3].starts_with("90 ") && atNew[4].starts_with("90 "));
+    QTest::qWait(1500); // past the second at which the chord was to be let go
+    QCOMPARE(synth.receive(1, std::chrono::milliseconds(100)), std::vector<std::string>{});
+    m_shell->notePlayer().setRingMs(Player::kRingMs);
     settings->close();
     settle();
 }

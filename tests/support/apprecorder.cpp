@@ -43,23 +43,24 @@ AppRecorder::AppRecorder() : driver(std::make_shared<RecordingDriver>())
     FeedbackPlayer::setBackendFactory([this](FeedbackPlayer& player) {
         return std::make_unique<RecordingPlayer>(player, journal);
     });
-    setWaiter(this);
+    setClock(this);
     setRandom(this);
 }
 
 AppRecorder::~AppRecorder()
 {
     setRandom(nullptr);
-    setWaiter(nullptr);
+    setClock(nullptr);
     FeedbackPlayer::setBackendFactory({});
     qortmidi::setOutputDriver(nullptr);
 }
 
-void AppRecorder::wait(int milliseconds)
+bool AppRecorder::passAtOnce(int milliseconds)
 {
     journal.push_back("wait " + std::to_string(milliseconds));
     if (duringWait)
         duringWait(milliseconds);
+    return true;
 }
 
 double AppRecorder::next()
@@ -87,6 +88,12 @@ QStringList AppRecorder::sent() const
         if (bytes.match(e).hasMatch())
             out << e;
     return out;
+}
+
+QStringList AppRecorder::noteOns() const
+{
+    static const QRegularExpression noteOn(QStringLiteral("^9[0-9A-F] [0-9A-F]{2} [0-9A-F]{2}$"));
+    return sent().filter(noteOn);
 }
 
 } // namespace ordano::testing

@@ -4,7 +4,7 @@
 
 #include "common/feedbackplayer.h"
 #include "exercise/randomsource.h"
-#include "exercise/waiter.h"
+#include "exercise/player.h"
 
 #include <QStringList>
 
@@ -19,9 +19,12 @@ namespace ordano::testing {
 /// feedback player, the wait between notes and the random draws. Everything they are
 /// asked lands in one journal, in order:
 ///   "open", "close", "90 3C 64"           MIDI operations and sent bytes
-///   "wait 1000"                           a wait between notes, in ms
+///   "wait 1000"                           a wait between notes, in ms: it passes at once
+/// Notes that had their time are not let go on a timer: only when the next playback
+/// starts, or Stop or the microphone's echo ends them, so that a journal never depends on
+/// how long a test took.
 ///   "MCIWnd1 open", "mci play right.wav"  player commands (play with its file)
-class AppRecorder : public Waiter, public RandomSource {
+class AppRecorder : public PlaybackClock, public RandomSource {
 public:
     AppRecorder();
     ~AppRecorder() override;
@@ -32,7 +35,8 @@ public:
     std::deque<double> draws;
     int reseeds = 0;
 
-    void wait(int milliseconds) override;
+    bool passAtOnce(int milliseconds) override;
+    bool ringsOut() const override { return false; }
     void reseed() override { ++reseeds; }
     double next() override;
 
@@ -40,6 +44,8 @@ public:
     QStringList entries() const;
     /// Only the sent MIDI bytes.
     QStringList sent() const;
+    /// Only the note-ons sent: what sounded, without the note-offs that let notes go.
+    QStringList noteOns() const;
     void clear() { journal.clear(); }
 
     /// Runs while a wait is in progress (for tests of what happens during playback).

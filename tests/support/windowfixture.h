@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <QTimer>
 
 #include <QCoreApplication>
@@ -50,6 +51,12 @@ struct WindowFixture {
             recorder->draws.push_back((octaveAt + 0.5) / octaves);
             recorder->draws.push_back((classAt + 0.5) / classes);
         }
+    }
+
+    /// With the real clock: waits until the player has played everything out.
+    bool playedOut(int timeoutMs = 10000)
+    {
+        return QTest::qWaitFor([this] { return !shell->notePlayer().isPlaying(); }, timeoutMs);
     }
 
     static void settle()
@@ -97,6 +104,22 @@ inline QStringList notesWithWaits(std::initializer_list<int> notes, int ms)
         if (ms >= 0)
             out << QStringLiteral("wait %1").arg(ms);
     }
+    return out;
+}
+
+/// "80 3C 00": the note-off of @p note on channel 1, as the player lets a note go.
+inline QString noteOff(int note)
+{
+    return QStringLiteral("80 %1 00").arg(note, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+/// The note-offs of @p notes, in order: what rang of the playback before is let go as the
+/// next one starts.
+inline QStringList notesOff(std::initializer_list<int> notes)
+{
+    QStringList out;
+    for (int n : notes)
+        out << noteOff(n);
     return out;
 }
 
