@@ -205,4 +205,11 @@ void ChordsWindow::revealAnswer()
     showReveal(chordRevealText(questionRootNote(), m_state.questionChord));
 }
 
+template <>
+ExerciseWindow* makeExerciseWindow<ExerciseKind::Chords>(Navigator& navigator,
+                                                         std::unique_ptr<ExerciseFields>& fields)
+{
+    return makeWindowOn<ChordsWindow, ChordsFields>(navigator, fields);
+}
+
 } // namespace ordano

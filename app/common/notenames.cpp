@@ -1,5 +1,7 @@
 #include "common/notenames.h"
 
+#include "common/exercises.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -117,29 +119,21 @@ QString shownNoteNames(const QString& stored)
 
 QString shownItem(const QString& exercise, const QString& stored)
 {
-    const QByteArray text = stored.toUtf8();
-    if (exercise == QLatin1String("Melody"))
+    const ExerciseInfo* info = exerciseNamed(exercise);
+    if (!info)
+        return stored;
+    if (!info->itemContext)
         return shownNoteNames(stored);
+    const QByteArray text = stored.toUtf8();
     if (text.contains('\0'))
         return stored; // looked up, it would end at the NUL and be taken for another item
-    if (exercise == QLatin1String("Intervals"))
-        return QCoreApplication::translate("IntervalTable", text.constData());
-    if (exercise == QLatin1String("Chords"))
-        return QCoreApplication::translate("ChordTable", text.constData());
-    if (exercise == QLatin1String("Scales"))
-        return QCoreApplication::translate("ScaleTable", text.constData());
-    return stored;
+    return QCoreApplication::translate(info->itemContext, text.constData());
 }
 
 QString shownExerciseName(const QString& stored)
 {
-    static const char* const kNames[] = {
-        QT_TRANSLATE_NOOP("Exercise", "Melody"), QT_TRANSLATE_NOOP("Exercise", "Intervals"),
-        QT_TRANSLATE_NOOP("Exercise", "Chords"), QT_TRANSLATE_NOOP("Exercise", "Scales")};
-    for (const char* name : kNames)
-        if (stored == QLatin1String(name))
-            return QCoreApplication::translate("Exercise", name);
-    return stored;
+    const ExerciseInfo* info = exerciseNamed(stored);
+    return info ? shownName(*info) : stored;
 }
 
 } // namespace ordano

@@ -31,7 +31,7 @@ QString shownNoteNames(const QString& stored);
 
 /// A stored item of the history ("min", "Perfect 4th", "C # E G") as the windows show it
 /// now: in the user's language and note names.
-/// @p exercise: "Melody", "Intervals", "Chords", "Scales", as the history names them.
+/// @p exercise: as the history names it ("Melody").
 QString shownItem(const QString& exercise, const QString& stored);
 /// "Melody", "Intervals", ... in the user's language.
 QString shownExerciseName(const QString& stored);

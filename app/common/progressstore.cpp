@@ -1,5 +1,7 @@
 #include "common/progressstore.h"
 
+#include "common/exercises.h"
+
 #include "common/notenames.h"
 
 #include <QDir>
@@ -112,9 +114,7 @@ QString csvField(const QString& raw)
 
 const QStringList& ProgressStore::exercises()
 {
-    static const QStringList names{QStringLiteral("Melody"), QStringLiteral("Intervals"),
-                                   QStringLiteral("Chords"), QStringLiteral("Scales")};
-    return names;
+    return exerciseHistoryNames();
 }
 
 namespace {

@@ -16,9 +16,9 @@
 #include "common/slider.h"
 #include "common/twips.h"
 #include "common/wrapbutton.h"
+#include "exercise/player.h"
 #include "exercise/randomsource.h"
 #include "exercise/scoring.h"
-#include "exercise/player.h"
 
 #include <qortmidi/MidiControl.h>
 #include <qortmidi/Outputs.h>
@@ -330,23 +330,14 @@ ExerciseWindow::~ExerciseWindow()
         m_kept->saveNow(); // before the controls it reads are gone
 }
 
-namespace {
-
-// The windows' design names, in the order of ExerciseKind.
-constexpr std::array<const char*, 4> kWindowNames{"formmelody", "Formintervalli", "Formchords",
-                                                  "Formscales"};
-
-} // namespace
-
 QString ExerciseWindow::objectNameFor(ExerciseKind kind)
 {
-    return QString::fromLatin1(kWindowNames[static_cast<std::size_t>(kind)]);
+    return QString::fromLatin1(exerciseInfo(kind).windowObjectName);
 }
 
 QString ExerciseWindow::exerciseName(ExerciseKind kind)
 {
-    // The history lists the exercises in the same order.
-    return ProgressStore::exercises()[static_cast<int>(kind)];
+    return QString::fromLatin1(exerciseInfo(kind).historyName);
 }
 
 namespace {
@@ -367,48 +358,45 @@ const QIcon& navigationIcon(const QString& picture, const QPalette& palette)
 
 void ExerciseWindow::buildNavigationRow()
 {
-    struct Entry {
-        QString name;
-        QString caption;
-        QString picture;
-        ExerciseKind target;
-        bool exit;
-    };
-    const std::array<Entry, 5> entries{{
-        {QStringLiteral("melody"), tr("Melody"), QStringLiteral(":/pictures/nav-melody.svg"),
-         ExerciseKind::Melody, false},
-        {QStringLiteral("intervals"), tr("Intervals"),
-         QStringLiteral(":/pictures/nav-intervals.svg"), ExerciseKind::Intervals, false},
-        {QStringLiteral("chords"), tr("Chords"), QStringLiteral(":/pictures/nav-chords.svg"),
-         ExerciseKind::Chords, false},
-        {m_traits.scalesButtonName, tr("Scales"), QStringLiteral(":/pictures/nav-scales.svg"),
-         ExerciseKind::Scales, false},
-        {QStringLiteral("Exit"), tr("Exit"), QStringLiteral(":/pictures/nav-exit.svg"),
-         ExerciseKind::Melody, true},
-    }};
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Entry& e = entries[i];
-        auto* button = new QToolButton(m_client);
-        button->setObjectName(e.name);
-        button->setText(e.caption);
-        button->setIcon(navigationIcon(e.picture, palette()));
+    // A button for each exercise of the table, in its order, then Exit.
+    m_navigationRow = new QWidget(m_client);
+    m_navigationRow->setObjectName(QStringLiteral("navigation"));
+    auto* row = new QHBoxLayout(m_navigationRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto addButton = [&](const QString& name, const QString& caption, const QString& picture) {
+        auto* button = new QToolButton(m_navigationRow);
+        button->setObjectName(name);
+        button->setText(caption);
+        button->setIcon(navigationIcon(picture, palette()));
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(false);
         QFont small = button->font();
         small.setPointSizeF(scaledPoints(7));
         button->setFont(small);
-        if (e.exit) {
-            connect(button, &QToolButton::clicked, this, [this] { m_navigator.requestExit(); });
-        } else if (e.target == m_traits.kind) {
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        row->addWidget(button, 1);
+        m_navigationButtons.push_back(button);
+        return button;
+    };
+    for (const ExerciseInfo& e : exercises()) {
+        const bool own = e.kind == m_traits.kind;
+        QToolButton* button = addButton(own && !m_traits.ownButtonName.isEmpty()
+                                            ? m_traits.ownButtonName
+                                            : QString::fromLatin1(e.buttonObjectName),
+                                        shownName(e), QString::fromLatin1(e.picture));
+        if (own) {
             button->setEnabled(false); // this very window
-        } else {
-            const ExerciseKind target = e.target;
-            connect(button, &QToolButton::clicked, this,
-                    [this, target] { m_navigator.showExercise(target); });
+            continue;
         }
-        m_navigationButtons[i] = button;
+        const ExerciseKind target = e.kind;
+        connect(button, &QToolButton::clicked, this,
+                [this, target] { m_navigator.showExercise(target); });
     }
+    QToolButton* exit =
+        addButton(QStringLiteral("Exit"), tr("Exit"), QStringLiteral(":/pictures/nav-exit.svg"));
+    connect(exit, &QToolButton::clicked, this, [this] { m_navigator.requestExit(); });
 }
 
 void ExerciseWindow::placeSharedControls(const Layout& l)
@@ -436,11 +424,16 @@ void ExerciseWindow::placeSharedControls(const Layout& l)
     place(m_timingSlider, l.slider);
     if (m_sliderValueLabel)
         place(m_sliderValueLabel, l.sliderLabel);
-    for (std::size_t i = 0; i < m_navigationButtons.size(); ++i) {
-        QToolButton* button = m_navigationButtons[i];
-        place(button, QRect(l.navigationLefts[i], l.navigationTop, 735, 735));
+    // The row stands where the design has it, as wide as its place, and holds however many
+    // exercises the table has, side by side.
+    const int left = l.navigationLefts.front();
+    const int right = l.navigationLefts.back() + 735;
+    place(m_navigationRow, QRect(left, l.navigationTop, right - left, 735));
+    const int each = twAcross(right - left) / static_cast<int>(m_navigationButtons.size());
+    for (QToolButton* button : m_navigationButtons) {
+        button->setFixedHeight(twDown(735));
         // A longer name (another language) in a smaller size rather than cut.
-        button->setFont(fittedFont(button->font(), shownText(button->text()), button->width() - 6,
+        button->setFont(fittedFont(button->font(), shownText(button->text()), each - 6,
                                    scaledPoints(5.5), 0.25));
     }
 }
@@ -462,9 +455,10 @@ void ExerciseWindow::prepareForKeyboard()
         {m_testOption, QLatin1Char('M')},     {m_freeOption, QLatin1Char('T')},
         {m_resetButton, QLatin1Char('S')},    {m_focusBox, QLatin1Char('F')},
     };
-    static constexpr std::array<char, 5> kNavigationLetters{'Y', 'I', 'H', 'C', 'X'};
-    for (std::size_t i = 0; i < m_navigationButtons.size(); ++i)
-        targets.push_back({m_navigationButtons[i], QLatin1Char(kNavigationLetters[i])});
+    // The navigation buttons: each exercise's letter from the table, then Exit's.
+    for (std::size_t i = 0; i < exercises().size(); ++i)
+        targets.push_back({m_navigationButtons[i], exercises()[i].buttonMnemonic});
+    targets.push_back({m_navigationButtons.back(), QLatin1Char('X')});
     // "Stop noise!" has Escape for its key, in every window alike.
     m_stopButton->setText(
         shownText(m_stopButton->text()).replace(QLatin1Char('&'), QLatin1String("&&")));

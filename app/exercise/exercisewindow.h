@@ -40,6 +40,7 @@ int chosenItem(const QComboBox* combo);
 /// What every exercise window keeps across being closed and opened again: the window
 /// object's fields, not its controls. Each exercise adds its question fields.
 struct ExerciseFields {
+    virtual ~ExerciseFields() = default;
     bool answered = false;
     /// The test question asked and not judged yet, for the progress history: a New or a
     /// close before its answer keeps it as skipped, as the window counted it.
@@ -77,7 +78,9 @@ public:
         QString sliderLabelText = QStringLiteral("1000"); // design text; empty: no value label
         double feedbackPoints = 18;
         double answerPoints = 18;
-        QString scalesButtonName = QStringLiteral("scalescmdbtn"); // "Command1" in Scales
+        /// Its own navigation button's object name where it differs from the table's
+        /// ("Command1" in the scales window).
+        QString ownButtonName;
     };
 
     /// Positions, in twips, of the shared controls inside their containers; the score
@@ -204,7 +207,8 @@ public:
     QGroupBox* m_sliderFrame;
     Slider* m_timingSlider;
     QLabel* m_sliderValueLabel = nullptr; // only where the window shows the value
-    std::array<QToolButton*, 5> m_navigationButtons{};
+    /// One per exercise of the table, in its order, then Exit.
+    std::vector<QToolButton*> m_navigationButtons;
     QAction* m_optionsAction;
     QAction* m_aboutAction;
     QLabel* m_outputIcon;
@@ -284,6 +288,7 @@ private:
     Traits m_traits;
     Score m_score;
     QWidget* m_client;
+    QWidget* m_navigationRow = nullptr;
     KeptChoices* m_kept = nullptr;
     Hint m_hint;
     std::unique_ptr<qortmidi::MidiControl> m_midi;
@@ -291,5 +296,20 @@ private:
     bool m_closePending = false;
     bool m_settlingLookPending = false; // the output's status is looked at again soon
 };
+
+/// Makes the window of the exercise @p K, its fields kept in @p fields (made at the first
+/// call) so that they outlive the window. Each exercise's folder defines its own; the shell
+/// makes every window of the exercise table through it.
+template <ExerciseKind K>
+ExerciseWindow* makeExerciseWindow(Navigator& navigator, std::unique_ptr<ExerciseFields>& fields);
+
+/// The usual definition: a window of class @p Window on fields of type @p Fields.
+template <typename Window, typename Fields>
+ExerciseWindow* makeWindowOn(Navigator& navigator, std::unique_ptr<ExerciseFields>& fields)
+{
+    if (!fields)
+        fields = std::make_unique<Fields>();
+    return new Window(navigator, static_cast<Fields&>(*fields));
+}
 
 } // namespace ordano

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/exercises.h"
+
 class QWidget;
 
 namespace ordano {
 
 class Player;
-
-enum class ExerciseKind { Melody, Intervals, Chords, Scales };
 
 /// What an exercise window asks of the shell: the windows never know one another.
 class Navigator {

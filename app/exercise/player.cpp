@@ -221,9 +221,9 @@ void Player::armRing()
         m_ringTimer.stop();
         return;
     }
-    const auto first = std::min_element(
-        m_ringing.begin(), m_ringing.end(),
-        [](const Held& a, const Held& b) { return a.letGoAt < b.letGoAt; });
+    const auto first =
+        std::min_element(m_ringing.begin(), m_ringing.end(),
+                         [](const Held& a, const Held& b) { return a.letGoAt < b.letGoAt; });
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(first->letGoAt - Clock::now());
     m_ringTimer.start(static_cast<int>(std::max<long long>(left.count(), 0)));
 }

@@ -219,4 +219,11 @@ void IntervalsWindow::revealAnswer()
     showReveal(intervalAnswer(m_state.questionInterval));
 }
 
+template <>
+ExerciseWindow* makeExerciseWindow<ExerciseKind::Intervals>(Navigator& navigator,
+                                                            std::unique_ptr<ExerciseFields>& fields)
+{
+    return makeWindowOn<IntervalsWindow, IntervalsFields>(navigator, fields);
+}
+
 } // namespace ordano

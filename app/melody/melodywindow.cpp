@@ -513,4 +513,11 @@ void MelodyWindow::revealAnswer()
     m_answerLabel->setText(text);
 }
 
+template <>
+ExerciseWindow* makeExerciseWindow<ExerciseKind::Melody>(Navigator& navigator,
+                                                         std::unique_ptr<ExerciseFields>& fields)
+{
+    return makeWindowOn<MelodyWindow, MelodyFields>(navigator, fields);
+}
+
 } // namespace ordano

@@ -29,7 +29,7 @@ ExerciseWindow::Traits scalesTraits()
     t.sliderStart = 250;
     t.sliderLabelText = QStringLiteral("500");
     t.answerPoints = 13.5;
-    t.scalesButtonName = QStringLiteral("Command1");
+    t.ownButtonName = QStringLiteral("Command1");
     return t;
 }
 
@@ -183,6 +183,13 @@ void ScalesWindow::playOrAnswer(int index)
 void ScalesWindow::revealAnswer()
 {
     showReveal(scaleRevealText(questionRootNote(), m_state.questionScale));
+}
+
+template <>
+ExerciseWindow* makeExerciseWindow<ExerciseKind::Scales>(Navigator& navigator,
+                                                         std::unique_ptr<ExerciseFields>& fields)
+{
+    return makeWindowOn<ScalesWindow, ScalesFields>(navigator, fields);
 }
 
 } // namespace ordano

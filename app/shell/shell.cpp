@@ -1,11 +1,7 @@
 #include "shell/shell.h"
 
-#include "chords/chordswindow.h"
 #include "common/feedbackplayer.h"
 #include "common/progressstore.h"
-#include "intervals/intervalswindow.h"
-#include "melody/melodywindow.h"
-#include "scales/scaleswindow.h"
 #include "shell/aboutbox.h"
 #include "shell/exitquestion.h"
 #include "shell/microphone.h"
@@ -34,9 +30,30 @@ namespace {
 // Long enough for a key pressed at the splash to have its window shown first.
 constexpr int kMidiInputAfterStartMs = 300;
 
+/// The place of @p kind in the exercise table, and in the shell's arrays.
 std::size_t slot(ExerciseKind kind)
 {
-    return static_cast<std::size_t>(kind);
+    return static_cast<std::size_t>(&exerciseInfo(kind) - exercises().data());
+}
+
+/// The window of @p kind, made through its exercise's own factory.
+template <std::size_t... Row>
+ExerciseWindow* makeWindowOfRow(ExerciseKind kind, Navigator& navigator,
+                                std::unique_ptr<ExerciseFields>& fields,
+                                std::index_sequence<Row...>)
+{
+    ExerciseWindow* w = nullptr;
+    ((kind == kExercises[Row].kind
+          ? (w = makeExerciseWindow<kExercises[Row].kind>(navigator, fields), true)
+          : false) ||
+     ...);
+    return w;
+}
+
+ExerciseWindow* makeWindow(ExerciseKind kind, Navigator& navigator,
+                           std::unique_ptr<ExerciseFields>& fields)
+{
+    return makeWindowOfRow(kind, navigator, fields, std::make_index_sequence<kExercises.size()>());
 }
 
 void centreOnScreen(QWidget* w)
@@ -50,11 +67,7 @@ void centreOnScreen(QWidget* w)
 
 } // namespace
 
-Shell::Shell()
-    : m_melodyFields(std::make_unique<MelodyFields>()),
-      m_intervalsFields(std::make_unique<IntervalsFields>()),
-      m_chordsFields(std::make_unique<ChordsFields>()),
-      m_scalesFields(std::make_unique<ScalesFields>()), m_player(new Player(this))
+Shell::Shell() : m_player(new Player(this))
 {
     // What waited for the playback to end (a close, an activation) runs now.
     connect(m_player, &Player::finished, this, [this] {
@@ -280,21 +293,7 @@ void Shell::prepareMelodyWindow()
 
 ExerciseWindow* Shell::make(ExerciseKind kind)
 {
-    ExerciseWindow* w = nullptr;
-    switch (kind) {
-    case ExerciseKind::Melody:
-        w = new MelodyWindow(*this, *m_melodyFields);
-        break;
-    case ExerciseKind::Intervals:
-        w = new IntervalsWindow(*this, *m_intervalsFields);
-        break;
-    case ExerciseKind::Chords:
-        w = new ChordsWindow(*this, *m_chordsFields);
-        break;
-    case ExerciseKind::Scales:
-        w = new ScalesWindow(*this, *m_scalesFields);
-        break;
-    }
+    ExerciseWindow* w = makeWindow(kind, *this, m_fields[slot(kind)]);
     connect(w, &ExerciseWindow::unloaded, this, [this](ExerciseKind k) {
         if (m_lastActive == window(k))
             m_lastActive = nullptr;
@@ -501,8 +500,8 @@ bool Shell::confirmExit()
 
 void Shell::closeOtherExerciseWindows()
 {
-    for (ExerciseKind kind : {ExerciseKind::Intervals, ExerciseKind::Chords, ExerciseKind::Scales})
-        if (ExerciseWindow* w = window(kind))
+    for (const ExerciseInfo& e : exercises())
+        if (ExerciseWindow* w = window(e.kind); w && e.kind != ExerciseKind::Melody)
             w->close();
     // The melody window closes only when the run ends: Progress ends with it (a modeless
     // settings window may stay, as it always could).

@@ -21,10 +21,6 @@ namespace ordano {
 
 class Microphone;
 class MidiKeyboard;
-struct MelodyFields;
-struct IntervalsFields;
-struct ChordsFields;
-struct ScalesFields;
 
 /// The frame of the application: start-up, the windows (each at most once), navigation
 /// between them, the settings window and about box, and the exit sequence.
@@ -102,7 +98,7 @@ private:
     void followSound();
 
     QPointer<Splash> m_splash;
-    std::array<QPointer<ExerciseWindow>, 4> m_windows{};
+    std::array<QPointer<ExerciseWindow>, kExercises.size()> m_windows{};
     QPointer<ExerciseWindow> m_preparedMelody; // built while the splash waits, not yet shown
     QPointer<SettingsWindow> m_options;
     QPointer<ProgressWindow> m_progress;
@@ -115,10 +111,8 @@ private:
     bool m_releasing = false; // the notes were let go: only the release is waited for
     QPointer<ExerciseWindow> m_soundedFrom;
     QPointer<QWidget> m_pendingActivation;
-    std::unique_ptr<MelodyFields> m_melodyFields;
-    std::unique_ptr<IntervalsFields> m_intervalsFields;
-    std::unique_ptr<ChordsFields> m_chordsFields;
-    std::unique_ptr<ScalesFields> m_scalesFields;
+    /// Each exercise's fields, which outlive its window; in table order.
+    std::array<std::unique_ptr<ExerciseFields>, kExercises.size()> m_fields;
     Player* m_player; // a child: it outlives the windows deleted in the destructor
 };
 

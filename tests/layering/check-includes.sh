@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Every include of the program's sources points down the layers:
-#   common < exercise < melody, scales, chords, intervals < shell
-# and the four exercises never include one another.
+#   common < exercise < each exercise's own folder < shell
+# and the exercises never include one another. Any folder that is not one of the named
+# layers is an exercise's.
 set -euo pipefail
 app=${1:?the app folder}
 rank() {
     case "$1" in
     common) echo 1 ;;
     exercise) echo 2 ;;
-    melody | scales | chords | intervals) echo 3 ;;
     shell) echo 4 ;;
-    *) echo 0 ;;
+    *) echo 3 ;;
     esac
 }
 status=0

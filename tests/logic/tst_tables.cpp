@@ -1,7 +1,12 @@
 #include "chords/chordtable.h"
+#include "common/exercises.h"
+#include "common/notenames.h"
+#include "exercise/hints.h"
 #include "exercise/rootchoice.h"
 #include "scales/scaletable.h"
 
+#include <QFileInfo>
+#include <QSet>
 #include <QTest>
 
 #include <deque>
@@ -39,6 +44,7 @@ private slots:
     void randomRootIsReseededAndCoversTheOctave();
     void revealTexts_data();
     void revealTexts();
+    void everyExerciseRowIsWhole();
 };
 
 void TestTables::everyScaleRow_data()
@@ -195,6 +201,54 @@ void TestTables::revealTexts()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(text, expected);
+}
+
+// Everything that lists the exercises reads their rows: a row left incomplete, or two rows
+// sharing a name, would give one exercise another's texts, kept choices or history.
+void TestTables::everyExerciseRowIsWhole()
+{
+    QSet<QString> names;
+    QSet<QString> windows;
+    QSet<QString> buttons;
+    QSet<QString> mnemonics;
+    for (const ExerciseInfo& e : exercises()) {
+        const QString name = QString::fromLatin1(e.historyName);
+        QCOMPARE(&exerciseInfo(e.kind), &e);
+        QCOMPARE(exerciseNamed(name), &e);
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names << name;
+        windows << QString::fromLatin1(e.windowObjectName);
+        buttons << QString::fromLatin1(e.buttonObjectName);
+        mnemonics << QString(e.buttonMnemonic);
+        QCOMPARE(shownExerciseName(name), QString::fromLatin1(e.shownName));
+        QVERIFY2(QFileInfo::exists(QStringLiteral(ORDANO_SOURCE_DIR "/resources") +
+                                   QString::fromLatin1(e.picture).mid(1)),
+                 e.picture);
+        // Every state has a sentence of the exercise's own.
+        QVERIFY(e.hints);
+        for (const char* sentence : {e.hints->freeReady, e.hints->testReady, e.hints->freeAsked,
+                                     e.hints->testAsked, e.hints->right, e.hints->wrong})
+            QVERIFY2(sentence && *sentence, e.historyName);
+        Hint wrong(HintState::Wrong, true);
+        wrong.asked = QStringLiteral("ASKED");
+        wrong.answered = QStringLiteral("ANSWERED");
+        const QString text = hintText(e.kind, wrong);
+        QVERIFY2(text.contains(QLatin1String("ASKED")) && text.contains(QLatin1String("ANSWERED")),
+                 qPrintable(text));
+    }
+    QStringList inOrder;
+    for (const ExerciseInfo& e : exercises())
+        inOrder << QString::fromLatin1(e.historyName);
+    QCOMPARE(exerciseHistoryNames(), inOrder);
+    const auto rows = static_cast<qsizetype>(exercises().size());
+    QCOMPARE(windows.size(), rows);
+    QCOMPARE(buttons.size(), rows);
+    QCOMPARE(mnemonics.size(), rows);
+    QVERIFY(!mnemonics.contains(QStringLiteral("X"))); // Exit's
+    // An exercise the history names but the table does not know is shown as it is kept.
+    QVERIFY(!exerciseNamed(u"Rhythm"));
+    QCOMPARE(shownItem(QStringLiteral("Rhythm"), QStringLiteral("q q e e")),
+             QStringLiteral("q q e e"));
 }
 
 QTEST_GUILESS_MAIN(TestTables)

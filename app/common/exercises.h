@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <span>
+
+namespace ordano {
+
+/// The exercises; each has its row in the exercise table below.
+enum class ExerciseKind { Melody, Intervals, Chords, Scales };
+
+/// What the hint line says in each state, untranslated (context "Hint"): one sentence per
+/// exercise and state rather than a noun put into a shared sentence, so that each language
+/// can phrase it whole. In testAsked "%1" is how many notes to play back (where it has
+/// one); in right and wrong "%1" is what was asked, "%2" what was answered.
+struct ExerciseHints {
+    const char* freeReady;
+    const char* testReady;
+    const char* freeAsked;
+    const char* testAsked;
+    const char* testAskedOne; // testAsked for a single note; null: testAsked
+    const char* right;
+    const char* wrong;
+};
+
+/// One exercise, as everything that lists exercises knows it.
+struct ExerciseInfo {
+    ExerciseKind kind;
+    /// How the progress history names it, and what its kept choices are filed under (in
+    /// lower case); never translated, never changed once answers are kept under it.
+    const char* historyName;
+    /// Its name on screen (translation context "Exercise"): its navigation button, Progress.
+    const char* shownName;
+    const char* windowObjectName; // its window's object name ("formmelody")
+    const char* buttonObjectName; // its navigation button's object name ("melody")
+    QChar buttonMnemonic;         // its navigation button's letter, the same in every window
+    const char* picture;          // its navigation button's picture
+    /// The translation context of its items as the history keeps them ("ChordTable");
+    /// null where the items are note names (the melody's "C E G").
+    const char* itemContext;
+    const ExerciseHints* hints; // the hint line's sentences
+};
+
+namespace hints {
+
+inline constexpr ExerciseHints kMelodyHints{
+    QT_TRANSLATE_NOOP("Hint", "Play the keys freely, or press New to hear a melody and Reveal to "
+                              "see its notes."),
+    QT_TRANSLATE_NOOP("Hint", "Test: press New to hear a melody, then play it back on the keys."),
+    QT_TRANSLATE_NOOP("Hint", "Which notes were they? Try them on the keys; Repeat plays the "
+                              "melody again, Reveal shows it."),
+    QT_TRANSLATE_NOOP("Hint", "Play the %1 notes you heard on the keys, in order. Repeat plays "
+                              "the melody again."),
+    QT_TRANSLATE_NOOP("Hint", "Play the note you heard on its key. Repeat plays it again."),
+    QT_TRANSLATE_NOOP("Hint", "Right! Repeat plays it again with its keys lit up. New plays the "
+                              "next melody."),
+    QT_TRANSLATE_NOOP("Hint", "It was %1, you played %2. Repeat plays it with its keys lit up; "
+                              "the keys now play your notes."),
+};
+inline constexpr ExerciseHints kIntervalHints{
+    QT_TRANSLATE_NOOP("Hint", "Press the play button beside an interval to hear it, or New "
+                              "for a random one and Reveal to name it."),
+    QT_TRANSLATE_NOOP("Hint", "Test: press New to hear an interval, then answer with the play "
+                              "button beside its name."),
+    QT_TRANSLATE_NOOP("Hint", "Which interval was it? Compare with the play buttons; Repeat "
+                              "plays it again, Reveal names it."),
+    QT_TRANSLATE_NOOP("Hint", "Which interval was it? Answer with the play button beside its "
+                              "name. Repeat plays it again."),
+    nullptr,
+    QT_TRANSLATE_NOOP("Hint", "Right, it was %1. The play buttons now play each interval on "
+                              "this root to compare. New asks the next."),
+    QT_TRANSLATE_NOOP("Hint", "It was %1, not %2. Play both with their play buttons to hear "
+                              "the difference. New asks the next."),
+};
+inline constexpr ExerciseHints kChordHints{
+    QT_TRANSLATE_NOOP("Hint", "Press the play button beside a chord to hear it, or New for a "
+                              "random one and Reveal to name it."),
+    QT_TRANSLATE_NOOP("Hint", "Test: press New to hear a chord, then answer with the play "
+                              "button beside its name."),
+    QT_TRANSLATE_NOOP("Hint", "Which chord was it? Compare with the play buttons; Repeat "
+                              "plays it again, Reveal names it."),
+    QT_TRANSLATE_NOOP("Hint", "Which chord was it? Answer with the play button beside its "
+                              "name. Repeat plays it again."),
+    nullptr,
+    QT_TRANSLATE_NOOP("Hint", "Right, it was %1. The play buttons now play each chord on "
+                              "this root to compare. New asks the next."),
+    QT_TRANSLATE_NOOP("Hint", "It was %1, not %2. Play both with their play buttons to hear "
+                              "the difference. New asks the next."),
+};
+inline constexpr ExerciseHints kScaleHints{
+    QT_TRANSLATE_NOOP("Hint", "Press the play button beside a scale to hear it, or New for a "
+                              "random one and Reveal to name it."),
+    QT_TRANSLATE_NOOP("Hint", "Test: press New to hear a scale, then answer with the play "
+                              "button beside its name."),
+    QT_TRANSLATE_NOOP("Hint", "Which scale was it? Compare with the play buttons; Repeat "
+                              "plays it again, Reveal names it."),
+    QT_TRANSLATE_NOOP("Hint", "Which scale was it? Answer with the play button beside its "
+                              "name. Repeat plays it again."),
+    nullptr,
+    QT_TRANSLATE_NOOP("Hint", "Right, it was %1. The play buttons now play each scale on "
+                              "this root to compare. New asks the next."),
+    QT_TRANSLATE_NOOP("Hint", "It was %1, not %2. Play both with their play buttons to hear "
+                              "the difference. New asks the next."),
+};
+} // namespace hints
+
+// The exercise table. Each exercise is one row: its names, its window's and button's object
+// names, its picture, how its items are translated, its hint sentences. Everything that
+// lists the exercises reads them here, in this order.
+inline constexpr std::array kExercises{
+    ExerciseInfo{ExerciseKind::Melody, "Melody", QT_TRANSLATE_NOOP("Exercise", "Melody"),
+                 "formmelody", "melody", QLatin1Char('Y'), ":/pictures/nav-melody.svg", nullptr,
+                 &hints::kMelodyHints},
+    ExerciseInfo{ExerciseKind::Intervals, "Intervals", QT_TRANSLATE_NOOP("Exercise", "Intervals"),
+                 "Formintervalli", "intervals", QLatin1Char('I'), ":/pictures/nav-intervals.svg",
+                 "IntervalTable", &hints::kIntervalHints},
+    ExerciseInfo{ExerciseKind::Chords, "Chords", QT_TRANSLATE_NOOP("Exercise", "Chords"),
+                 "Formchords", "chords", QLatin1Char('H'), ":/pictures/nav-chords.svg",
+                 "ChordTable", &hints::kChordHints},
+    ExerciseInfo{ExerciseKind::Scales, "Scales", QT_TRANSLATE_NOOP("Exercise", "Scales"),
+                 "Formscales", "scalescmdbtn", QLatin1Char('C'), ":/pictures/nav-scales.svg",
+                 "ScaleTable", &hints::kScaleHints},
+};
+
+/// The exercise table: every exercise, in navigation order.
+std::span<const ExerciseInfo> exercises();
+const ExerciseInfo& exerciseInfo(ExerciseKind kind);
+/// The exercise the history names @p historyName, or null.
+const ExerciseInfo* exerciseNamed(QStringView historyName);
+/// The exercises as the history names them, in table order.
+const QStringList& exerciseHistoryNames();
+/// The exercise's name on screen, in the user's language.
+QString shownName(const ExerciseInfo& exercise);
+
+} // namespace ordano
