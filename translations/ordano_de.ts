@@ -810,10 +810,6 @@
         <translation>Eingebauter Synthesizer</translation>
     </message>
     <message>
-        <source>ALSA port &quot;%1&quot;, for a synthesizer to be connected</source>
-        <translation>ALSA-Port „%1“, zum Verbinden mit einem Synthesizer</translation>
-    </message>
-    <message>
         <source>no sound server answered and there is no sound card</source>
         <translation>kein Soundserver antwortet und es gibt keine Soundkarte</translation>
     </message>
@@ -892,6 +888,58 @@
     <message>
         <source>Sound: built-in synthesizer, loading its soundfont</source>
         <translation>Klang: eingebauter Synthesizer, lädt seine Soundfont</translation>
+    </message>
+    <message>
+        <source>MIDI log: %1</source>
+        <translation>MIDI-Protokoll: %1</translation>
+    </message>
+    <message>
+        <source>ALSA port &quot;Ordano&quot;, for a synthesizer to be connected</source>
+        <translation>ALSA-Port „Ordano“, zum Verbinden mit einem Synthesizer</translation>
+    </message>
+    <message>
+        <source>the MIDI log cannot be written: %1</source>
+        <translation>das MIDI-Protokoll kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>not a soundfont file: %1</source>
+        <translation>keine Soundfont-Datei: %1</translation>
+    </message>
+    <message>
+        <source>soundfont cannot be read: %1</source>
+        <translation>Soundfont kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>not a soundfont (too short): %1</source>
+        <translation>keine Soundfont (zu kurz): %1</translation>
+    </message>
+    <message>
+        <source>not a soundfont: %1</source>
+        <translation>keine Soundfont: %1</translation>
+    </message>
+    <message>
+        <source>soundfont is cut short: %1</source>
+        <translation>Soundfont ist abgeschnitten: %1</translation>
+    </message>
+    <message>
+        <source>no General MIDI soundfont is installed</source>
+        <translation>keine General-MIDI-Soundfont ist installiert</translation>
+    </message>
+    <message>
+        <source>the soundfont could not be loaded: %1</source>
+        <translation>die Soundfont konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>kein Speicher mehr frei</translation>
+    </message>
+    <message>
+        <source>output open</source>
+        <translation>Ausgabe geöffnet</translation>
+    </message>
+    <message>
+        <source>None (silent)</source>
+        <translation>Keine (stumm)</translation>
     </message>
 </context>
 <context>
@@ -1239,22 +1287,6 @@ mistakes</source>
     <message>
         <source>Reset</source>
         <translation>Auf null</translation>
-    </message>
-    <message>
-        <source>Melody</source>
-        <translation>Melodie</translation>
-    </message>
-    <message>
-        <source>Intervals</source>
-        <translation>Intervalle</translation>
-    </message>
-    <message>
-        <source>Chords</source>
-        <translation>Akkorde</translation>
-    </message>
-    <message>
-        <source>Scales</source>
-        <translation>Tonleitern</translation>
     </message>
     <message>
         <source>Exit</source>

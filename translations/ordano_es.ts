@@ -810,10 +810,6 @@
         <translation>Sintetizador integrado</translation>
     </message>
     <message>
-        <source>ALSA port &quot;%1&quot;, for a synthesizer to be connected</source>
-        <translation>Puerto ALSA «%1», para conectar un sintetizador</translation>
-    </message>
-    <message>
         <source>no sound server answered and there is no sound card</source>
         <translation>ningún servidor de sonido responde y no hay tarjeta de sonido</translation>
     </message>
@@ -892,6 +888,58 @@
     <message>
         <source>Sound: built-in synthesizer, loading its soundfont</source>
         <translation>Sonido: sintetizador integrado, cargando su soundfont</translation>
+    </message>
+    <message>
+        <source>MIDI log: %1</source>
+        <translation>Registro MIDI: %1</translation>
+    </message>
+    <message>
+        <source>ALSA port &quot;Ordano&quot;, for a synthesizer to be connected</source>
+        <translation>Puerto ALSA «Ordano», para conectar un sintetizador</translation>
+    </message>
+    <message>
+        <source>the MIDI log cannot be written: %1</source>
+        <translation>no se puede escribir el registro MIDI: %1</translation>
+    </message>
+    <message>
+        <source>not a soundfont file: %1</source>
+        <translation>no es un archivo de soundfont: %1</translation>
+    </message>
+    <message>
+        <source>soundfont cannot be read: %1</source>
+        <translation>no se puede leer el soundfont: %1</translation>
+    </message>
+    <message>
+        <source>not a soundfont (too short): %1</source>
+        <translation>no es un soundfont (demasiado corto): %1</translation>
+    </message>
+    <message>
+        <source>not a soundfont: %1</source>
+        <translation>no es un soundfont: %1</translation>
+    </message>
+    <message>
+        <source>soundfont is cut short: %1</source>
+        <translation>el soundfont está incompleto: %1</translation>
+    </message>
+    <message>
+        <source>no General MIDI soundfont is installed</source>
+        <translation>no hay ningún soundfont General MIDI instalado</translation>
+    </message>
+    <message>
+        <source>the soundfont could not be loaded: %1</source>
+        <translation>no se pudo cargar el soundfont: %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria agotada</translation>
+    </message>
+    <message>
+        <source>output open</source>
+        <translation>salida abierta</translation>
+    </message>
+    <message>
+        <source>None (silent)</source>
+        <translation>Ninguna (silencio)</translation>
     </message>
 </context>
 <context>
@@ -1239,22 +1287,6 @@ errores</translation>
     <message>
         <source>Reset</source>
         <translation>A cero</translation>
-    </message>
-    <message>
-        <source>Melody</source>
-        <translation>Melodía</translation>
-    </message>
-    <message>
-        <source>Intervals</source>
-        <translation>Intervalos</translation>
-    </message>
-    <message>
-        <source>Chords</source>
-        <translation>Acordes</translation>
-    </message>
-    <message>
-        <source>Scales</source>
-        <translation>Escalas</translation>
     </message>
     <message>
         <source>Exit</source>

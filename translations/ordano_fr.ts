@@ -810,10 +810,6 @@
         <translation>Synthétiseur intégré</translation>
     </message>
     <message>
-        <source>ALSA port &quot;%1&quot;, for a synthesizer to be connected</source>
-        <translation>Port ALSA «&#xa0;%1&#xa0;», pour y connecter un synthétiseur</translation>
-    </message>
-    <message>
         <source>no sound server answered and there is no sound card</source>
         <translation>aucun serveur de son ne répond et il n&apos;y a pas de carte son</translation>
     </message>
@@ -892,6 +888,58 @@
     <message>
         <source>Sound: built-in synthesizer, loading its soundfont</source>
         <translation>Son&#xa0;: synthétiseur intégré, chargement de sa soundfont</translation>
+    </message>
+    <message>
+        <source>MIDI log: %1</source>
+        <translation>Journal MIDI&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>ALSA port &quot;Ordano&quot;, for a synthesizer to be connected</source>
+        <translation>Port ALSA «&#xa0;Ordano&#xa0;», pour y connecter un synthétiseur</translation>
+    </message>
+    <message>
+        <source>the MIDI log cannot be written: %1</source>
+        <translation>le journal MIDI ne peut pas être écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>not a soundfont file: %1</source>
+        <translation>pas un fichier soundfont&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>soundfont cannot be read: %1</source>
+        <translation>soundfont illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>not a soundfont (too short): %1</source>
+        <translation>pas un soundfont (trop court)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>not a soundfont: %1</source>
+        <translation>pas un soundfont&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>soundfont is cut short: %1</source>
+        <translation>soundfont tronqué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no General MIDI soundfont is installed</source>
+        <translation>aucun soundfont General MIDI n’est installé</translation>
+    </message>
+    <message>
+        <source>the soundfont could not be loaded: %1</source>
+        <translation>le soundfont n’a pas pu être chargé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire épuisée</translation>
+    </message>
+    <message>
+        <source>output open</source>
+        <translation>sortie ouverte</translation>
+    </message>
+    <message>
+        <source>None (silent)</source>
+        <translation>Aucune (silence)</translation>
     </message>
 </context>
 <context>
@@ -1239,22 +1287,6 @@ erreurs</translation>
     <message>
         <source>Reset</source>
         <translation>À zéro</translation>
-    </message>
-    <message>
-        <source>Melody</source>
-        <translation>Mélodie</translation>
-    </message>
-    <message>
-        <source>Intervals</source>
-        <translation>Intervalles</translation>
-    </message>
-    <message>
-        <source>Chords</source>
-        <translation>Accords</translation>
-    </message>
-    <message>
-        <source>Scales</source>
-        <translation>Gammes</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -810,10 +810,6 @@
         <translation>Sintetizzatore integrato</translation>
     </message>
     <message>
-        <source>ALSA port &quot;%1&quot;, for a synthesizer to be connected</source>
-        <translation>Porta ALSA «%1», a cui collegare un sintetizzatore</translation>
-    </message>
-    <message>
         <source>no sound server answered and there is no sound card</source>
         <translation>nessun server audio risponde e non c&apos;è una scheda audio</translation>
     </message>
@@ -892,6 +888,58 @@
     <message>
         <source>Sound: built-in synthesizer, loading its soundfont</source>
         <translation>Suono: sintetizzatore integrato, caricamento del suo soundfont</translation>
+    </message>
+    <message>
+        <source>MIDI log: %1</source>
+        <translation>Registro MIDI: %1</translation>
+    </message>
+    <message>
+        <source>ALSA port &quot;Ordano&quot;, for a synthesizer to be connected</source>
+        <translation>Porta ALSA «Ordano», a cui collegare un sintetizzatore</translation>
+    </message>
+    <message>
+        <source>the MIDI log cannot be written: %1</source>
+        <translation>impossibile scrivere il registro MIDI: %1</translation>
+    </message>
+    <message>
+        <source>not a soundfont file: %1</source>
+        <translation>non è un file soundfont: %1</translation>
+    </message>
+    <message>
+        <source>soundfont cannot be read: %1</source>
+        <translation>impossibile leggere il soundfont: %1</translation>
+    </message>
+    <message>
+        <source>not a soundfont (too short): %1</source>
+        <translation>non è un soundfont (troppo corto): %1</translation>
+    </message>
+    <message>
+        <source>not a soundfont: %1</source>
+        <translation>non è un soundfont: %1</translation>
+    </message>
+    <message>
+        <source>soundfont is cut short: %1</source>
+        <translation>il soundfont è troncato: %1</translation>
+    </message>
+    <message>
+        <source>no General MIDI soundfont is installed</source>
+        <translation>nessun soundfont General MIDI è installato</translation>
+    </message>
+    <message>
+        <source>the soundfont could not be loaded: %1</source>
+        <translation>impossibile caricare il soundfont: %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria esaurita</translation>
+    </message>
+    <message>
+        <source>output open</source>
+        <translation>uscita aperta</translation>
+    </message>
+    <message>
+        <source>None (silent)</source>
+        <translation>Nessuna (silenzio)</translation>
     </message>
 </context>
 <context>
@@ -1239,22 +1287,6 @@ gli errori</translation>
     <message>
         <source>Reset</source>
         <translation>Azzera</translation>
-    </message>
-    <message>
-        <source>Melody</source>
-        <translation>Melodia</translation>
-    </message>
-    <message>
-        <source>Intervals</source>
-        <translation>Intervalli</translation>
-    </message>
-    <message>
-        <source>Chords</source>
-        <translation>Accordi</translation>
-    </message>
-    <message>
-        <source>Scales</source>
-        <translation>Scale</translation>
     </message>
     <message>
         <source>Exit</source>

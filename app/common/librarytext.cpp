@@ -1,96 +1,110 @@
 #include "common/librarytext.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <array>
-#include <vector>
 
 namespace ordano {
 
 namespace {
 
-struct Pattern {
-    const char* english; // a regular expression over the library's whole text
-    const char* shown;   // its translation, %1... for the captured parts
-};
+using Code = qortmidi::Message::Code;
 
-// Each of the library's sentences, with what varies in it captured (a soundfont's name, a
-// server's, a port's). The most specific first.
-const std::array<Pattern, 27> kPatterns{{
-    {R"re(Sound: built-in synthesizer \((.+)\), connecting to the sound server)re",
-     QT_TRANSLATE_NOOP("Library", "Sound: built-in synthesizer (%1), connecting to the sound "
-                                  "server")},
-    {R"re(Sound: built-in synthesizer \((.+)\) through (.+))re",
-     QT_TRANSLATE_NOOP("Library", "Sound: built-in synthesizer (%1) through %2")},
-    {R"re(Sound: built-in synthesizer, loading its soundfont)re",
-     QT_TRANSLATE_NOOP("Library", "Sound: built-in synthesizer, loading its soundfont")},
-    {R"re(Sound: built-in synthesizer)re",
-     QT_TRANSLATE_NOOP("Library", "Sound: built-in synthesizer")},
-    {R"re(MIDI out: (ALSA|JACK) port (.+), for a synthesizer to be connected)re",
-     QT_TRANSLATE_NOOP("Library", "MIDI out: %1 port %2, for a synthesizer to be connected")},
-    {R"re(MIDI out: (.+))re", QT_TRANSLATE_NOOP("Library", "MIDI out: %1")},
-    {R"re(Built-in synthesizer)re", QT_TRANSLATE_NOOP("Library", "Built-in synthesizer")},
-    {R"re(ALSA port "(.+)", for a synthesizer to be connected)re",
-     QT_TRANSLATE_NOOP("Library", "ALSA port \"%1\", for a synthesizer to be connected")},
-    {R"re(no sound server answered and there is no sound card)re",
-     QT_TRANSLATE_NOOP("Library", "no sound server answered and there is no sound card")},
-    {R"re(the sound server went away; reconnecting)re",
-     QT_TRANSLATE_NOOP("Library", "the sound server went away; reconnecting")},
-    {R"re(the sound server does not answer)re",
-     QT_TRANSLATE_NOOP("Library", "the sound server does not answer")},
-    {R"re(the sound server has suspended its output)re",
-     QT_TRANSLATE_NOOP("Library", "the sound server has suspended its output")},
-    {R"re(no sound server answered)re", QT_TRANSLATE_NOOP("Library", "no sound server answered")},
-    {R"re(the sound server refused a stream)re",
-     QT_TRANSLATE_NOOP("Library", "the sound server refused a stream")},
-    {R"re(the output is switched off)re",
-     QT_TRANSLATE_NOOP("Library", "the output is switched off")},
-    {R"re(there is no output called (.+))re",
-     QT_TRANSLATE_NOOP("Library", "there is no output called %1")},
-    {R"re(the output could not be opened \(error (\d+)\))re",
-     QT_TRANSLATE_NOOP("Library", "the output could not be opened (error %1)")},
-    {R"re(the built-in synthesizer cannot be loaded \((.+)\))re",
-     QT_TRANSLATE_NOOP("Library", "the built-in synthesizer cannot be loaded (%1)")},
-    {R"re(the JACK server went away)re", QT_TRANSLATE_NOOP("Library", "the JACK server went away")},
-    {R"re(the JACK server does not answer)re",
-     QT_TRANSLATE_NOOP("Library", "the JACK server does not answer")},
-    {R"re(no JACK server is running)re", QT_TRANSLATE_NOOP("Library", "no JACK server is running")},
-    {R"re(there is no ALSA MIDI sequencer on this system)re",
-     QT_TRANSLATE_NOOP("Library", "there is no ALSA MIDI sequencer on this system")},
-    {R"re(the MIDI port (.+) is gone)re", QT_TRANSLATE_NOOP("Library", "the MIDI port %1 is gone")},
-    {R"re(the MIDI port (.+) could not be made)re",
-     QT_TRANSLATE_NOOP("Library", "the MIDI port %1 could not be made")},
-    {R"re(the MIDI port (.+) could not be connected)re",
-     QT_TRANSLATE_NOOP("Library", "the MIDI port %1 could not be connected")},
-    {R"re(there is no MIDI input called (.+))re",
-     QT_TRANSLATE_NOOP("Library", "there is no MIDI input called %1")},
-    {R"re(soundfont not found: (.+))re", QT_TRANSLATE_NOOP("Library", "soundfont not found: %1")},
-}};
+// Each of the library's sentences, in the program's words: what the library means by its
+// code, with its arguments (a soundfont's name, a server's, a port's) where "%1"... stand.
+const std::array kSentences{
+    LibrarySentence{Code::SynthConnecting,
+                    QT_TRANSLATE_NOOP("Library", "Sound: built-in synthesizer (%1), connecting to "
+                                                 "the sound server")},
+    LibrarySentence{Code::SynthThrough,
+                    QT_TRANSLATE_NOOP("Library", "Sound: built-in synthesizer (%1) through %2")},
+    LibrarySentence{
+        Code::SynthLoading,
+        QT_TRANSLATE_NOOP("Library", "Sound: built-in synthesizer, loading its soundfont")},
+    LibrarySentence{Code::Synth, QT_TRANSLATE_NOOP("Library", "Sound: built-in synthesizer")},
+    LibrarySentence{
+        Code::PortForSynth,
+        QT_TRANSLATE_NOOP("Library", "MIDI out: %1 port %2, for a synthesizer to be connected")},
+    LibrarySentence{Code::MidiOut, QT_TRANSLATE_NOOP("Library", "MIDI out: %1")},
+    LibrarySentence{Code::MidiLog, QT_TRANSLATE_NOOP("Library", "MIDI log: %1")},
+    LibrarySentence{Code::BuiltInSynth, QT_TRANSLATE_NOOP("Library", "Built-in synthesizer")},
+    LibrarySentence{
+        Code::OwnAlsaPort,
+        QT_TRANSLATE_NOOP("Library", "ALSA port \"Ordano\", for a synthesizer to be connected")},
+    LibrarySentence{
+        Code::NoSoundAtAll,
+        QT_TRANSLATE_NOOP("Library", "no sound server answered and there is no sound card")},
+    LibrarySentence{Code::ServerGone,
+                    QT_TRANSLATE_NOOP("Library", "the sound server went away; reconnecting")},
+    LibrarySentence{Code::ServerFrozen,
+                    QT_TRANSLATE_NOOP("Library", "the sound server does not answer")},
+    LibrarySentence{Code::ServerSuspended,
+                    QT_TRANSLATE_NOOP("Library", "the sound server has suspended its output")},
+    LibrarySentence{Code::NoServer, QT_TRANSLATE_NOOP("Library", "no sound server answered")},
+    LibrarySentence{Code::StreamRefused,
+                    QT_TRANSLATE_NOOP("Library", "the sound server refused a stream")},
+    LibrarySentence{Code::SwitchedOff, QT_TRANSLATE_NOOP("Library", "the output is switched off")},
+    LibrarySentence{Code::NoSuchOutput,
+                    QT_TRANSLATE_NOOP("Library", "there is no output called %1")},
+    LibrarySentence{Code::OpenFailed,
+                    QT_TRANSLATE_NOOP("Library", "the output could not be opened (error %1)")},
+    LibrarySentence{Code::SynthUnloadable,
+                    QT_TRANSLATE_NOOP("Library", "the built-in synthesizer cannot be loaded (%1)")},
+    LibrarySentence{Code::JackGone, QT_TRANSLATE_NOOP("Library", "the JACK server went away")},
+    LibrarySentence{Code::JackFrozen,
+                    QT_TRANSLATE_NOOP("Library", "the JACK server does not answer")},
+    LibrarySentence{Code::NoJack, QT_TRANSLATE_NOOP("Library", "no JACK server is running")},
+    LibrarySentence{Code::NoAlsaSequencer,
+                    QT_TRANSLATE_NOOP("Library", "there is no ALSA MIDI sequencer on this system")},
+    LibrarySentence{Code::PortGone, QT_TRANSLATE_NOOP("Library", "the MIDI port %1 is gone")},
+    LibrarySentence{Code::PortNotMade,
+                    QT_TRANSLATE_NOOP("Library", "the MIDI port %1 could not be made")},
+    LibrarySentence{Code::PortNotConnected,
+                    QT_TRANSLATE_NOOP("Library", "the MIDI port %1 could not be connected")},
+    LibrarySentence{Code::NoSuchInput,
+                    QT_TRANSLATE_NOOP("Library", "there is no MIDI input called %1")},
+    LibrarySentence{Code::LogUnwritable,
+                    QT_TRANSLATE_NOOP("Library", "the MIDI log cannot be written: %1")},
+    LibrarySentence{Code::SoundfontMissing,
+                    QT_TRANSLATE_NOOP("Library", "soundfont not found: %1")},
+    LibrarySentence{Code::SoundfontNotFile,
+                    QT_TRANSLATE_NOOP("Library", "not a soundfont file: %1")},
+    LibrarySentence{Code::SoundfontUnread,
+                    QT_TRANSLATE_NOOP("Library", "soundfont cannot be read: %1")},
+    LibrarySentence{Code::SoundfontShort,
+                    QT_TRANSLATE_NOOP("Library", "not a soundfont (too short): %1")},
+    LibrarySentence{Code::NotSoundfont, QT_TRANSLATE_NOOP("Library", "not a soundfont: %1")},
+    LibrarySentence{Code::SoundfontCut, QT_TRANSLATE_NOOP("Library", "soundfont is cut short: %1")},
+    LibrarySentence{Code::NoSoundfont,
+                    QT_TRANSLATE_NOOP("Library", "no General MIDI soundfont is installed")},
+    LibrarySentence{Code::SoundfontFailed,
+                    QT_TRANSLATE_NOOP("Library", "the soundfont could not be loaded: %1")},
+    LibrarySentence{Code::OutOfMemory, QT_TRANSLATE_NOOP("Library", "out of memory")},
+    LibrarySentence{Code::OutputOpen, QT_TRANSLATE_NOOP("Library", "output open")},
+    LibrarySentence{Code::NoOutput, QT_TRANSLATE_NOOP("Library", "None (silent)")},
+};
 
 } // namespace
 
-QString shownLibraryText(const std::string& english)
+std::span<const LibrarySentence> librarySentences()
 {
-    // Compiled once, in the table's order.
-    static const std::vector<QRegularExpression> compiled = [] {
-        std::vector<QRegularExpression> list;
-        for (const Pattern& p : kPatterns)
-            list.emplace_back(QRegularExpression::anchoredPattern(QString::fromUtf8(p.english)));
-        return list;
-    }();
-    const QString text = QString::fromStdString(english);
-    for (std::size_t i = 0; i < kPatterns.size(); ++i) {
-        const Pattern& p = kPatterns[i];
-        const QRegularExpressionMatch m = compiled[i].match(text);
-        if (!m.hasMatch())
+    return kSentences;
+}
+
+QString shownMessage(const qortmidi::Message& message)
+{
+    if (message.code == Code::Plain)
+        return QString::fromStdString(message.text());
+    for (const LibrarySentence& s : kSentences) {
+        if (s.code != message.code)
             continue;
-        QString shown = QCoreApplication::translate("Library", p.shown);
-        for (int i = 1; i <= m.lastCapturedIndex(); ++i)
-            shown = shown.arg(m.captured(i));
+        QString shown = QCoreApplication::translate("Library", s.english);
+        for (const std::string& arg : message.args)
+            shown = shown.arg(QString::fromStdString(arg));
         return shown;
     }
-    return text;
+    // A code this program does not know yet (a newer library): its English sentence.
+    return QString::fromStdString(message.text());
 }
 
 } // namespace ordano

@@ -24,7 +24,6 @@
 #include <qortmidi/Outputs.h>
 
 #include <algorithm>
-#include <string_view>
 
 #include <QStatusBar>
 #include <QStyle>
@@ -507,19 +506,19 @@ void ExerciseWindow::showOutputStatus()
     const qortmidi::OutputStatus status = qortmidi::outputStatus();
     // The synthesizer still reading its soundfont or connecting: what it comes to is shown
     // as soon as it is known, not at the next second's look.
-    const std::string_view raw = status.text;
+    using Code = qortmidi::Message::Code;
+    const Code code = status.message.code;
     if (!m_settlingLookPending && status.open &&
-        (raw.ends_with("loading its soundfont") ||
-         raw.ends_with("connecting to the sound server"))) {
+        (code == Code::SynthLoading || code == Code::SynthConnecting)) {
         m_settlingLookPending = true; // one look at a time, whoever showed the status
         QTimer::singleShot(kSettlingLookMs, this, [this] {
             m_settlingLookPending = false;
             showOutputStatus();
         });
     }
-    const QString text = status.open ? shownLibraryText(status.text)
+    const QString text = status.open ? shownMessage(status.message)
                                      : tr("No sound: %1. Choose another output in Options.")
-                                           .arg(shownLibraryText(status.text));
+                                           .arg(shownMessage(status.message));
     if (readingLeftToRight(text) == m_outputStatus->text())
         return;
     showStatus(m_outputStatus, text);

@@ -52,7 +52,7 @@ QString MidiKeyboard::connected() const
 
 QString MidiKeyboard::failureReason() const
 {
-    return shownLibraryText(m_input->failureReason());
+    return shownMessage(m_input->failureReason());
 }
 
 QString MidiKeyboard::statusText() const

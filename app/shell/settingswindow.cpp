@@ -178,7 +178,7 @@ void SettingsWindow::listOutputs()
     const QString current = QString::fromStdString(qortmidi::outputInEffect());
     m_outputBox->clear();
     for (const qortmidi::OutputInfo& output : qortmidi::listOutputs())
-        m_outputBox->addItem(shownLibraryText(output.label), QString::fromStdString(output.id));
+        m_outputBox->addItem(shownMessage(output.labelMessage), QString::fromStdString(output.id));
     int index = m_outputBox->findData(current);
     if (index < 0) {
         // Chosen earlier and gone now (a synthesizer that is not running): still shown.
@@ -234,9 +234,9 @@ void SettingsWindow::chooseSoundfont()
     }
     // A file that is no soundfont never replaces the one that sounds.
     if (!path.isEmpty()) {
-        const std::string problem = qortmidi::soundfontProblem(path.toStdString());
+        const qortmidi::Message problem = qortmidi::soundfontTrouble(path.toStdString());
         if (!problem.empty()) {
-            m_choiceProblem->setText(shownLibraryText(problem));
+            m_choiceProblem->setText(shownMessage(problem));
             m_soundfontBox->setCurrentIndex(m_soundfontIndex);
             return;
         }

@@ -16,10 +16,11 @@ std::shared_ptr<OutputDriver> makeOutputDriver(const std::string& spec)
         if (const SynthBackend* synth = synthBackend(&why))
             return synth->makeDriver();
         return std::make_shared<NullDriver>(
-            result::NoDriver, "the built-in synthesizer cannot be loaded (" + why + ")");
+            result::NoDriver, Message(Message::Code::SynthUnloadable, {why}));
     }
     if (spec == "none")
-        return std::make_shared<NullDriver>(result::NoDevice, "the output is switched off");
+        return std::make_shared<NullDriver>(result::NoDevice,
+                                            Message(Message::Code::SwitchedOff));
     if (spec == "alsa")
         return std::make_shared<MidiPortDriver>(MidiSystem::Alsa, std::string{});
     if (spec.rfind("alsa:", 0) == 0)
@@ -28,7 +29,8 @@ std::shared_ptr<OutputDriver> makeOutputDriver(const std::string& spec)
         return std::make_shared<MidiPortDriver>(MidiSystem::Jack, spec.substr(5));
     if (spec.rfind("log:", 0) == 0)
         return std::make_shared<LogDriver>(spec.substr(4));
-    return std::make_shared<NullDriver>(result::BadDeviceId, "there is no output called " + spec);
+    return std::make_shared<NullDriver>(result::BadDeviceId,
+                                        Message(Message::Code::NoSuchOutput, {spec}));
 }
 
 } // namespace qortmidi

@@ -307,19 +307,19 @@ std::vector<std::string> JackMonitor::midiPorts(bool inputs)
     return names;
 }
 
-std::string JackMonitor::problem()
+Message JackMonitor::problem()
 {
     switch (state()) {
     case JackState::Running:
         return {};
     case JackState::Frozen:
     case JackState::Unknown: // its first look is still waiting for an answer
-        return "the JACK server does not answer";
+        return {Message::Code::JackFrozen};
     case JackState::Absent:
         break;
     }
     std::lock_guard lock(m_mutex);
-    return m_wentAway ? "the JACK server went away" : "no JACK server is running";
+    return {m_wentAway ? Message::Code::JackGone : Message::Code::NoJack};
 }
 
 void JackMonitor::askLocked()

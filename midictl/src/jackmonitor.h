@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qortmidi/Message.h>
+
 #include "midiparser.h"
 
 #include <atomic>
@@ -51,7 +53,7 @@ public:
     /// those that give it. Empty unless Running.
     std::vector<std::string> midiPorts(bool inputs);
     /// Why JACK cannot be used now, in plain words; empty while it runs.
-    std::string problem();
+    Message problem();
 
     using Handler = std::function<void(int status, int data1, int data2)>;
     /// Ordano's input port is made (when a server runs) and its channel messages reach

@@ -18,7 +18,7 @@ LogDriver::~LogDriver()
 
 int LogDriver::open(std::int32_t& handle)
 {
-    m_reason = "the MIDI log cannot be written: " + m_path;
+    m_reason = {Message::Code::LogUnwritable, {m_path}};
     if (m_fd < 0) {
         if (m_path.empty())
             return result::NoDevice;
@@ -29,7 +29,7 @@ int LogDriver::open(std::int32_t& handle)
     // An open that cannot be logged is no open: every line after it would be lost too.
     if (!writeLine("open 0\n"))
         return result::NoDevice;
-    m_reason.clear();
+    m_reason = {};
     handle = m_handles.issue();
     return result::Ok;
 }

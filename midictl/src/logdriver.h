@@ -23,15 +23,15 @@ public:
     int open(std::int32_t& handle) override;
     int send(std::int32_t handle, std::int32_t message) override;
     int close(std::int32_t handle) override;
-    std::string description() const override { return "MIDI log: " + m_path; }
-    std::string failureReason() const override { return m_reason; }
+    Message description() const override { return {Message::Code::MidiLog, {m_path}}; }
+    Message failureReason() const override { return m_reason; }
 
 private:
     /// False when the line, or part of it, was not written.
     bool writeLine(const std::string& line);
 
     std::string m_path;
-    std::string m_reason;
+    Message m_reason;
     int m_fd = -1;
     HandleKeeper m_handles;
 };

@@ -30,9 +30,9 @@ struct MidiInput::Impl {
     std::uint64_t jackToken = 0;
     std::string alsaConnected;
     std::string wanted; // the source asked for, kept while it or its MIDI system is away
-    std::string reason;
+    Message reason;
     std::string shownConnected; // as maintain() last told
-    std::string shownReason;
+    Message shownReason;
     mutable std::mutex mutex;
 
     void makeAlsaPort()
@@ -51,7 +51,7 @@ struct MidiInput::Impl {
     }
     bool connectLocked(const std::string& id);
     std::string connectedLocked() const;
-    std::string reasonLocked() const;
+    Message reasonLocked() const;
 
     static void onMessage(double, std::vector<unsigned char>* message, void* self)
     {
@@ -96,7 +96,7 @@ bool MidiInput::maintain()
     // keyboard; this only tells whether what the status line shows has changed.
     std::lock_guard lock(m_impl->mutex);
     std::string connected = m_impl->connectedLocked();
-    std::string reason = m_impl->reasonLocked();
+    Message reason = m_impl->reasonLocked();
     const bool changed = connected != m_impl->shownConnected || reason != m_impl->shownReason;
     m_impl->shownConnected = std::move(connected);
     m_impl->shownReason = std::move(reason);
@@ -137,7 +137,7 @@ bool MidiInput::connect(const std::string& id)
 
 bool MidiInput::Impl::connectLocked(const std::string& id)
 {
-    reason.clear();
+    reason = {};
     // Untie first: the port stays for patchbays whatever happens next.
     untieAlsa();
     JackMonitor& jack = JackMonitor::instance();
@@ -152,7 +152,7 @@ bool MidiInput::Impl::connectLocked(const std::string& id)
         return jack.inputTied();
     }
     if (!startsWith(id, kAlsaPrefix)) {
-        reason = "there is no MIDI input called " + id;
+        reason = {Message::Code::NoSuchInput, {id}};
         return false;
     }
     if (!alsa) {
@@ -173,7 +173,7 @@ bool MidiInput::Impl::connectLocked(const std::string& id)
         alsaConnected = id;
         return true;
     }
-    reason = "the MIDI port " + name + " is gone";
+    reason = {Message::Code::PortGone, {name}};
     return false;
 }
 
@@ -184,19 +184,19 @@ std::string MidiInput::Impl::connectedLocked() const
     return alsaConnected;
 }
 
-std::string MidiInput::Impl::reasonLocked() const
+Message MidiInput::Impl::reasonLocked() const
 {
     if (!startsWith(wanted, kJackPrefix))
         return reason;
     // What is true now: the server, the keyboard's port, the tie.
     JackMonitor& jack = JackMonitor::instance();
-    if (std::string problem = jack.problem(); !problem.empty())
+    if (Message problem = jack.problem(); !problem.empty())
         return problem;
     const std::string name = wanted.substr(std::string(kJackPrefix).size());
     if (!jack.hasPort(name))
-        return "the MIDI port " + name + " is gone";
+        return {Message::Code::PortGone, {name}};
     if (!jack.inputTied())
-        return "the MIDI port " + name + " could not be connected";
+        return {Message::Code::PortNotConnected, {name}};
     return {};
 }
 
@@ -206,7 +206,7 @@ std::string MidiInput::connected() const
     return m_impl->connectedLocked();
 }
 
-std::string MidiInput::failureReason() const
+Message MidiInput::failureReason() const
 {
     std::lock_guard lock(m_impl->mutex);
     return m_impl->reasonLocked();

@@ -10,18 +10,18 @@ namespace qortmidi {
 /// No output at all: every open fails with @p openResult, so the program runs silently.
 class NullDriver final : public OutputDriver {
 public:
-    NullDriver(int openResult, std::string reason)
+    NullDriver(int openResult, Message reason)
         : m_openResult(openResult), m_reason(std::move(reason))
     {
     }
     int open(std::int32_t&) override { return m_openResult; }
     int send(std::int32_t, std::int32_t) override { return result::InvalidHandle; }
     int close(std::int32_t) override { return result::InvalidHandle; }
-    std::string failureReason() const override { return m_reason; }
+    Message failureReason() const override { return m_reason; }
 
 private:
     int m_openResult;
-    std::string m_reason;
+    Message m_reason;
 };
 
 } // namespace qortmidi

@@ -27,15 +27,20 @@ std::string outputSpecInEffect(const LibraryState& s)
 
 std::vector<OutputInfo> listOutputs()
 {
-    std::vector<OutputInfo> list{{"synth", "Built-in synthesizer"}};
+    std::vector<OutputInfo> list;
+    auto add = [&list](std::string id, Message label) {
+        std::string text = label.text();
+        list.push_back({std::move(id), std::move(text), std::move(label)});
+    };
+    add("synth", {Message::Code::BuiltInSynth});
     if (midiSystemPresent(MidiSystem::Alsa)) {
-        list.push_back({"alsa", "ALSA port \"Ordano\", for a synthesizer to be connected"});
+        add("alsa", {Message::Code::OwnAlsaPort});
         for (const std::string& port : listMidiOutputPorts(MidiSystem::Alsa))
-            list.push_back({"alsa:" + port, port + " (ALSA)"});
+            add("alsa:" + port, Message::plain(port + " (ALSA)"));
     }
     for (const std::string& port : listMidiOutputPorts(MidiSystem::Jack))
-        list.push_back({"jack:" + port, port + " (JACK)"});
-    list.push_back({"none", "None (silent)"});
+        add("jack:" + port, Message::plain(port + " (JACK)"));
+    add("none", {Message::Code::NoOutput});
     return list;
 }
 
@@ -118,13 +123,13 @@ OutputStatus outputStatus()
             rc = now;
     }
     const bool open = rc == result::Ok;
-    std::string text;
+    Message message;
     if (driver)
-        text = open ? driver->description() : driver->failureReason();
-    if (text.empty())
-        text = open ? "output open"
-                    : "the output could not be opened (error " + std::to_string(rc) + ")";
-    return {open, text, s.lastOpenResult == result::Ok};
+        message = open ? driver->description() : driver->failureReason();
+    if (message.empty())
+        message = open ? Message(Message::Code::OutputOpen)
+                       : Message(Message::Code::OpenFailed, {std::to_string(rc)});
+    return {open, message.text(), s.lastOpenResult == result::Ok, message};
 }
 
 } // namespace qortmidi

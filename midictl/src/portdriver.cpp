@@ -48,10 +48,9 @@ bool isOwnPort(const std::string& name)
            name.rfind(std::string(kMidiClientName) + "-", 0) == 0;
 }
 
-std::string missingSystemReason(MidiSystem system)
+Message missingSystemReason(MidiSystem system)
 {
-    return system == MidiSystem::Alsa ? "there is no ALSA MIDI sequencer on this system"
-                                      : "no JACK server is running";
+    return {system == MidiSystem::Alsa ? Message::Code::NoAlsaSequencer : Message::Code::NoJack};
 }
 
 bool midiSystemPresent(MidiSystem system)
@@ -119,7 +118,7 @@ int MidiPortDriver::open(std::int32_t& handle)
 
 int MidiPortDriver::connect()
 {
-    m_reason.clear();
+    m_reason = {};
     if (m_system == MidiSystem::Jack)
         return connectJack();
     if (!m_out) {
@@ -142,20 +141,20 @@ int MidiPortDriver::connectJack()
     // The monitor's thread makes the port and the connection: nothing here asks the
     // server, which may have stopped.
     JackMonitor& jack = JackMonitor::instance();
-    if (std::string problem = jack.problem(); !problem.empty()) {
+    if (Message problem = jack.problem(); !problem.empty()) {
         m_reason = problem;
         return result::NoDriver;
     }
     if (!m_jackToken)
         m_jackToken = jack.useOutput(m_target);
     if (!m_target.empty() && !jack.hasPort(m_target)) {
-        m_reason = "the MIDI port " + m_target + " is gone";
+        m_reason = {Message::Code::PortGone, {m_target}};
         return result::NoDevice;
     }
     if (!jack.outputTied())
         jack.settle(kJackSettle);
     if (!jack.outputTied()) {
-        m_reason = "the MIDI port " + m_target + " could not be connected";
+        m_reason = {Message::Code::PortNotConnected, {m_target}};
         return result::NoDevice;
     }
     return result::Ok;
@@ -168,7 +167,7 @@ int MidiPortDriver::connectPort()
         if (!m_out->isPortOpen())
             m_out->openVirtualPort(kMidiPortName);
         if (!m_lastError.empty()) {
-            m_reason = "the MIDI port " + std::string(kMidiPortName) + " could not be made";
+            m_reason = {Message::Code::PortNotMade, {kMidiPortName}};
             return result::NoDevice;
         }
         return result::Ok;
@@ -180,7 +179,7 @@ int MidiPortDriver::connectPort()
             index = static_cast<int>(i);
     if (index < 0) {
         m_targetMissed = true;
-        m_reason = "the MIDI port " + m_target + " is gone";
+        m_reason = {Message::Code::PortGone, {m_target}};
         return result::NoDevice;
     }
     if (m_out->isPortOpen() && !m_targetMissed)
@@ -190,7 +189,7 @@ int MidiPortDriver::connectPort()
         m_out->closePort();
     m_out->openPort(static_cast<unsigned>(index), kMidiPortName);
     if (!m_out->isPortOpen() || !m_lastError.empty()) {
-        m_reason = "the MIDI port " + m_target + " could not be connected";
+        m_reason = {Message::Code::PortNotConnected, {m_target}};
         return result::NoDevice;
     }
     m_targetMissed = false;
@@ -236,26 +235,25 @@ int MidiPortDriver::currentResult() const
     return jack.outputTied() ? result::Ok : result::NoDevice;
 }
 
-std::string MidiPortDriver::failureReason() const
+Message MidiPortDriver::failureReason() const
 {
     if (m_system == MidiSystem::Jack && m_jackToken) {
         JackMonitor& jack = JackMonitor::instance();
-        if (std::string problem = jack.problem(); !problem.empty())
+        if (Message problem = jack.problem(); !problem.empty())
             return problem;
         if (!m_target.empty() && !jack.hasPort(m_target))
-            return "the MIDI port " + m_target + " is gone";
+            return {Message::Code::PortGone, {m_target}};
         if (!jack.outputTied())
-            return "the MIDI port " + m_target + " could not be connected";
+            return {Message::Code::PortNotConnected, {m_target}};
     }
     return m_reason;
 }
 
-std::string MidiPortDriver::description() const
+Message MidiPortDriver::description() const
 {
     if (m_target.empty())
-        return "MIDI out: " + systemName(m_system) + " port " + kMidiPortName +
-               ", for a synthesizer to be connected";
-    return "MIDI out: " + m_target;
+        return {Message::Code::PortForSynth, {systemName(m_system), kMidiPortName}};
+    return {Message::Code::MidiOut, {m_target}};
 }
 
 } // namespace qortmidi

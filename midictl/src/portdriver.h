@@ -24,7 +24,7 @@ inline constexpr const char* kMidiPortName = kMidiClientName;
 bool isOwnPort(const std::string& name);
 
 /// Why @p system cannot be used, in plain words.
-std::string missingSystemReason(MidiSystem system);
+Message missingSystemReason(MidiSystem system);
 
 /// True when the MIDI system can be used now: the ALSA sequencer exists, a JACK server
 /// runs. Prints nothing either way.
@@ -52,8 +52,8 @@ public:
     int open(std::int32_t& handle) override;
     int send(std::int32_t handle, std::int32_t message) override;
     int close(std::int32_t handle) override;
-    std::string description() const override;
-    std::string failureReason() const override;
+    Message description() const override;
+    Message failureReason() const override;
     int currentResult() const override;
 
 private:
@@ -68,7 +68,7 @@ private:
     std::uint64_t m_jackToken = 0;    // the monitor's output, once opened on JACK
     bool m_targetMissed = false;      // the target was gone at an open since we connected
     HandleKeeper m_handles;
-    std::string m_reason;
+    Message m_reason;
     std::string m_lastError;
 };
 

@@ -95,7 +95,7 @@ void SharedSynth::keepAudio()
         const SynthConfig config = engine->config();
         lock.unlock();
         AudioFailure failure = AudioFailure::None;
-        std::string why;
+        Message why;
         std::unique_ptr<AudioOutput> output = engine->openAudio(config, failure, why);
         lock.lock();
         if (output) {
@@ -124,7 +124,7 @@ void SharedSynth::prepare(const SynthConfig& config)
     // The synth and its soundfont; the audio output is the keeper's, once it is adopted.
     m_preparing = std::thread([this, config] {
         int rc = result::Ok;
-        std::string reason;
+        Message reason;
         std::unique_ptr<SynthEngine> engine = SynthEngine::create(config, false, rc, &reason);
         std::lock_guard made(m_mutex);
         m_preparedDone = true;
@@ -213,26 +213,26 @@ AudioState SharedSynth::audioState() const
     return m_down;
 }
 
-std::string SharedSynth::audioProblem() const
+Message SharedSynth::audioProblem() const
 {
     if (!m_engine)
         return m_lastReason;
     switch (audioState()) {
     case AudioState::Missing:
-        return kNoAudio;
+        return {Message::Code::NoSoundAtAll};
     case AudioState::Gone:
-        return kAudioGone;
+        return {Message::Code::ServerGone};
     case AudioState::Frozen:
-        return kAudioFrozen;
+        return {Message::Code::ServerFrozen};
     case AudioState::Suspended:
-        return kAudioSuspended;
+        return {Message::Code::ServerSuspended};
     default:
         return {};
     }
 }
 
 SynthEngine* SharedSynth::acquire(const SynthConfig& config, std::unique_lock<std::mutex>& lock,
-                                  int& rc, std::string& reason)
+                                  int& rc, Message& reason)
 {
     // Made while the splash waited, whatever it came to: it loads a soundfont and waits on
     // no server.
@@ -254,7 +254,7 @@ SynthEngine* SharedSynth::acquire(const SynthConfig& config, std::unique_lock<st
         }
     }
     m_attempted = false;
-    m_lastReason.clear();
+    m_lastReason = {};
     m_engine->followSoundfontChoice();
     // The first connection: a server that answers does so at once.
     if (audioState() == AudioState::Starting)

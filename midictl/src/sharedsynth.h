@@ -34,7 +34,7 @@ public:
     /// The engine, made when needed, with @p rc and @p reason telling whether it can sound
     /// now; null when there is no engine (no soundfont). @p lock holds mutex().
     SynthEngine* acquire(const SynthConfig& config, std::unique_lock<std::mutex>& lock, int& rc,
-                         std::string& reason);
+                         Message& reason);
     /// The engine if one was made, without trying to make one.
     SynthEngine* current();
     /// Asks for sound now: starts a rested output, tries a reconnection at once. Called
@@ -54,10 +54,10 @@ public:
     void waitForLoad(std::unique_lock<std::mutex>& lock);
     /// The engine being made failed: with what result, or Ok. Under mutex().
     int loadFailure() const { return m_preparedDone && !m_engine ? m_lastRc : 0; }
-    const std::string& lastReason() const { return m_lastReason; }
+    const Message& lastReason() const { return m_lastReason; }
     AudioState audioState() const; // under mutex()
-    /// Why nothing sounds, in plain words; empty while it can. Under mutex().
-    std::string audioProblem() const;
+    /// Why nothing sounds; empty while it can. Under mutex().
+    Message audioProblem() const;
     std::mutex& mutex() { return m_mutex; }
 
 private:
@@ -79,7 +79,7 @@ private:
     std::chrono::steady_clock::time_point m_lastAttempt{};
     bool m_attempted = false;
     int m_lastRc = 0;
-    std::string m_lastReason;
+    Message m_lastReason;
     // The audio output, while it is not open and not resting.
     AudioState m_down = AudioState::Starting;
     bool m_wantAudio = false;

@@ -64,20 +64,19 @@ int SynthDriver::close(std::int32_t handle)
     return m_handles.release(handle) ? result::Ok : result::InvalidHandle;
 }
 
-std::string SynthDriver::description() const
+Message SynthDriver::description() const
 {
     SharedSynth& shared = SharedSynth::instance();
     std::lock_guard lock(shared.mutex());
     if (shared.loading())
-        return "Sound: built-in synthesizer, loading its soundfont";
+        return {Message::Code::SynthLoading};
     const SynthEngine* engine = shared.current();
     if (!engine)
-        return "Sound: built-in synthesizer";
-    const std::string name =
-        "Sound: built-in synthesizer (" + soundfontDisplayName(engine->soundfontPath()) + ")";
+        return {Message::Code::Synth};
+    const std::string font = soundfontDisplayName(engine->soundfontPath());
     if (shared.audioState() == AudioState::Starting || engine->audioName().empty())
-        return name + ", connecting to the sound server";
-    return name + " through " + engine->audioName();
+        return {Message::Code::SynthConnecting, {font}};
+    return {Message::Code::SynthThrough, {font, engine->audioName()}};
 }
 
 int SynthDriver::currentResult() const
@@ -93,12 +92,12 @@ int SynthDriver::currentResult() const
     return shared.audioProblem().empty() ? result::Ok : result::NoDriver;
 }
 
-std::string SynthDriver::failureReason() const
+Message SynthDriver::failureReason() const
 {
     SharedSynth& shared = SharedSynth::instance();
     std::lock_guard lock(shared.mutex());
     if (shared.current()) {
-        std::string problem = shared.audioProblem();
+        Message problem = shared.audioProblem();
         if (!problem.empty())
             return problem;
     }

@@ -44,14 +44,14 @@ public:
     int open(std::int32_t& handle) override;
     int send(std::int32_t handle, std::int32_t message) override;
     int close(std::int32_t handle) override;
-    std::string description() const override;
-    std::string failureReason() const override;
+    Message description() const override;
+    Message failureReason() const override;
     int currentResult() const override;
 
 private:
     SynthConfig m_config;
     HandleKeeper m_handles;
-    std::string m_reason;
+    Message m_reason;
 };
 
 } // namespace qortmidi

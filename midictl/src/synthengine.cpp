@@ -43,11 +43,11 @@ SynthEngine::~SynthEngine()
 }
 
 std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool withAudio, int& rc,
-                                                 std::string* reason)
+                                                 Message* reason)
 {
     silenceSynthLibraries();
-    std::string why;
-    auto fail = [&](int code, std::string text) {
+    Message why;
+    auto fail = [&](int code, Message text) {
         rc = code;
         if (reason)
             *reason = std::move(text);
@@ -56,8 +56,8 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
     const unsigned generation = soundfontGeneration();
     std::string soundfont = wantedSoundfont(config.soundfont);
     if (soundfont.empty())
-        return fail(result::NoDevice, "no General MIDI soundfont is installed");
-    if (std::string problem = soundfontProblem(soundfont); !problem.empty())
+        return fail(result::NoDevice, {Message::Code::NoSoundfont});
+    if (Message problem = soundfontTrouble(soundfont); !problem.empty())
         return fail(result::NoDevice, problem);
 
     std::unique_ptr<SynthEngine> engine(new SynthEngine);
@@ -66,7 +66,7 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
     engine->m_generation = generation;
     engine->m_settings = new_fluid_settings();
     if (!engine->m_settings)
-        return fail(result::NoMemory, "out of memory");
+        return fail(result::NoMemory, {Message::Code::OutOfMemory});
     fluid_settings_t* s = engine->m_settings;
     fluid_settings_setnum(s, "synth.sample-rate", config.sampleRate);
     fluid_settings_setnum(s, "synth.gain", config.gain);
@@ -85,7 +85,7 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
 
     engine->m_synth = new_fluid_synth(s);
     if (!engine->m_synth)
-        return fail(result::NoMemory, "out of memory");
+        return fail(result::NoMemory, {Message::Code::OutOfMemory});
     if (withAudio) {
         AudioFailure failure = AudioFailure::None;
         std::unique_ptr<AudioOutput> output = engine->openAudio(config, failure, why);
@@ -108,7 +108,7 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
         // piano alone are 19 MB the exercises never play).
         engine->m_soundfontId = fluid_synth_sfload(engine->m_synth, soundfont.c_str(), 0);
         if (engine->m_soundfontId == FLUID_FAILED)
-            return fail(result::NoDevice, "the soundfont could not be loaded: " + soundfont);
+            return fail(result::NoDevice, {Message::Code::SoundfontFailed, {soundfont}});
     }
     // What loading took and gave back is returned to the system, not kept in the heap.
     malloc_trim(0);
@@ -150,7 +150,7 @@ void SynthEngine::renderInterleaved(void* data, float* out, int frames)
 }
 
 std::unique_ptr<AudioOutput> SynthEngine::openAudio(const SynthConfig& config,
-                                                    AudioFailure& failure, std::string& reason)
+                                                    AudioFailure& failure, Message& reason)
 {
     auto output = std::make_unique<AudioOutput>();
     bool serverAnswersNot = false;
@@ -185,7 +185,7 @@ std::unique_ptr<AudioOutput> SynthEngine::openAudio(const SynthConfig& config,
         }
     }
     failure = serverAnswersNot ? AudioFailure::NoAnswer : AudioFailure::NoServer;
-    reason = serverAnswersNot ? kAudioFrozen : kNoAudio;
+    reason = {serverAnswersNot ? Message::Code::ServerFrozen : Message::Code::NoSoundAtAll};
     return nullptr;
 }
 

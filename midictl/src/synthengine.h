@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qortmidi/Message.h>
+
 #include <array>
 
 #include "pulseoutput.h"
@@ -31,11 +33,6 @@ struct AudioOutput {
     bool lost() const { return pulse && pulse->lost(); }
 };
 
-/// Why nothing sounds, in plain words, as the status line shows it.
-inline constexpr const char* kNoAudio = "no sound server answered and there is no sound card";
-inline constexpr const char* kAudioGone = "the sound server went away; reconnecting";
-inline constexpr const char* kAudioFrozen = "the sound server does not answer";
-inline constexpr const char* kAudioSuspended = "the sound server has suspended its output";
 
 /// How an attempt to start the audio output failed.
 enum class AudioFailure {
@@ -55,7 +52,7 @@ public:
     /// @p withAudio false nothing is played out: the caller renders with
     /// fluid_synth_write_float, or installs an output made by openAudio().
     static std::unique_ptr<SynthEngine> create(const SynthConfig& config, bool withAudio, int& rc,
-                                               std::string* reason = nullptr);
+                                               Message* reason = nullptr);
 
     /// Hands one decoded message to the synthesizer; false when it refused it.
     bool dispatch(const ShortMessage& m);
@@ -65,7 +62,7 @@ public:
     /// May wait on a sound server (up to the stream's deadline): never call it under a lock
     /// the user interface takes. @p config is the engine's (config()), read under the lock.
     std::unique_ptr<AudioOutput> openAudio(const SynthConfig& config, AudioFailure& failure,
-                                           std::string& reason);
+                                           Message& reason);
     void installAudio(std::unique_ptr<AudioOutput> output);
     /// Takes the output away to be freed outside the lock; the synth stays.
     std::unique_ptr<AudioOutput> takeAudio();

@@ -125,7 +125,7 @@ TEST_F(JackRestart, TheInputPortAndItsKeyboardComeBackWithTheServer)
     ASSERT_TRUE(within(2000ms, [&] {
         input.maintain();
         return input.connect("jack:ordano-keys:out");
-    })) << input.failureReason();
+    })) << input.failureReason().text();
     ASSERT_NE(m_server.ports().find("Ordano:"), std::string::npos) << m_server.ports();
 
     keyboard.reset();
@@ -134,8 +134,8 @@ TEST_F(JackRestart, TheInputPortAndItsKeyboardComeBackWithTheServer)
     bool told = false;
     EXPECT_TRUE(within(2000ms, [&] {
         told = input.maintain() || told;
-        return input.failureReason() == "the JACK server went away";
-    })) << input.failureReason();
+        return input.failureReason().text() == "the JACK server went away";
+    })) << input.failureReason().text();
     EXPECT_TRUE(told);
     EXPECT_EQ(input.connected(), "");
 

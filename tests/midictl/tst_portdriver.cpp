@@ -166,7 +166,7 @@ TEST_F(JackPorts, AKeyboardWhoseOwnerRestartsIsTiedAgain)
     Heard heard;
     qortmidi::MidiInput input(heard.handler());
     auto keyboard = std::make_unique<Keyboard>("ordano-test-keys");
-    ASSERT_TRUE(input.connect("jack:ordano-test-keys:out")) << input.failureReason();
+    ASSERT_TRUE(input.connect("jack:ordano-test-keys:out")) << input.failureReason().text();
     EXPECT_EQ(input.connected(), "jack:ordano-test-keys:out");
 
     keyboard.reset();
@@ -174,14 +174,14 @@ TEST_F(JackPorts, AKeyboardWhoseOwnerRestartsIsTiedAgain)
         input.maintain();
         return input.connected().empty();
     }));
-    EXPECT_EQ(input.failureReason(), "the MIDI port ordano-test-keys:out is gone");
+    EXPECT_EQ(input.failureReason().text(), "the MIDI port ordano-test-keys:out is gone");
 
     keyboard = std::make_unique<Keyboard>("ordano-test-keys");
     ASSERT_TRUE(within(2000ms, [&] {
         input.maintain();
         return input.connected() == "jack:ordano-test-keys:out";
-    })) << input.failureReason();
-    EXPECT_EQ(input.failureReason(), "");
+    })) << input.failureReason().text();
+    EXPECT_EQ(input.failureReason().text(), "");
     keyboard->send({0x90, 0x3C, 0x64});
     EXPECT_EQ(heard.wait(1), (std::vector<std::string>{"90 3C 64"}));
 }
@@ -194,7 +194,7 @@ TEST_F(JackPorts, BrokenSystemExclusiveCostsNoLaterNote)
     qortmidi::MidiInput input(heard.handler());
     Keyboard keyboard("ordano-test-sysex");
     Keyboard other("ordano-test-sysex-2");
-    ASSERT_TRUE(input.connect("jack:ordano-test-sysex:out")) << input.failureReason();
+    ASSERT_TRUE(input.connect("jack:ordano-test-sysex:out")) << input.failureReason().text();
 
     keyboard.send({0xF0, 0x01, 0x02}); // no F7
     keyboard.send({0x90, 0x3C, 0x64});
@@ -209,7 +209,7 @@ TEST_F(JackPorts, BrokenSystemExclusiveCostsNoLaterNote)
     keyboard.send({0x80, 0x3C, 0x00});
     EXPECT_EQ(heard.wait(2), (std::vector<std::string>{"90 3C 64", "80 3C 00"}));
 
-    ASSERT_TRUE(input.connect("jack:ordano-test-sysex-2:out")) << input.failureReason();
+    ASSERT_TRUE(input.connect("jack:ordano-test-sysex-2:out")) << input.failureReason().text();
     other.send({0x91, 0x40, 0x50});
     EXPECT_EQ(heard.wait(3), (std::vector<std::string>{"90 3C 64", "80 3C 00", "91 40 50"}));
 }
@@ -225,7 +225,7 @@ TEST(MissingMidiSystems, NoJackServerFailsTheOpenQuietlyAndStartsNone)
     const std::string printed = stderrOf([&] { rc = driver.open(handle); });
     EXPECT_EQ(rc, qortmidi::result::NoDriver);
     EXPECT_EQ(handle, 5);
-    EXPECT_EQ(driver.failureReason(), "no JACK server is running");
+    EXPECT_EQ(driver.failureReason().text(), "no JACK server is running");
     EXPECT_EQ(printed, "");
     EXPECT_FALSE(qortmidi::midiSystemPresent(qortmidi::MidiSystem::Jack)); // none was started
     if (saved)
@@ -245,7 +245,7 @@ TEST(MissingMidiSystems, NoAlsaSequencerFailsTheOpenQuietly)
         int rc = 0;
         const std::string printed = stderrOf([&] { rc = driver.open(handle); });
         EXPECT_EQ(rc, qortmidi::result::NoDriver);
-        EXPECT_EQ(driver.failureReason(), "there is no ALSA MIDI sequencer on this system");
+        EXPECT_EQ(driver.failureReason().text(), "there is no ALSA MIDI sequencer on this system");
         EXPECT_EQ(printed, "");
         EXPECT_EQ(driver.send(handle, 0x00643C90), qortmidi::result::InvalidHandle);
     }

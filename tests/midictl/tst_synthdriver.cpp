@@ -83,12 +83,15 @@ TEST_P(BadSoundfonts, FailWithNoDeviceAReasonAndNothingOnStderr)
     qortmidi::SynthConfig config;
     config.soundfont = path;
     int rc = 0;
-    std::string reason;
+    qortmidi::Message message;
     const std::string printed = stderrOf(
-        [&] { EXPECT_EQ(qortmidi::SynthEngine::create(config, false, rc, &reason), nullptr); });
+        [&] { EXPECT_EQ(qortmidi::SynthEngine::create(config, false, rc, &message), nullptr); });
     EXPECT_EQ(rc, qortmidi::result::NoDevice);
+    const std::string reason = message.text();
     EXPECT_EQ(reason.rfind(GetParam().reasonStart, 0), 0u) << reason;
     EXPECT_NE(reason.find(path), std::string::npos) << reason;
+    ASSERT_EQ(message.args.size(), 1u); // the path, for the program to show in its words
+    EXPECT_EQ(message.args[0], path);
     EXPECT_EQ(printed, "");
 }
 
@@ -149,11 +152,11 @@ TEST(SynthEngine, NoSoundServerFailsWithANonZeroCode)
         qortmidi::SynthConfig config;
         config.audioDrivers = {"pulseaudio"};
         int rc = 0;
-        std::string reason;
+        qortmidi::Message reason;
         const std::string printed = stderrOf(
             [&] { EXPECT_EQ(qortmidi::SynthEngine::create(config, true, rc, &reason), nullptr); });
         EXPECT_EQ(rc, qortmidi::result::NoDriver);
-        EXPECT_EQ(reason, expected);
+        EXPECT_EQ(reason.text(), expected);
         EXPECT_EQ(printed, "");
     }
     close(silent);
@@ -318,9 +321,9 @@ TEST_F(RealSynth, TheStreamKeepsTheLatencyItAskedForAndSaysWhoseItIs)
     qortmidi::SynthConfig config;
     config.audioDrivers = {"pulseaudio"};
     int rc = 0;
-    std::string reason;
+    qortmidi::Message reason;
     auto engine = qortmidi::SynthEngine::create(config, true, rc, &reason);
-    ASSERT_NE(engine, nullptr) << reason;
+    ASSERT_NE(engine, nullptr) << reason.text();
     const qortmidi::PulseOutput* out = engine->pulseOutput();
     ASSERT_NE(out, nullptr);
     const double askedUsec = 1e6 * config.pulse.latencyFrames / config.sampleRate;
@@ -481,7 +484,7 @@ TEST_F(RealSynth, LaterOpensReuseTheEngine)
     // What the status line shows: the soundfont by name, the audio system it plays through.
     const std::string soundfont =
         std::filesystem::path(qortmidi::findSoundfont({})).stem().string();
-    EXPECT_EQ(driver.description(),
+    EXPECT_EQ(driver.description().text(),
               "Sound: built-in synthesizer (" + soundfont + ") through PulseAudio");
 }
 

@@ -95,8 +95,8 @@ TEST(PreparedSynth, ASoundfontFoundBadWhileItsOpenSucceededIsReported)
     ASSERT_TRUE(waitWhileLoading(shared));
     std::filesystem::remove(file);
     EXPECT_EQ(driver.currentResult(), result::NoDevice);
-    EXPECT_EQ(driver.failureReason().rfind("the soundfont could not be loaded", 0), 0u)
-        << driver.failureReason();
+    EXPECT_EQ(driver.failureReason().text().rfind("the soundfont could not be loaded", 0), 0u)
+        << driver.failureReason().text();
     // Nothing sounds, and nothing hangs: the note is refused at once.
     EXPECT_EQ(driver.send(handle, pack(0x90, 60, 100)), result::NoDriver);
     EXPECT_EQ(driver.close(handle), result::Ok);

@@ -3,6 +3,7 @@
 #include "support/windowfixture.h"
 
 #include "common/fonts.h"
+#include "common/librarytext.h"
 #include "common/mnemonics.h"
 #include "common/notenames.h"
 #include "common/playbutton.h"
@@ -243,6 +244,7 @@ private slots:
     void nothingIsCutOff();
     void translatedWindowsAreWhole_data();
     void translatedWindowsAreWhole();
+    void theLibrarysStateIsShownFromItsCodes();
     void noteNamesFollowTheSettings();
     void theLongestRevealFits();
     void aRightToLeftDesktopMirrorsTheArrangement_data() { everyWindow_data(); }
@@ -825,6 +827,36 @@ void TestAccess::translatedWindowsAreWhole()
     // Qt's own buttons come in the language too.
     QVERIFY(question->button(QMessageBox::Yes)->text() != QStringLiteral("&Yes"));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+// The program shows what the library says from its codes: a sentence of its own for every
+// code, the library's English word for word (so that neither is reworded alone), and the
+// arguments in their places in another language too.
+void TestAccess::theLibrarysStateIsShownFromItsCodes()
+{
+    using qortmidi::Message;
+    using Code = Message::Code;
+    QSet<int> covered;
+    for (const LibrarySentence& s : librarySentences()) {
+        QCOMPARE(QString::fromLatin1(s.english),
+                 QString::fromLatin1(Message::englishPattern(s.code)));
+        covered << static_cast<int>(s.code);
+    }
+    for (int c = static_cast<int>(Code::Plain) + 1; c <= static_cast<int>(Message::kLastCode); ++c)
+        QVERIFY2(covered.contains(c), qPrintable(QStringLiteral("code %1 has no sentence").arg(c)));
+    const Message through(Code::SynthThrough, {"FluidR3_GM", "PipeWire"});
+    QCOMPARE(shownMessage(through), QString::fromStdString(through.text()));
+    QCOMPARE(shownMessage(Message::plain("kbd:out (JACK)")), QStringLiteral("kbd:out (JACK)"));
+    const auto restore = startUnderFont(QString(), 0, QStringLiteral("de"));
+    const QString german = shownMessage(Message(Code::PortGone, {"kbd:out"}));
+    QVERIFY2(german.contains(QLatin1String("kbd:out")) &&
+                 german != QLatin1String("the MIDI port kbd:out is gone"),
+             qPrintable(german));
+    const QString shownThrough = shownMessage(through);
+    QVERIFY2(shownThrough.contains(QLatin1String("FluidR3_GM")) &&
+                 shownThrough.indexOf(QLatin1String("FluidR3_GM")) <
+                     shownThrough.indexOf(QLatin1String("PipeWire")),
+             qPrintable(shownThrough));
 }
 
 // Note names chosen in Settings rename the keys, the note boxes and the roots at once;

@@ -44,10 +44,14 @@ public:
         note(bytesOf(message));
         return rc;
     }
-    std::string description() const override { return "MIDI out: recorder"; }
-    std::string failureReason() const override
+    qortmidi::Message description() const override
     {
-        return openResult == qortmidi::result::Ok ? std::string() : "the recorder refused";
+        return {qortmidi::Message::Code::MidiOut, {"recorder"}};
+    }
+    qortmidi::Message failureReason() const override
+    {
+        return openResult == qortmidi::result::Ok ? qortmidi::Message()
+                                                   : qortmidi::Message::plain("the recorder refused");
     }
     int close(std::int32_t handle) override
     {

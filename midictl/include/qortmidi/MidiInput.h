@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qortmidi/Message.h>
 #include <qortmidi/Outputs.h>
 #include <qortmidi/qortmidi_export.h>
 
@@ -41,7 +42,7 @@ public:
     bool connect(const std::string& id);
     /// The id of the source the port is tied to, or empty.
     std::string connected() const;
-    std::string failureReason() const;
+    Message failureReason() const;
     /// True when connected() or failureReason() changed since the last call: the JACK
     /// server or the keyboard went or came back. Waits on no server. Called now and then
     /// (every second) by the program.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qortmidi/Message.h>
 #include <qortmidi/qortmidi_export.h>
 
 #include <cstdint>
@@ -36,12 +37,12 @@ public:
     /// Sends one packed short message: status in the lowest byte, then data 1, data 2.
     virtual int send(std::int32_t handle, std::int32_t message) = 0;
     virtual int close(std::int32_t handle) = 0;
-    /// The output in plain words, for a status line ("built-in synthesizer (TimGM6mb)
-    /// through PulseAudio"); empty when the driver has nothing to say.
-    virtual std::string description() const { return {}; }
-    /// Why the last open failed, in plain words ("no sound server answered and there is no
-    /// sound card"); empty after a successful open.
-    virtual std::string failureReason() const { return {}; }
+    /// The output, for a status line ("Sound: built-in synthesizer (TimGM6mb) through
+    /// PulseAudio"); empty when the driver has nothing to say.
+    virtual Message description() const { return {}; }
+    /// Why the last open failed ("no sound server answered and there is no sound card");
+    /// empty after a successful open.
+    virtual Message failureReason() const { return {}; }
     /// Whether the output can sound now, which may have changed since the last open (a
     /// sound server gone or back): a result code, or -1 for "what the last open found".
     /// Never waits on a server.

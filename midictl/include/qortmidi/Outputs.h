@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qortmidi/Message.h>
 #include <qortmidi/qortmidi_export.h>
 
 #include <string>
@@ -13,6 +14,8 @@ struct OutputInfo {
     std::string id;
     /// In plain words, for a list: "Built-in synthesizer", "FLUID Synth:Synth input (JACK)".
     std::string label;
+    /// The same as a value, for a program to show in its own words.
+    Message labelMessage;
 };
 
 /**
@@ -45,6 +48,8 @@ QORTMIDI_EXPORT void chooseSoundfont(const std::string& path);
 
 /// Why @p path cannot serve as a soundfont ("not a soundfont: PATH"), or empty when it can.
 QORTMIDI_EXPORT std::string soundfontProblem(const std::string& path);
+/// The same as a value.
+QORTMIDI_EXPORT Message soundfontTrouble(const std::string& path);
 
 /// The General MIDI soundfonts (.sf2, .sf3) in Debian's folders (/usr/share/sounds/sf2,
 /// /usr/share/sounds/sf3, /usr/share/soundfonts), each file once however it is linked.
@@ -69,6 +74,8 @@ struct OutputStatus {
     /// What that open itself returned: an open that failed while the output can sound now
     /// is worth repeating.
     bool openSucceeded = false;
+    /// What text says, as a value: a program shows it in its own words from the code.
+    Message message;
 };
 QORTMIDI_EXPORT OutputStatus outputStatus();
 
