@@ -72,10 +72,7 @@ struct Message {
 
     bool empty() const { return code == Code::None; }
     // Written out: the header serves C++17 callers too.
-    bool operator==(const Message& other) const
-    {
-        return code == other.code && args == other.args;
-    }
+    bool operator==(const Message& other) const { return code == other.code && args == other.args; }
     bool operator!=(const Message& other) const { return !(*this == other); }
 
     /// The English sentence, "%1"... filled from the arguments.
@@ -102,48 +99,88 @@ struct Message {
     static const char* englishPattern(Code code)
     {
         switch (code) {
-        case Code::None: return "";
-        case Code::Plain: return "%1";
+        case Code::None:
+            return "";
+        case Code::Plain:
+            return "%1";
         case Code::SynthConnecting:
             return "Sound: built-in synthesizer (%1), connecting to the sound server";
-        case Code::SynthThrough: return "Sound: built-in synthesizer (%1) through %2";
-        case Code::SynthLoading: return "Sound: built-in synthesizer, loading its soundfont";
-        case Code::Synth: return "Sound: built-in synthesizer";
-        case Code::PortForSynth: return "MIDI out: %1 port %2, for a synthesizer to be connected";
-        case Code::MidiOut: return "MIDI out: %1";
-        case Code::MidiLog: return "MIDI log: %1";
-        case Code::BuiltInSynth: return "Built-in synthesizer";
-        case Code::OwnAlsaPort: return "ALSA port \"Ordano\", for a synthesizer to be connected";
-        case Code::NoSoundAtAll: return "no sound server answered and there is no sound card";
-        case Code::ServerGone: return "the sound server went away; reconnecting";
-        case Code::ServerFrozen: return "the sound server does not answer";
-        case Code::ServerSuspended: return "the sound server has suspended its output";
-        case Code::NoServer: return "no sound server answered";
-        case Code::StreamRefused: return "the sound server refused a stream";
-        case Code::SwitchedOff: return "the output is switched off";
-        case Code::NoSuchOutput: return "there is no output called %1";
-        case Code::OpenFailed: return "the output could not be opened (error %1)";
-        case Code::SynthUnloadable: return "the built-in synthesizer cannot be loaded (%1)";
-        case Code::JackGone: return "the JACK server went away";
-        case Code::JackFrozen: return "the JACK server does not answer";
-        case Code::NoJack: return "no JACK server is running";
-        case Code::NoAlsaSequencer: return "there is no ALSA MIDI sequencer on this system";
-        case Code::PortGone: return "the MIDI port %1 is gone";
-        case Code::PortNotMade: return "the MIDI port %1 could not be made";
-        case Code::PortNotConnected: return "the MIDI port %1 could not be connected";
-        case Code::NoSuchInput: return "there is no MIDI input called %1";
-        case Code::LogUnwritable: return "the MIDI log cannot be written: %1";
-        case Code::SoundfontMissing: return "soundfont not found: %1";
-        case Code::SoundfontNotFile: return "not a soundfont file: %1";
-        case Code::SoundfontUnread: return "soundfont cannot be read: %1";
-        case Code::SoundfontShort: return "not a soundfont (too short): %1";
-        case Code::NotSoundfont: return "not a soundfont: %1";
-        case Code::SoundfontCut: return "soundfont is cut short: %1";
-        case Code::NoSoundfont: return "no General MIDI soundfont is installed";
-        case Code::SoundfontFailed: return "the soundfont could not be loaded: %1";
-        case Code::OutOfMemory: return "out of memory";
-        case Code::OutputOpen: return "output open";
-        case Code::NoOutput: return "None (silent)";
+        case Code::SynthThrough:
+            return "Sound: built-in synthesizer (%1) through %2";
+        case Code::SynthLoading:
+            return "Sound: built-in synthesizer, loading its soundfont";
+        case Code::Synth:
+            return "Sound: built-in synthesizer";
+        case Code::PortForSynth:
+            return "MIDI out: %1 port %2, for a synthesizer to be connected";
+        case Code::MidiOut:
+            return "MIDI out: %1";
+        case Code::MidiLog:
+            return "MIDI log: %1";
+        case Code::BuiltInSynth:
+            return "Built-in synthesizer";
+        case Code::OwnAlsaPort:
+            return "ALSA port \"Ordano\", for a synthesizer to be connected";
+        case Code::NoSoundAtAll:
+            return "no sound server answered and there is no sound card";
+        case Code::ServerGone:
+            return "the sound server went away; reconnecting";
+        case Code::ServerFrozen:
+            return "the sound server does not answer";
+        case Code::ServerSuspended:
+            return "the sound server has suspended its output";
+        case Code::NoServer:
+            return "no sound server answered";
+        case Code::StreamRefused:
+            return "the sound server refused a stream";
+        case Code::SwitchedOff:
+            return "the output is switched off";
+        case Code::NoSuchOutput:
+            return "there is no output called %1";
+        case Code::OpenFailed:
+            return "the output could not be opened (error %1)";
+        case Code::SynthUnloadable:
+            return "the built-in synthesizer cannot be loaded (%1)";
+        case Code::JackGone:
+            return "the JACK server went away";
+        case Code::JackFrozen:
+            return "the JACK server does not answer";
+        case Code::NoJack:
+            return "no JACK server is running";
+        case Code::NoAlsaSequencer:
+            return "there is no ALSA MIDI sequencer on this system";
+        case Code::PortGone:
+            return "the MIDI port %1 is gone";
+        case Code::PortNotMade:
+            return "the MIDI port %1 could not be made";
+        case Code::PortNotConnected:
+            return "the MIDI port %1 could not be connected";
+        case Code::NoSuchInput:
+            return "there is no MIDI input called %1";
+        case Code::LogUnwritable:
+            return "the MIDI log cannot be written: %1";
+        case Code::SoundfontMissing:
+            return "soundfont not found: %1";
+        case Code::SoundfontNotFile:
+            return "not a soundfont file: %1";
+        case Code::SoundfontUnread:
+            return "soundfont cannot be read: %1";
+        case Code::SoundfontShort:
+            return "not a soundfont (too short): %1";
+        case Code::NotSoundfont:
+            return "not a soundfont: %1";
+        case Code::SoundfontCut:
+            return "soundfont is cut short: %1";
+        case Code::NoSoundfont:
+            return "no General MIDI soundfont is installed";
+        case Code::SoundfontFailed:
+            return "the soundfont could not be loaded: %1";
+        case Code::OutOfMemory:
+            return "out of memory";
+        case Code::OutputOpen:
+            return "output open";
+        case Code::NoOutput:
+            return "None (silent)";
         }
         return "";
     }
