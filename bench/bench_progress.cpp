@@ -1,5 +1,6 @@
 // Opening the Progress window on a long history: 100,000 stored answers in a temporary
-// database, spread over a year. Target: under 100 ms.
+// database, spread over a year. Target: under 100 ms. And judging an answer while another
+// program holds the file: what the window waits for it (target: under 50 ms).
 #include "history.h"
 
 #include "common/progressstore.h"
@@ -9,6 +10,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {
@@ -32,6 +35,35 @@ void BM_OpenProgressWindow(benchmark::State& state)
     store.close();
 }
 BENCHMARK(BM_OpenProgressWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_AnswerWhileTheFileIsHeld(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("progress.sqlite"));
+    ordano::ProgressStore& store = ordano::ProgressStore::instance();
+    store.open(file);
+    {
+        // Another program's writer, holding the file for the whole run.
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "holder");
+        other.setDatabaseName(file);
+        other.open();
+        QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        ordano::JudgedAnswer a;
+        a.exercise = QStringLiteral("Chords");
+        a.asked = a.answered = QStringLiteral("maj");
+        a.right = true;
+        for (auto _ : state) {
+            a.at = QDateTime::currentDateTime();
+            store.record(a);
+        }
+        state.counters["waiting"] = store.pending();
+        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    store.close();
+}
+BENCHMARK(BM_AnswerWhileTheFileIsHeld)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -119,10 +119,13 @@ const QStringList& ProgressStore::exercises()
 
 namespace {
 
-// Another program's write lasts milliseconds: an answer waits for it up to a second. A
-// retry while the file stays locked waits less, so that a long lock never holds a window.
+// An answer is written on the window's thread: it waits for another program's lock no
+// longer than a frame would take to paint (that program's write lasts a millisecond or
+// two). A file held longer keeps the answers waiting, in order, in the journal on disk,
+// and they are written at a later try. Opening and clearing, which the student asked for
+// and waits for, wait up to a second.
 constexpr int kWriteBusyMs = 1000;
-constexpr int kRetryBusyMs = 100;
+constexpr int kAnswerBusyMs = 15;
 constexpr int kRetryEveryMs = 2000;
 
 QJsonObject toJson(const JudgedAnswer& a)
@@ -397,9 +400,8 @@ bool ProgressStore::record(const JudgedAnswer& a)
         announceStatus();
         return true;
     }
-    // Written with all that waits, in order; while answers already wait for a lock, a new one
-    // waits for it only briefly.
-    if (!writePending(m_pending.size() > 1 ? kRetryBusyMs : kWriteBusyMs)) {
+    // Written with all that waits, in order.
+    if (!writePending(kAnswerBusyMs)) {
         appendToJournal();
         m_retry->start();
         announceStatus();
@@ -413,7 +415,7 @@ bool ProgressStore::flushPending()
         m_retry->stop();
         return true;
     }
-    const bool written = ensureOpen() && writePending(kRetryBusyMs);
+    const bool written = ensureOpen() && writePending(kAnswerBusyMs);
     if (written)
         m_retry->stop();
     else
