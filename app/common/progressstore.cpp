@@ -1,6 +1,7 @@
 #include "common/progressstore.h"
 
 #include "common/exercises.h"
+#include "common/logging.h"
 
 #include "common/notenames.h"
 
@@ -765,6 +766,8 @@ void ProgressStore::announceStatus()
     if (status == m_announced)
         return;
     m_announced = status;
+    qCInfo(lcHistory).noquote() << (status.isEmpty() ? QStringLiteral("all answers saved") : status)
+                                << "(" << m_file << ")";
     emit problemChanged(m_problem);
 }
 

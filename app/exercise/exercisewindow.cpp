@@ -6,6 +6,7 @@
 #include "common/fonts.h"
 #include "common/keptchoices.h"
 #include "common/librarytext.h"
+#include "common/logging.h"
 #include "common/livelabel.h"
 #include "common/mirror.h"
 #include "common/mnemonics.h"
@@ -521,6 +522,8 @@ void ExerciseWindow::showOutputStatus()
                                            .arg(shownMessage(status.message));
     if (readingLeftToRight(text) == m_outputStatus->text())
         return;
+    qCInfo(lcSound).noquote() << objectName() << (status.open ? "sounds:" : "silent:")
+                              << QString::fromStdString(status.text);
     showStatus(m_outputStatus, text);
     QPalette p = m_outputStatus->palette();
     p.setColor(QPalette::WindowText,
@@ -679,6 +682,7 @@ void ExerciseWindow::releaseNotes()
 
 void ExerciseWindow::stopAllNotes()
 {
+    qCDebug(lcPlayer) << objectName() << "stops every note";
     m_navigator.notePlayer().cancel();
     for (int pass = 0; pass < kStopNoisePasses; ++pass)
         for (int note = 0; note <= kHighestNote; ++note)
@@ -850,6 +854,9 @@ void ExerciseWindow::playNote(int note)
 
 void ExerciseWindow::play(std::vector<PlayStep> steps, bool oneAtATime)
 {
+    qCDebug(lcPlayer) << objectName() << "plays" << steps.size() << "steps"
+                      << (oneAtATime ? "one at a time" : "together") << "gap"
+                      << m_timingSlider->value() << "ms";
     Playback playback;
     playback.sink = this;
     playback.steps = std::move(steps);

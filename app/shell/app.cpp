@@ -1,10 +1,13 @@
 #include "shell/app.h"
 
 #include "common/fonts.h"
+#include "common/logging.h"
 #include "shell/commandline.h"
 #include "shell/outputchoice.h"
 #include "shell/shell.h"
 #include "shell/translations.h"
+
+#include <qortmidi/Outputs.h>
 
 #include <QApplication>
 #include <QIcon>
@@ -60,6 +63,7 @@ int runOrdano(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     if (const std::optional<int> status = answerCommandLine(arguments))
         return *status;
+    installLogging(verboseAsked(arguments));
     settleHomeFolder();
     // The saved output is chosen first (QSettings needs only the names); its synthesizer is
     // made once the splash shows (Shell).
@@ -67,6 +71,9 @@ int runOrdano(int argc, char* argv[])
     applySavedOutputChoice();
     QApplication app(argc, argv);
     setUpApplication();
+    qCInfo(lcApp) << "Ordano" << ORDANO_VERSION << "on Qt" << qVersion() << "platform"
+                  << QGuiApplication::platformName() << "output"
+                  << QString::fromStdString(qortmidi::outputInEffect());
     Shell shell;
     shell.start();
     return app.exec();

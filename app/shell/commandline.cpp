@@ -35,8 +35,12 @@ std::optional<int> answerCommandLine(const QStringList& arguments)
     const QCommandLineOption help(QStringList{"h", "help"}, QStringLiteral("Displays this help."));
     const QCommandLineOption version(QStringList{"v", "version"},
                                      QStringLiteral("Displays version information."));
+    const QCommandLineOption verbose(
+        QStringLiteral("verbose"),
+        QStringLiteral("Writes a log to stderr: what the program and its sound found and did."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(verbose);
     // QApplication takes these itself; they are not ours to refuse.
     for (const char* name :
          {"platform", "platformtheme", "platformpluginpath", "style", "stylesheet", "display",
@@ -72,6 +76,13 @@ std::optional<int> answerCommandLine(const QStringList& arguments)
                    ? 0
                    : kWriteFailed;
     return std::nullopt;
+}
+
+bool verboseAsked(const QStringList& arguments)
+{
+    // Parsed already by answerCommandLine(): only whether it is there.
+    return arguments.mid(1).contains(QStringLiteral("--verbose")) ||
+           arguments.mid(1).contains(QStringLiteral("-verbose"));
 }
 
 } // namespace ordano

@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "common/feedbackplayer.h"
+#include "common/logging.h"
 #include "common/progressstore.h"
 #include "shell/aboutbox.h"
 #include "shell/exitquestion.h"
@@ -168,6 +169,8 @@ Microphone* Shell::ensureMicrophone()
 
 void Shell::showMicrophoneStatus()
 {
+    const QString heard = m_microphone ? m_microphone->statusText() : QString();
+    qCInfo(lcMicrophone).noquote() << (heard.isEmpty() ? QStringLiteral("no microphone") : heard);
     const bool inUse = m_microphone && !m_microphone->listening().isEmpty();
     const QString text = m_microphone ? m_microphone->statusText() : QString();
     for (ExerciseWindow* w : statusWindows())
@@ -445,6 +448,8 @@ void Shell::playIncomingNote(int note)
 
 void Shell::showInputStatus()
 {
+    const QString input = m_keyboard ? m_keyboard->statusText() : QString();
+    qCInfo(lcMidi).noquote() << (input.isEmpty() ? QStringLiteral("no MIDI input") : input);
     for (ExerciseWindow* w : statusWindows())
         w->showInputStatus(m_keyboard ? m_keyboard->statusText() : QString());
 }

@@ -1,5 +1,7 @@
 #include "jackmonitor.h"
 
+#include "log.h"
+
 #include "portdriver.h"
 #include "quiet.h"
 
@@ -208,11 +210,17 @@ void JackMonitor::run()
                 m_state = JackState::Absent;
             }
         }
+        const JackState before = m_state;
         if (client) {
             const Clock::time_point cycle{Clock::duration{m_lastCycle.load()}};
             const bool frozen = Clock::now() - cycle > kJackFrozenAfter;
             m_state = frozen ? JackState::Frozen : JackState::Running;
         }
+        if (m_state != before && m_state != JackState::Unknown)
+            logLine(LogSource::Library, LogLevel::Info,
+                    m_state == JackState::Running ? "JACK server: running"
+                    : m_state == JackState::Frozen ? "JACK server: does not answer"
+                                                   : "JACK server: none");
         m_client = client;
         if (client && m_state == JackState::Running)
             keepPorts(client, lock);

@@ -3,6 +3,7 @@
 #include <qortmidi/OutputDriver.h>
 
 #include "library.h"
+#include "log.h"
 
 #include <array>
 #include <cstdlib>
@@ -113,12 +114,23 @@ MidiControl::~MidiControl()
 void MidiControl::OpenHandle()
 {
     int rc = 0;
+    std::shared_ptr<OutputDriver> opened;
     {
         LibraryState& s = state();
         std::lock_guard lock(s.mutex);
         rc = driverForOpen().open(s.handle);
         s.lastOpened = s.driver;
         s.lastOpenResult = rc;
+        opened = s.driver;
+    }
+    if (logSink() && opened) {
+        if (rc == result::Ok)
+            logLine(LogSource::Library, LogLevel::Debug,
+                    "output opened: " + opened->description().text());
+        else
+            logLine(LogSource::Library, LogLevel::Warning,
+                    "output not opened (result " + std::to_string(rc) +
+                        "): " + opened->failureReason().text());
     }
     // A non-negative number gets a leading blank, the way the result was always shown.
     setMidiError(rc >= 0 ? " " + std::to_string(rc) : std::to_string(rc));

@@ -117,11 +117,12 @@ std::vector<OutputInfo> MidiInput::sources() const
         for (unsigned p = 0; p < count; ++p) {
             const std::string name = stablePortName(MidiSystem::Alsa, in->getPortName(p));
             if (!name.empty() && !isOwnPort(name))
-                list.push_back({kAlsaPrefix + name, name + " (ALSA)"});
+                list.push_back({kAlsaPrefix + name, name + " (ALSA)",
+                                Message::plain(name + " (ALSA)")});
         }
     }
     for (const std::string& name : JackMonitor::instance().midiPorts(false))
-        list.push_back({kJackPrefix + name, name + " (JACK)"});
+        list.push_back({kJackPrefix + name, name + " (JACK)", Message::plain(name + " (JACK)")});
     return list;
 }
 

@@ -5,8 +5,9 @@
 namespace qortmidi {
 
 /// The library prints nothing: libasound's error handler and libjack's error and info
-/// callbacks are silenced, once per process, before any back end starts (FluidSynth's log by
-/// silenceSynthLibraries()). What went wrong reaches the caller as a result code and a reason.
+/// callbacks go to the log sink instead of stderr (dropped without one), once per process,
+/// before any back end starts (FluidSynth's log by silenceSynthLibraries()). What went wrong
+/// reaches the caller as a result code and a reason.
 QORTMIDI_INTERNAL void silenceSoundLibraries();
 
 /// The same, and FluidSynth's log: the synthesizer's module, before its engine is made.

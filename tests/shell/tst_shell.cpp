@@ -1,6 +1,7 @@
 #include "support/apprecorder.h"
 #include "support/windowfixture.h"
 
+#include "common/logging.h"
 #include "common/mnemonics.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
@@ -14,11 +15,14 @@
 #include "shell/splash.h"
 
 #include <qortmidi/MidiControl.h>
+#include <qortmidi/OutputDriver.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,6 +65,7 @@ private slots:
     void init();
     void cleanup();
 
+    void theLogIsQuietUntilAskedAndTakesTheLibrarysMessages();
     void aHomeThatIsNoFolderIsTheAccountsHome_data();
     void aHomeThatIsNoFolderIsTheAccountsHome();
     void splashKeys_data();
@@ -700,6 +705,55 @@ void TestShell::modelessSettingsKeepTheRunAliveAfterExit()
     settle();
     QCOMPARE(SharedSettings::velocity, 77); // written, to no effect
     QCOMPARE(last.count(), 1);
+}
+
+namespace {
+
+QMutex g_loggedMutex;
+QStringList g_logged; // "category: message" of ours and the library's
+
+void keepLogged(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    const QString category = QString::fromLatin1(context.category ? context.category : "");
+    if (!category.startsWith(QLatin1String("ordano.")) &&
+        !category.startsWith(QLatin1String("qortmidi.")))
+        return;
+    QMutexLocker lock(&g_loggedMutex);
+    g_logged << category + QStringLiteral(": ") + message;
+}
+
+} // namespace
+
+// Nothing of the program or the library is written unless asked; --verbose turns it all on,
+// the library's own messages (and those of the libraries it drives) included.
+void TestShell::theLogIsQuietUntilAskedAndTakesTheLibrarysMessages()
+{
+    const QtMessageHandler before = qInstallMessageHandler(keepLogged);
+    auto restore = qScopeGuard([before] {
+        qInstallMessageHandler(before);
+        QLoggingCategory::setFilterRules(QString());
+    });
+    auto openSwitchedOff = [] {
+        qortmidi::setOutputDriver(qortmidi::makeOutputDriver("none"));
+        qortmidi::MidiControl midi;
+        midi.OpenHandle();
+    };
+    installLogging(false);
+    openSwitchedOff();
+    qCInfo(lcApp) << "a line of ours";
+    {
+        QMutexLocker lock(&g_loggedMutex);
+        QVERIFY2(g_logged.isEmpty(), qPrintable(g_logged.join('\n')));
+    }
+    installLogging(true);
+    openSwitchedOff();
+    qCInfo(lcApp) << "a line of ours";
+    QMutexLocker lock(&g_loggedMutex);
+    QVERIFY2(g_logged.contains(QStringLiteral(
+                 "qortmidi.library: output not opened (result 68): the output is switched off")),
+             qPrintable(g_logged.join('\n')));
+    QVERIFY(g_logged.contains(QStringLiteral("ordano.app: a line of ours")));
+    g_logged.clear();
 }
 
 QTEST_MAIN(TestShell)
