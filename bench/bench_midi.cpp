@@ -1,13 +1,18 @@
 // The costs a player feels: a note, "Stop noise!", the reopen at every window
-// activation, and the synthesizer's onset latency. Needs a sound server (PULSE_SERVER).
+// activation, a soundfont switched while the synthesizer runs, and the synthesizer's onset
+// latency. Needs a sound server (PULSE_SERVER).
 #include "sharedsynth.h"
 #include "synthdriver.h"
 
 #include <qortmidi/MidiControl.h>
+#include <qortmidi/Outputs.h>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -79,6 +84,40 @@ void BM_ReopenHandle(benchmark::State& state)
         midi.OpenHandle();
 }
 BENCHMARK(BM_ReopenHandle)->Unit(benchmark::kMicrosecond);
+
+// Settings' choice of another soundfont: the open that follows it and a note sent right
+// after, on the caller's thread (the program's window), while the new one is read beside
+// the one that sounds. Two copies of the installed soundfont under other names, in turn.
+void BM_OpenAndNoteAfterASoundfontChoice(benchmark::State& state)
+{
+    qortmidi::MidiControl midi;
+    if (!openSynth(state, midi))
+        return;
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "ordano-bench-soundfonts";
+    fs::create_directories(dir);
+    const std::string installed = qortmidi::SharedSynth::instance().current()->soundfontPath();
+    const fs::path copies[2] = {dir / "FontA.sf2", dir / "FontB.sf2"};
+    for (const fs::path& c : copies)
+        fs::copy_file(installed, c, fs::copy_options::overwrite_existing);
+    int turn = 0;
+    for (auto _ : state) {
+        qortmidi::chooseSoundfont(copies[turn].string());
+        midi.OpenHandle();
+        midi.PlayNote(60, 1, 1);
+        state.PauseTiming();
+        // The next choice once this one has taken over.
+        while (qortmidi::SharedSynth::instance().fontLoading())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        midi.StopNote(60, 1);
+        turn = 1 - turn;
+        state.ResumeTiming();
+    }
+    qortmidi::chooseSoundfont("");
+    midi.OpenHandle();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_OpenAndNoteAfterASoundfontChoice)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Frames from a note-on to the first audible output, rendering request by request as the
 // PulseAudio stream does; a request is what a note waits at most before it is rendered.

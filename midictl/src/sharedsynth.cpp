@@ -157,6 +157,47 @@ void SharedSynth::waitForLoad(std::unique_lock<std::mutex>& lock)
     m_preparing.join(); // it let go of the mutex as it ended
 }
 
+void SharedSynth::followSoundfontChoice()
+{
+    // One load at a time; the loader looks again at the choice when it is done.
+    if (m_fontLoading || !m_engine)
+        return;
+    std::string path = m_engine->soundfontToLoad();
+    if (path.empty())
+        return;
+    m_fontLoading = true;
+    SynthEngine* engine = m_engine.get();
+    // The new soundfont is read into a synthesizer of its own, while the current one goes
+    // on sounding and taking notes; it takes over in a moment under the lock, once ready.
+    std::thread([this, engine, path = std::move(path)]() mutable {
+        for (;;) {
+            int id = -1;
+            fluid_synth_t* made = engine->makeSynthWith(path, id);
+            fluid_synth_t* old = nullptr;
+            {
+                std::lock_guard lock(m_mutex);
+                if (made && m_engine.get() == engine)
+                    old = engine->adoptSynth(made, id, path);
+                else if (made)
+                    old = made; // the engine went: nobody takes it
+                path = m_engine.get() == engine ? engine->soundfontToLoad() : std::string();
+                if (path.empty())
+                    m_fontLoading = false;
+                m_changed.notify_all();
+            }
+            engine->retire(old);
+            if (path.empty())
+                return;
+        }
+    }).detach();
+}
+
+bool SharedSynth::fontLoading()
+{
+    std::lock_guard lock(m_mutex);
+    return m_fontLoading;
+}
+
 SynthEngine* SharedSynth::current()
 {
     return m_engine.get();
@@ -255,7 +296,7 @@ SynthEngine* SharedSynth::acquire(const SynthConfig& config, std::unique_lock<st
     }
     m_attempted = false;
     m_lastReason = {};
-    m_engine->followSoundfontChoice();
+    followSoundfontChoice();
     // The first connection: a server that answers does so at once.
     if (audioState() == AudioState::Starting)
         m_changed.wait_for(lock, kOpenWaitsForAudio,

@@ -59,6 +59,8 @@ public:
     /// Why nothing sounds; empty while it can. Under mutex().
     Message audioProblem() const;
     std::mutex& mutex() { return m_mutex; }
+    /// True while a newly chosen soundfont is being read (the current one sounds meanwhile).
+    bool fontLoading();
 
 private:
     SharedSynth();
@@ -66,6 +68,8 @@ private:
     /// Has the keeper start the output; @p noteWaits shortens its pause after a failure.
     void askForAudio(bool noteWaits);
     void adoptEngine(std::unique_ptr<SynthEngine> engine);
+    /// Starts reading a newly chosen soundfont on a thread of its own. Under m_mutex.
+    void followSoundfontChoice();
 
     std::mutex m_mutex;
     std::condition_variable m_wake;    // the keeper: something to do
@@ -85,6 +89,7 @@ private:
     bool m_wantAudio = false;
     bool m_noteWaiting = false;
     bool m_everPlayed = false;
+    bool m_fontLoading = false;
     std::chrono::steady_clock::time_point m_lastAudioAttempt{};
 };
 

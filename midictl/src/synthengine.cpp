@@ -10,6 +10,7 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <malloc.h>
+#include <thread>
 
 namespace qortmidi {
 
@@ -136,7 +137,9 @@ int SynthEngine::render(void* data, int len, int nfx, float* fx[], int nout, flo
         std::memset(out[i], 0, sizeof(float) * static_cast<std::size_t>(len));
     for (int i = 0; i < nfx; ++i)
         std::memset(fx[i], 0, sizeof(float) * static_cast<std::size_t>(len));
-    const int rc = fluid_synth_process(engine->m_synth, len, nfx, fx, nout, out);
+    engine->m_rendering.fetch_add(1, std::memory_order_acq_rel);
+    const int rc = fluid_synth_process(engine->synth(), len, nfx, fx, nout, out);
+    engine->m_rendering.fetch_sub(1, std::memory_order_acq_rel);
     for (int i = 0; i < nout; ++i)
         engine->noteRendered(out[i], static_cast<std::size_t>(len));
     return rc;
@@ -145,7 +148,9 @@ int SynthEngine::render(void* data, int len, int nfx, float* fx[], int nout, flo
 void SynthEngine::renderInterleaved(void* data, float* out, int frames)
 {
     auto* engine = static_cast<SynthEngine*>(data);
-    fluid_synth_write_float(engine->m_synth, frames, out, 0, 2, out, 1, 2);
+    engine->m_rendering.fetch_add(1, std::memory_order_acq_rel);
+    fluid_synth_write_float(engine->synth(), frames, out, 0, 2, out, 1, 2);
+    engine->m_rendering.fetch_sub(1, std::memory_order_acq_rel);
     engine->noteRendered(out, 2 * static_cast<std::size_t>(frames));
 }
 
@@ -224,26 +229,63 @@ bool SynthEngine::audioServerSilent() const
     return !m_output || !m_output->pulse || m_output->pulse->serverSilent(kServerAnswersWithin);
 }
 
-void SynthEngine::followSoundfontChoice()
+std::string SynthEngine::soundfontToLoad()
 {
     const unsigned generation = soundfontGeneration();
     if (generation == m_generation)
-        return;
+        return {};
     m_generation = generation;
     const std::string wanted = wantedSoundfont(m_config.soundfont);
-    if (wanted.empty() || wanted == m_soundfont || !soundfontProblem(wanted).empty())
-        return; // a file that is no soundfont leaves the one that sounds in place
+    if (wanted.empty() || wanted == m_soundfont || !soundfontTrouble(wanted).empty())
+        return {}; // a file that is no soundfont leaves the one that sounds in place
+    return wanted;
+}
+
+fluid_synth_t* SynthEngine::makeSynthWith(const std::string& path, int& id) const
+{
+    std::error_code sizeError;
+    const auto bytes = std::filesystem::file_size(path, sizeError);
+    fluid_settings_setint(m_settings, "synth.dynamic-sample-loading",
+                          !sizeError && bytes > kLoadOnDemandFrom ? 1 : 0);
+    fluid_synth_t* synth = new_fluid_synth(m_settings);
+    if (!synth)
+        return nullptr;
     GLibLogMuffle muffle;
-    const int id = fluid_synth_sfload(m_synth, wanted.c_str(), 0);
-    if (id == FLUID_FAILED)
-        return;
-    fluid_synth_sfunload(m_synth, m_soundfontId, 0);
+    id = fluid_synth_sfload(synth, path.c_str(), 0);
+    if (id == FLUID_FAILED) {
+        delete_fluid_synth(synth);
+        return nullptr;
+    }
+    return synth;
+}
+
+fluid_synth_t* SynthEngine::adoptSynth(fluid_synth_t* synth, int id, const std::string& path)
+{
+    // The channels keep their programs and controllers, now from the new soundfont.
+    for (int ch = 0; ch < static_cast<int>(m_programs.size()); ++ch) {
+        const auto c = static_cast<std::size_t>(ch);
+        if (m_programs[c] >= 0)
+            fluid_synth_program_change(synth, ch, m_programs[c]);
+        for (int number = 0; number < 128; ++number)
+            if (const short value = m_controls[c][static_cast<std::size_t>(number)]; value >= 0)
+                fluid_synth_cc(synth, ch, number, value);
+        if (m_bends[c] >= 0)
+            fluid_synth_pitch_bend(synth, ch, m_bends[c]);
+    }
     m_soundfontId = id;
-    m_soundfont = wanted;
-    // The channels in use keep their programs, now from the new soundfont.
-    for (int ch = 0; ch < static_cast<int>(m_programs.size()); ++ch)
-        if (m_programs[static_cast<std::size_t>(ch)] >= 0)
-            fluid_synth_program_change(m_synth, ch, m_programs[static_cast<std::size_t>(ch)]);
+    m_soundfont = path;
+    return m_synth.exchange(synth, std::memory_order_acq_rel);
+}
+
+void SynthEngine::retire(fluid_synth_t* synth) const
+{
+    if (!synth)
+        return;
+    // A render that began before the exchange may still be in the old synthesizer: it ends
+    // within one period (a few milliseconds); one that begins now takes the new one.
+    for (int i = 0; i < 1000 && m_rendering.load(std::memory_order_acquire) > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    delete_fluid_synth(synth);
     malloc_trim(0);
 }
 
@@ -307,6 +349,8 @@ bool SynthEngine::dispatch(const ShortMessage& m)
     case 0xA0:
         return fluid_synth_key_pressure(m_synth, ch, m.data1, m.data2) == FLUID_OK;
     case 0xB0:
+        if (ch >= 0 && ch < 16 && m.data1 < 128)
+            m_controls[static_cast<std::size_t>(ch)][m.data1] = static_cast<short>(m.data2);
         return fluid_synth_cc(m_synth, ch, m.data1, m.data2) == FLUID_OK;
     case 0xC0:
         if (ch >= 0 && ch < static_cast<int>(m_programs.size()))
@@ -315,6 +359,8 @@ bool SynthEngine::dispatch(const ShortMessage& m)
     case 0xD0:
         return fluid_synth_channel_pressure(m_synth, ch, m.data1) == FLUID_OK;
     case 0xE0:
+        if (ch >= 0 && ch < 16)
+            m_bends[static_cast<std::size_t>(ch)] = m.data1 | (m.data2 << 7);
         return fluid_synth_pitch_bend(m_synth, ch, m.data1 | (m.data2 << 7)) == FLUID_OK;
     default:
         return false;

@@ -56,7 +56,7 @@ public:
 
     /// Hands one decoded message to the synthesizer; false when it refused it.
     bool dispatch(const ShortMessage& m);
-    fluid_synth_t* synth() const { return m_synth; }
+    fluid_synth_t* synth() const { return m_synth.load(std::memory_order_acquire); }
 
     /// A new audio output rendering this engine, or null with @p failure and @p reason set.
     /// May wait on a sound server (up to the stream's deadline): never call it under a lock
@@ -108,9 +108,20 @@ public:
     /// The PulseAudio stream while one plays, for measurements; null otherwise.
     const PulseOutput* pulseOutput() const { return m_output ? m_output->pulse.get() : nullptr; }
     const std::string& soundfontPath() const { return m_soundfont; }
-    /// Loads the chosen soundfont in place of the current one when the choice changed and
-    /// the new file is a soundfont; the current one stays otherwise.
-    void followSoundfontChoice();
+    /// The soundfont to load in place of the current one, once per change of the choice,
+    /// or empty: the choice did not change, or is the current one, or no soundfont.
+    std::string soundfontToLoad();
+    /// A synthesizer of this engine's settings with @p path loaded (@p id set), or null.
+    /// Touches nothing of the engine that sounds: made on a thread of its own while the
+    /// current synthesizer goes on.
+    fluid_synth_t* makeSynthWith(const std::string& path, int& id) const;
+    /// Puts @p synth (with @p path as soundfont @p id) in place of the one that sounds,
+    /// with the programs and controllers each channel was given; returns the one it
+    /// replaced, to be deleted once no rendering uses it (retire()). Under the engine's
+    /// caller's lock, as dispatch().
+    fluid_synth_t* adoptSynth(fluid_synth_t* synth, int id, const std::string& path);
+    /// Deletes @p synth once no rendering that may still use it is running. Without a lock.
+    void retire(fluid_synth_t* synth) const;
 
 private:
     SynthEngine() = default;
@@ -127,7 +138,19 @@ private:
     unsigned m_generation = 0;
     std::string m_audioName;
     fluid_settings_t* m_settings = nullptr;
-    fluid_synth_t* m_synth = nullptr;
+    /// Read by the audio thread at each render without a lock; replaced by adoptSynth().
+    std::atomic<fluid_synth_t*> m_synth{nullptr};
+    /// Renders running now, for retire().
+    mutable std::atomic<int> m_rendering{0};
+    /// The controllers each channel was given (-1: none), and its pitch bend (-1: none),
+    /// for a synthesizer that takes over.
+    std::array<std::array<short, 128>, 16> m_controls = [] {
+        std::array<std::array<short, 128>, 16> all{};
+        for (auto& channel : all)
+            channel.fill(-1);
+        return all;
+    }();
+    std::array<int, 16> m_bends{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::unique_ptr<AudioOutput> m_output;
     std::atomic<std::chrono::steady_clock::rep> m_lastRender{0};
     std::atomic<std::chrono::steady_clock::rep> m_lastHeard{0};

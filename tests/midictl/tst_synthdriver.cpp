@@ -2,6 +2,7 @@
 #include "synthdriver.h"
 
 #include <qortmidi/MidiControl.h>
+#include <qortmidi/Outputs.h>
 
 #include "support/audiocapture.h"
 #include "support/pitch.h"
@@ -209,6 +210,59 @@ TEST(SynthEngine, AChannelPlayedBeforeAnyProgramSoundsAndKeepsItsProgram)
     }
     // The channels never used have none: nothing of their instruments was read.
     EXPECT_EQ(fluid_synth_get_channel_preset(engine->synth(), 9), nullptr);
+}
+
+// A soundfont chosen while the synthesizer runs is read into a synthesizer of its own while
+// the current one goes on rendering; it takes over with every channel's program and
+// controllers, and the one it replaced is deleted.
+TEST(SynthEngine, ANewSoundfontIsReadBesideTheOneThatSoundsAndTakesOverItsChannels)
+{
+    int rc = 0;
+    auto engine = qortmidi::SynthEngine::create({}, false, rc);
+    ASSERT_NE(engine, nullptr) << "result " << rc << ": no GM soundfont installed?";
+    const std::string before = engine->soundfontPath();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ordano-sf-switch";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path other = dir / "OtherFont.sf2";
+    std::filesystem::copy_file(before, other, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(engine->dispatch({0xC1, 24, 0}));     // channel 2: a nylon guitar
+    EXPECT_TRUE(engine->dispatch({0xB1, 10, 12}));    // panned left
+    EXPECT_TRUE(engine->dispatch({0xE1, 0x00, 0x50})); // bent up
+
+    qortmidi::chooseSoundfont(other.string());
+    const std::string path = engine->soundfontToLoad();
+    EXPECT_EQ(path, other.string());
+    EXPECT_EQ(engine->soundfontToLoad(), ""); // once per change
+    int id = -1;
+    fluid_synth_t* made = nullptr;
+    std::thread loader([&] { made = engine->makeSynthWith(path, id); });
+    // Meanwhile the current one takes notes and renders.
+    std::vector<float> left(kRate / 2), right(kRate / 2);
+    EXPECT_TRUE(engine->dispatch({0x90, 69, 100}));
+    fluid_synth_write_float(engine->synth(), kRate / 2, left.data(), 0, 1, right.data(), 0, 1);
+    EXPECT_NEAR(ordano::testing::fundamentalHz(left, 2205, 16384, kRate), 440.0, 4.4);
+    loader.join();
+    ASSERT_NE(made, nullptr);
+    fluid_synth_t* old = engine->adoptSynth(made, id, path);
+    EXPECT_NE(old, made);
+    EXPECT_EQ(engine->synth(), made);
+    EXPECT_EQ(engine->soundfontPath(), other.string());
+    fluid_preset_t* preset = fluid_synth_get_channel_preset(made, 1);
+    ASSERT_NE(preset, nullptr);
+    EXPECT_EQ(fluid_preset_get_num(preset), 24);
+    int pan = -1;
+    fluid_synth_get_cc(made, 1, 10, &pan);
+    EXPECT_EQ(pan, 12);
+    int bend = -1;
+    fluid_synth_get_pitch_bend(made, 1, &bend);
+    EXPECT_EQ(bend, 0x50 << 7);
+    engine->retire(old);
+    // And it sounds.
+    EXPECT_TRUE(engine->dispatch({0x90, 60, 100}));
+    fluid_synth_write_float(engine->synth(), kRate / 2, left.data(), 0, 1, right.data(), 0, 1);
+    EXPECT_NEAR(ordano::testing::fundamentalHz(left, 2205, 16384, kRate), 261.63, 2.6);
+    qortmidi::chooseSoundfont("");
+    std::filesystem::remove_all(dir);
 }
 
 class RealSynth : public ::testing::Test {
