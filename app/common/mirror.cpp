@@ -46,7 +46,9 @@ void mirrorChildren(QWidget* parent, int width, const std::function<bool(const Q
             r.moveLeft(width - r.left() - r.width());
             w->setGeometry(r);
         }
-        w->setLayoutDirection(Qt::LeftToRight);
+        // A widget whose layout places its children mirrors them by itself, right to left;
+        // the others are placed above and draw left to right.
+        w->setLayoutDirection(w->layout() ? Qt::RightToLeft : Qt::LeftToRight);
         readLeftToRight(w);
         mirrorChildren(w, w->width(), keep);
     }

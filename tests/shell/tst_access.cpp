@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -667,6 +668,12 @@ void TestAccess::aRightToLeftDesktopMirrorsTheArrangement()
                             .arg(rightToLeft[it.key()].left())
                             .arg(expected);
     }
+    // The navigation row, laid out by its layout, runs from the right: Melody first, Exit last.
+    w->m_navigationButtons.front()->parentWidget()->layout()->activate();
+    for (std::size_t i = 1; i < w->m_navigationButtons.size(); ++i)
+        if (w->m_navigationButtons[i]->x() >= w->m_navigationButtons[i - 1]->x())
+            problems << w->m_navigationButtons[i]->objectName() + " is not left of " +
+                            w->m_navigationButtons[i - 1]->objectName();
     // The texts still read left to right: "C#", not "#C" (Qt lays texts out in the
     // application's direction; a left-to-right mark at their end keeps them in order).
     for (QWidget* c : w->centralWidget()->findChildren<QWidget*>()) {
