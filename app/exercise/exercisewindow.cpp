@@ -816,7 +816,8 @@ int ExerciseWindow::drawQuestionItem(const std::vector<int>& candidates, const Q
         items << names.value(c);
     const std::vector<std::vector<bool>> results = resultsPerItem(
         items, ProgressStore::instance().recentAnswers(exerciseName(m_traits.kind), kFocusHistory),
-        m_traits.kind == ExerciseKind::Melody);
+        // Items that are note names (a melody's) are weighed note by note.
+        exerciseInfo(m_traits.kind).itemContext == nullptr);
     std::vector<double> weights;
     for (const std::vector<bool>& r : results)
         weights.push_back(focusWeight(r));
