@@ -44,6 +44,8 @@ void ChoiceWindow::buildChoices(const QString& frameCaption, const QRect& f,
             m_playButtons[static_cast<std::size_t>(i)] = button;
         }
     }
+    model().setItems(m_itemNames);
+    tieTicksTo(m_choiceBoxes);
 }
 
 void ChoiceWindow::buildRootBox(const QRect& l, const QRect& c)
@@ -129,7 +131,7 @@ void ChoiceWindow::startNew()
 
 int ChoiceWindow::drawQuestion(const std::vector<int>& ticked)
 {
-    return drawQuestionItem(ticked, m_itemNames);
+    return drawQuestionItem(ticked);
 }
 
 void ChoiceWindow::keepOwnChoices(KeptChoices& kept)

@@ -66,7 +66,7 @@ protected:
     /// Ticks (or unticks) the boxes @p first to @p end - 1; the others stay as they are.
     void setRangeTicked(int first, int end, bool ticked);
     /// The indexes of the ticked boxes, ascending.
-    std::vector<int> tickedList() const { return tickedIndexes(m_choiceBoxes); }
+    std::vector<int> tickedList() { return model().tickedItems(); }
     /// The root box's item, or -1 when its text was typed rather than chosen.
     int rootItem() const;
     /// The shared steps at the start of New: labels cleared, Repeat (and in free mode

@@ -122,7 +122,8 @@ int chosenItem(const QComboBox* combo)
 }
 
 ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Traits traits)
-    : m_navigator(navigator), m_fields(fields), m_traits(std::move(traits))
+    : m_navigator(navigator), m_fields(fields), m_traits(std::move(traits)),
+      m_model(m_traits.kind, fields)
 {
     if (m_traits.freeCaption.isEmpty())
         m_traits.freeCaption = tr("No Test");
@@ -661,15 +662,15 @@ void ExerciseWindow::showHint(const Hint& hint)
 
 void ExerciseWindow::resetScore()
 {
-    m_score = {};
+    m_model.resetScore();
     showCounts();
     m_percentLabel->setText(QStringLiteral("0"));
 }
 
 void ExerciseWindow::showCounts()
 {
-    m_questionsCount->setText(QString::number(m_score.asked));
-    m_rightCount->setText(QString::number(m_score.right));
+    m_questionsCount->setText(QString::number(m_model.score().asked));
+    m_rightCount->setText(QString::number(m_model.score().right));
 }
 
 void ExerciseWindow::releaseNotes()
@@ -702,7 +703,7 @@ bool ExerciseWindow::inTestMode() const
 
 void ExerciseWindow::addQuestions(int n)
 {
-    m_score.ask(n);
+    m_model.count(n);
     showCounts();
 }
 
@@ -715,7 +716,7 @@ void ExerciseWindow::markQuestionAsked(bool updatePercentIfUnanswered)
 
 void ExerciseWindow::updatePercentage()
 {
-    if (const std::optional<int> percent = m_score.percent())
+    if (const std::optional<int> percent = m_model.score().percent())
         m_percentLabel->setText(QString::number(*percent));
 }
 
@@ -726,44 +727,37 @@ void ExerciseWindow::showProgressStatus()
 
 void ExerciseWindow::questionAsked(Question question)
 {
-    keepSkippedQuestion();
-    m_fields.open = std::move(question);
+    keepInHistory(m_model.ask(std::move(question)));
 }
 
 void ExerciseWindow::keepSkippedQuestion()
 {
-    if (!m_fields.open.open())
+    keepInHistory(m_model.takeOpen());
+}
+
+void ExerciseWindow::keepInHistory(const std::optional<HistoryEntry>& entry)
+{
+    if (!entry)
         return;
-    // Counted by the window as a question with no right answer: the history says the same.
-    JudgedAnswer skipped;
-    skipped.exercise = exerciseName(m_traits.kind);
-    skipped.asked = m_fields.open.item;
-    skipped.root = m_fields.open.root;
-    skipped.counted = m_fields.open.counted;
-    m_fields.open = {};
-    ProgressStore::instance().record(skipped);
+    JudgedAnswer kept;
+    kept.exercise = exerciseName(m_traits.kind);
+    kept.asked = entry->asked;
+    kept.root = entry->root;
+    kept.answered = entry->answered;
+    kept.right = entry->right;
+    kept.counted = entry->counted;
+    ProgressStore::instance().record(kept);
 }
 
 void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& asked,
                                   const QString& root, const QString& answered)
 {
     settlePlayback(); // the question is whole before it is judged
-    if (!asked.isEmpty()) {
-        // Kept before anything else happens; a failure only shows in the status line.
-        JudgedAnswer judged;
-        judged.exercise = exerciseName(m_traits.kind);
-        judged.asked = asked;
-        judged.root = root;
-        judged.answered = answered;
-        judged.right = right;
-        judged.counted = m_fields.open.open() ? m_fields.open.counted : rightAdded;
-        m_fields.open = {};
-        ProgressStore::instance().record(judged);
-    }
+    // Kept before anything else happens; a failure only shows in the status line.
+    keepInHistory(m_model.judge(right, rightAdded, asked, root, answered));
     QPalette p = m_feedbackLabel->palette();
     const QColor behind = p.color(QPalette::Window);
     if (right) {
-        m_score.answerRight(rightAdded);
         showCounts();
         p.setColor(QPalette::WindowText, readableOn(kRightColour, behind));
         m_feedbackLabel->setPalette(p);
@@ -781,7 +775,6 @@ void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& ask
     emit soundMade();
     updatePercentage();
     revealAnswer();
-    m_fields.answered = true;
     Hint hint{right ? HintState::Right : HintState::Wrong, true};
     // In the words and note names the window shows; the history keeps the stored ones.
     hint.asked = asked.isEmpty() ? shownText(m_answerLabel->text()).trimmed()
@@ -801,29 +794,26 @@ std::vector<int> ExerciseWindow::tickedIndexes(const std::vector<QCheckBox*>& bo
 
 int ExerciseWindow::drawFrom(const std::vector<int>& candidates)
 {
-    RandomSource& random = currentRandom();
-    random.reseed();
-    return candidates[static_cast<std::size_t>(
-        pickIndex(random.next(), static_cast<int>(candidates.size())))];
+    return ExerciseModel::drawEvenly(candidates, currentRandom());
 }
 
-int ExerciseWindow::drawQuestionItem(const std::vector<int>& candidates, const QStringList& names)
+int ExerciseWindow::drawQuestionItem(const std::vector<int>& candidates)
 {
     if (!m_focusBox->isChecked())
         return drawFrom(candidates);
-    QStringList items;
-    for (int c : candidates)
-        items << names.value(c);
-    const std::vector<std::vector<bool>> results = resultsPerItem(
-        items, ProgressStore::instance().recentAnswers(exerciseName(m_traits.kind), kFocusHistory),
-        // Items that are note names (a melody's) are weighed note by note.
-        exerciseInfo(m_traits.kind).itemContext == nullptr);
-    std::vector<double> weights;
-    for (const std::vector<bool>& r : results)
-        weights.push_back(focusWeight(r));
-    RandomSource& random = currentRandom();
-    random.reseed();
-    return candidates[static_cast<std::size_t>(pickWeighted(weights, random.next()))];
+    return m_model.drawFocused(
+        candidates, currentRandom(),
+        ProgressStore::instance().recentAnswers(exerciseName(m_traits.kind), kFocusHistory));
+}
+
+void ExerciseWindow::tieTicksTo(const std::vector<QCheckBox*>& boxes)
+{
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const int item = static_cast<int>(i);
+        m_model.setTicked(item, boxes[i]->isChecked());
+        connect(boxes[i], &QCheckBox::toggled, this,
+                [this, item](bool on) { m_model.setTicked(item, on); });
+    }
 }
 
 void ExerciseWindow::restoreChoices()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/livelabel.h"
+#include "exercise/exercisemodel.h"
 #include "exercise/hints.h"
 #include "exercise/navigator.h"
 #include "exercise/player.h"
@@ -36,16 +37,6 @@ class Slider;
 
 /// The selected item of @p combo, or -1 when its text was typed rather than chosen.
 int chosenItem(const QComboBox* combo);
-
-/// What every exercise window keeps across being closed and opened again: the window
-/// object's fields, not its controls. Each exercise adds its question fields.
-struct ExerciseFields {
-    virtual ~ExerciseFields() = default;
-    bool answered = false;
-    /// The test question asked and not judged yet, for the progress history: a New or a
-    /// close before its answer keeps it as skipped, as the window counted it.
-    Question open;
-};
 
 /// The skeleton the four exercise windows share: MIDI set-up on load and activation, the
 /// free and test modes, the counters (held only as label texts), feedback, Reset,
@@ -169,7 +160,9 @@ public:
     /// count): the question left open before it is kept in the history as skipped.
     void questionAsked(Question question);
     /// The run's score, as the window shows it.
-    const Score& score() const { return m_score; }
+    const Score& score() const { return m_model.score(); }
+    /// The exercise itself, without the window: items, ticks, draws, score, judgements.
+    ExerciseModel& model() { return m_model; }
     /// "Melody", "Intervals", "Chords", "Scales": the exercise in the progress history.
     static QString exerciseName(ExerciseKind kind);
     /// What the status line says of the progress history: empty, why it is not saved, or
@@ -240,12 +233,14 @@ protected:
     void markQuestionAsked(bool updatePercentIfUnanswered);
     /// The indexes of the ticked boxes of @p boxes, ascending.
     static std::vector<int> tickedIndexes(const std::vector<QCheckBox*>& boxes);
+    /// The model follows @p boxes, item by item in their order, as they are ticked.
+    void tieTicksTo(const std::vector<QCheckBox*>& boxes);
     /// A random one of @p candidates (not empty), reseeded from the clock first.
     static int drawFrom(const std::vector<int>& candidates);
-    /// A new question's item among @p candidates (not empty): drawn as drawFrom() does, or,
-    /// with "Focus on my mistakes" ticked, weighted by the student's recent answers to each
-    /// (@p names: the items as the history names them, by place).
-    int drawQuestionItem(const std::vector<int>& candidates, const QStringList& names);
+    /// A new question's item among @p candidates (not empty), items of the model: drawn as
+    /// drawFrom() does, or, with "Focus on my mistakes" ticked, weighed by the student's
+    /// recent answers to each.
+    int drawQuestionItem(const std::vector<int>& candidates);
     /// Keeps the window's choices from run to run: the mode, Focus and the slider, and what
     /// the window adds in keepOwnChoices(); restores what an earlier run kept. Called last
     /// in each window's load, once its first-start state is set.
@@ -280,13 +275,15 @@ private:
     void buildNavigationRow();
     void fitHintLine();
     void keepSkippedQuestion();
+    /// Keeps @p entry, if there is one, in the progress history.
+    void keepInHistory(const std::optional<HistoryEntry>& entry);
     void setScoreEnabled(bool enabled);
     /// The counters show the score; the percentage is shown by updatePercentage().
     void showCounts();
     void unload();
 
     Traits m_traits;
-    Score m_score;
+    ExerciseModel m_model;
     QWidget* m_client;
     QWidget* m_navigationRow = nullptr;
     KeptChoices* m_kept = nullptr;

@@ -145,6 +145,9 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
         box->setGeometry(twipsRect(240, kSliderFirstTop + kRowStep * i, i == 0 ? 615 : 735, 375));
         m_noteBoxes.push_back(box);
     }
+    // The notes a melody may use are the exercise's items.
+    model().setItems(historyNoteNames());
+    tieTicksTo(m_noteBoxes);
     m_allNotesButton = presetButton(m_notesFrame, "Command13", tr("ALL"), 5100);
     m_cMajorButton = presetButton(m_notesFrame, "Command14", tr("C major"), 5460);
     m_noNotesButton = presetButton(m_notesFrame, "Command15", tr("NONE"), 5820);
@@ -300,9 +303,9 @@ void MelodyWindow::playNewQuestion()
         explainNothingToPlay(tr("Choose the number of notes from the list first."));
         return;
     }
-    if (tickedIndexes(m_octaveBoxes).empty() || tickedIndexes(m_noteBoxes).empty()) {
+    if (tickedIndexes(m_octaveBoxes).empty() || model().tickedItems().empty()) {
         m_feedbackLabel->clear();
-        explainNothingToPlay(tickedIndexes(m_noteBoxes).empty()
+        explainNothingToPlay(model().tickedItems().empty()
                                  ? tr("Tick at least one note first.")
                                  : tr("Tick at least one octave first."));
         return;
@@ -310,11 +313,11 @@ void MelodyWindow::playNewQuestion()
     // The whole melody is drawn first, note by note as it will sound: the octave, then the
     // pitch class.
     const std::vector<int> octaves = tickedIndexes(m_octaveBoxes); // 0 stands for the "1st"
-    const std::vector<int> classes = tickedIndexes(m_noteBoxes);
+    const std::vector<int> classes = model().tickedItems();
     std::vector<int> notes;
     for (int p = 1; p <= length; ++p) {
         const int oct = drawFrom(octaves) + 1;
-        notes.push_back(melodyNote(oct, drawQuestionItem(classes, historyNoteNames())));
+        notes.push_back(melodyNote(oct, drawQuestionItem(classes)));
     }
     const bool test = inTestMode();
     showHint(Hint(HintState::Asked, test, length));

@@ -1,5 +1,6 @@
 #include "common/focusdraw.h"
 #include "common/notetracker.h"
+#include "exercise/exercisemodel.h"
 #include "exercise/randomsource.h"
 #include "exercise/scoring.h"
 #include "melody/melodylogic.h"
@@ -33,6 +34,9 @@ private slots:
     void melodyHistoryIsReadNoteByNote();
     void heardNotesCountOnceHeldSteady_data();
     void heardNotesCountOnceHeldSteady();
+    void theModelFollowsTicksInItsItemsOrder();
+    void theModelKeepsEveryQuestionOnceAsTheWindowCountedIt();
+    void theModelsFocusedDrawReadsItsOwnItems();
 };
 
 void TestLogic::percentage_data()
@@ -321,6 +325,94 @@ void TestLogic::heardNotesCountOnceHeldSteady()
                 heard << QStringLiteral("%1/%2").arg(n->note).arg(qRound(n->cents));
     }
     QCOMPARE(heard.join(' '), notes);
+}
+
+void TestLogic::theModelFollowsTicksInItsItemsOrder()
+{
+    ExerciseFields fields;
+    ExerciseModel model(ExerciseKind::Chords, fields);
+    QCOMPARE(model.historyName(), QStringLiteral("Chords"));
+    model.setItems({"maj", "min", "7", "dim"});
+    QVERIFY(model.tickedItems().empty()); // each item starts unticked
+    model.setTicked(3, true);
+    model.setTicked(0, true);
+    model.setTicked(9, true);  // no such item: nothing happens
+    model.setTicked(-1, true);
+    QCOMPARE(model.tickedItems(), (std::vector<int>{0, 3}));
+    QVERIFY(model.isTicked(3) && !model.isTicked(1) && !model.isTicked(9));
+    model.setTicked(3, false);
+    QCOMPARE(model.tickedItems(), std::vector<int>{0});
+    model.setItems({"maj", "min"}); // other items: nothing of the old ticks stays
+    QVERIFY(model.tickedItems().empty());
+}
+
+// Every test question reaches the history once: skipped when the next is asked before its
+// answer, judged with as many questions as the window counted for it; the score follows.
+void TestLogic::theModelKeepsEveryQuestionOnceAsTheWindowCountedIt()
+{
+    ExerciseFields fields;
+    ExerciseModel model(ExerciseKind::Melody, fields);
+    model.count(3);
+    QVERIFY(!model.ask({"C E G", "", {60, 64, 67}, 3}));
+    QVERIFY(fields.open.open());
+    // New before an answer: the melody before is kept as skipped, with its three notes.
+    model.count(2);
+    const std::optional<HistoryEntry> skipped = model.ask({"D F", "", {62, 65}, 2});
+    QVERIFY(skipped);
+    QCOMPARE(skipped->asked, QStringLiteral("C E G"));
+    QVERIFY(skipped->answered.isEmpty() && !skipped->right);
+    QCOMPARE(skipped->counted, 3);
+    // Judged right: counted as the window counted the question, not as the answer adds.
+    const std::optional<HistoryEntry> judged = model.judge(true, 2, "D F", "", "D F");
+    QVERIFY(judged);
+    QCOMPARE(judged->counted, 2);
+    QVERIFY(judged->right);
+    QVERIFY(model.answered() && !fields.open.open());
+    QCOMPARE(model.score(), (Score{5, 2}));
+    QVERIFY(!model.takeOpen()); // nothing is left to keep
+    // An answer that names nothing asked counts, and keeps nothing.
+    QVERIFY(!model.judge(true, 1, QString(), QString(), QString()));
+    QCOMPARE(model.score().right, 3);
+    model.resetScore();
+    QCOMPARE(model.score(), Score{});
+}
+
+namespace {
+
+class FixedRandom final : public RandomSource {
+public:
+    explicit FixedRandom(double r) : m_r(r) {}
+    void reseed() override { ++reseeds; }
+    double next() override { return m_r; }
+    int reseeds = 0;
+
+private:
+    double m_r;
+};
+
+} // namespace
+
+void TestLogic::theModelsFocusedDrawReadsItsOwnItems()
+{
+    ExerciseFields fields;
+    ExerciseModel chords(ExerciseKind::Chords, fields);
+    chords.setItems({"maj", "min", "dim"});
+    // "min" missed four times: its weight is the most (12) against 1 and 1.
+    std::vector<PastAnswer> recent(4, PastAnswer{"min", "maj", false});
+    FixedRandom middle(0.5);
+    QCOMPARE(chords.drawFocused({0, 1, 2}, middle, recent), 1);
+    QCOMPARE(middle.reseeds, 1);
+    FixedRandom first(0.0);
+    QCOMPARE(chords.drawFocused({0, 1, 2}, first, recent), 0); // never starved
+    QCOMPARE(ExerciseModel::drawEvenly({4, 7, 9}, middle), 7);
+    // The melody's items are notes: a melody missed on its D weighs the D, not the melody.
+    ExerciseModel melody(ExerciseKind::Melody, fields);
+    melody.setItems({"C", "C#", "D"});
+    const std::vector<PastAnswer> melodies(4, PastAnswer{"C D", "C E", false});
+    FixedRandom late(0.9);
+    QCOMPARE(melody.drawFocused({0, 2}, late, melodies), 2);
+    FixedRandom early(0.05);
+    QCOMPARE(melody.drawFocused({0, 2}, early, melodies), 0);
 }
 
 QTEST_GUILESS_MAIN(TestLogic)
