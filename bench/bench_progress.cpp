@@ -65,6 +65,38 @@ void BM_AnswerWhileTheFileIsHeld(benchmark::State& state)
 }
 BENCHMARK(BM_AnswerWhileTheFileIsHeld)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The Progress window opened while another program holds the file as a writer.
+void BM_OpenProgressWhileTheFileIsHeld(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("progress.sqlite"));
+    ordano::ProgressStore& store = ordano::ProgressStore::instance();
+    store.open(file);
+    store.close();
+    bench::fillHistory(file, static_cast<int>(state.range(0)));
+    store.open(file);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "holder");
+        other.setDatabaseName(file);
+        other.open();
+        QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        for (auto _ : state) {
+            auto* window = new ordano::ProgressWindow;
+            window->show();
+            QCoreApplication::processEvents();
+            delete window;
+        }
+        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    store.close();
+}
+BENCHMARK(BM_OpenProgressWhileTheFileIsHeld)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
 } // namespace
 
 int main(int argc, char** argv)
