@@ -114,8 +114,10 @@ void Player::onStepTimer()
 
 void Player::runRemainingThens()
 {
-    // Copied out one at a time: a then may settle or end the playback itself.
-    for (std::size_t i = m_next; i < m_current.steps.size(); ++i)
+    // Taken out one at a time: a then may settle the playback itself; one that started
+    // another playback ends the loop, which must not run the new one's.
+    const unsigned generation = m_generation;
+    for (std::size_t i = m_next; i < m_current.steps.size() && generation == m_generation; ++i)
         if (const std::function<void()> then = std::exchange(m_current.steps[i].then, nullptr))
             then();
 }
@@ -130,7 +132,10 @@ void Player::finishPlayback(bool announce)
 {
     if (!m_playing)
         return;
+    const unsigned generation = m_generation;
     runRemainingThens();
+    if (generation != m_generation)
+        return; // a then began another playback, which ended this one already
     m_playing = false;
     m_stepTimer.stop();
     ++m_generation;
