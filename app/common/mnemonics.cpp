@@ -4,7 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QPointer>
 #include <QSet>
+#include <QShortcutEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <QHash>
@@ -244,6 +247,54 @@ void setReadingTabOrder(QWidget* root)
     collect(root, order);
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+namespace {
+
+/// Takes a button's mnemonic before the button does: what Qt does for it, with a click now.
+class InstantMnemonics final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(receiver);
+        // Two controls with one letter: Qt moves the focus between them, clicking none.
+        if (!button || static_cast<QShortcutEvent*>(event)->isAmbiguous() ||
+            !button->isEnabled())
+            return false;
+        if (button->focusPolicy() != Qt::NoFocus)
+            button->setFocus(Qt::ShortcutFocusReason);
+        button->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        const QPointer<QAbstractButton> guard(button);
+        button->click();
+        if (guard && !guard->isDown()) {
+            // Seen pressed for a moment, as a key's click always was; nothing waits for it.
+            guard->setDown(true);
+            QTimer::singleShot(kShownPressedMs, guard, [guard] {
+                if (guard)
+                    guard->setDown(false);
+            });
+        }
+        return true;
+    }
+
+private:
+    static constexpr int kShownPressedMs = 100;
+};
+
+} // namespace
+
+void clickMnemonicsAtOnce()
+{
+    static InstantMnemonics* filter = [] {
+        auto* f = new InstantMnemonics(qApp);
+        qApp->installEventFilter(f);
+        return f;
+    }();
+    Q_UNUSED(filter);
 }
 
 } // namespace ordano

@@ -24,6 +24,10 @@ struct MnemonicTarget {
 /// The visible texts and accessible names do not change.
 void assignMnemonics(const std::vector<MnemonicTarget>& targets);
 
+/// From now on a button's Alt+letter clicks it at once, as a mouse click does, rather than
+/// after Qt's 100 ms animated press; the button still shows pressed for that moment.
+void clickMnemonicsAtOnce();
+
 /// The caption as shown: "&New" is "New", "&&" a single "&".
 QString shownText(const QString& caption);
 

@@ -2,6 +2,7 @@
 
 #include "common/fonts.h"
 #include "common/logging.h"
+#include "common/mnemonics.h"
 #include "shell/commandline.h"
 #include "shell/outputchoice.h"
 #include "shell/shell.h"
@@ -52,6 +53,7 @@ void setUpApplication()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/ordano.svg")));
     installFontSubstitutes();
     useDesktopFont();
+    clickMnemonicsAtOnce();
     installTranslations(QLocale());
 }
 

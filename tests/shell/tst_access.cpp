@@ -397,8 +397,12 @@ void TestAccess::keysReachTheButtons()
     f->recorder->clear();
     QVERIFY(!w->m_repeatButton->isEnabled());
     QTest::keyClick(w, Qt::Key_N, Qt::AltModifier);
-    QTRY_VERIFY2(!f->recorder->sent().isEmpty(), "Alt+N played nothing"); // an animated click
+    // At once, as a click with the mouse: no animated press held first.
+    QVERIFY2(!f->recorder->sent().isEmpty(), "Alt+N played nothing yet");
     QVERIFY(w->m_repeatButton->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), w->m_newButton);
+    QVERIFY(w->m_newButton->isDown()); // seen pressed for a moment
+    QTRY_VERIFY(!w->m_newButton->isDown());
 }
 
 void TestAccess::tabGoesInReadingOrderFromNew()
