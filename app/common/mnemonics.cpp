@@ -262,8 +262,7 @@ public:
             return false;
         auto* button = qobject_cast<QAbstractButton*>(receiver);
         // Two controls with one letter: Qt moves the focus between them, clicking none.
-        if (!button || static_cast<QShortcutEvent*>(event)->isAmbiguous() ||
-            !button->isEnabled())
+        if (!button || static_cast<QShortcutEvent*>(event)->isAmbiguous() || !button->isEnabled())
             return false;
         if (button->focusPolicy() != Qt::NoFocus)
             button->setFocus(Qt::ShortcutFocusReason);
