@@ -4,8 +4,9 @@
 // times when each note appears; the recording's own latency, as the server reports it, is taken
 // off. Each note is stopped with Escape ("Stop noise!") before the next. Prints the median and
 // the worst delay and how many notes had a dropout (16 samples of digital silence inside their
-// first half second). Needs an X display and the null sink (PULSE_SERVER).
-//   bench_keypress [NOTES] -- COMMAND [ARGS...]
+// first half second). With --new, Alt+N is pressed instead ("New": a one-note melody), a
+// keyboard user's way to a question. Needs an X display and the null sink (PULSE_SERVER).
+//   bench_keypress [NOTES] [--new] -- COMMAND [ARGS...]
 #include "onsetrecorder.h"
 #include "x11windows.h"
 
@@ -36,10 +37,15 @@ int main(int argc, char** argv)
 {
     int notes = 20;
     int i = 1;
-    if (i < argc && std::string(argv[i]) != "--")
-        notes = std::max(1, std::atoi(argv[i++]));
+    bool viaNew = false;
+    for (; i < argc && std::string(argv[i]) != "--"; ++i) {
+        if (std::string(argv[i]) == "--new")
+            viaNew = true;
+        else
+            notes = std::max(1, std::atoi(argv[i]));
+    }
     if (i >= argc || std::string(argv[i]) != "--" || i + 1 >= argc) {
-        std::fprintf(stderr, "usage: bench_keypress [NOTES] -- COMMAND [ARGS...]\n");
+        std::fprintf(stderr, "usage: bench_keypress [NOTES] [--new] -- COMMAND [ARGS...]\n");
         return 2;
     }
     ++i;
@@ -73,7 +79,13 @@ int main(int argc, char** argv)
         XSetInputFocus(display, melody, RevertToParent, CurrentTime);
         XSync(display, False);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        const KeyCode key = XKeysymToKeycode(display, XK_h);
+        const KeyCode key = XKeysymToKeycode(display, viaNew ? XK_n : XK_h);
+        const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);
+        if (viaNew) {
+            XTestFakeKeyEvent(display, alt, True, CurrentTime);
+            XSync(display, False);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         const int dropoutsBefore = recorder.dropouts();
         recorder.arm();
         const Clock::time_point pressed = Clock::now();
@@ -81,6 +93,8 @@ int main(int argc, char** argv)
         XFlush(display);
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
         XTestFakeKeyEvent(display, key, False, CurrentTime);
+        if (viaNew)
+            XTestFakeKeyEvent(display, alt, False, CurrentTime);
         XFlush(display);
         if (recorder.dropouts() > dropoutsBefore) {
             const auto at = std::chrono::duration_cast<std::chrono::seconds>(pressed - first);
