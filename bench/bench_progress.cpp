@@ -92,6 +92,27 @@ void BM_OpenProgressWhileTheFileIsHeld(benchmark::State& state)
     QSqlDatabase::removeDatabase(QStringLiteral("holder"));
     store.close();
 }
+// Clear on a long history: everything goes, the kept counts with it.
+void BM_ClearHistory(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("progress.sqlite"));
+    ordano::ProgressStore& store = ordano::ProgressStore::instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.open(file);
+        store.close();
+        bench::fillHistory(file, static_cast<int>(state.range(0)));
+        store.open(file);
+        state.ResumeTiming();
+        store.clear();
+        state.PauseTiming();
+        store.close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ClearHistory)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 BENCHMARK(BM_OpenProgressWhileTheFileIsHeld)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)

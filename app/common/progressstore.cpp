@@ -62,6 +62,9 @@ const char* const kVersion3[] = {
     " UPDATE item_counts SET answers = answers - 1 WHERE exercise = OLD.exercise"                  \
     " AND asked = OLD.asked AND answered = OLD.answered AND judged_right = OLD.right;"
 
+// Kept apart: Clear takes it away while it empties the answers, and puts it back.
+const char* const kRemovedTrigger =
+    "CREATE TRIGGER answers_removed AFTER DELETE ON answers BEGIN " ORDANO_COUNT_OUT_OLD " END";
 const char* const kVersion4[] = {
     // What Progress shows is kept counted as answers come and go, so that it costs the same
     // for a long history as for a short one (100,000 answers: all time and the items summed
@@ -78,7 +81,7 @@ const char* const kVersion4[] = {
     // Triggers rather than the program's own writes: an answer removed or added with another
     // tool is counted too. A changed answer is counted out as it was and in as it is.
     "CREATE TRIGGER answers_added AFTER INSERT ON answers BEGIN " ORDANO_COUNT_IN_NEW " END",
-    "CREATE TRIGGER answers_removed AFTER DELETE ON answers BEGIN " ORDANO_COUNT_OUT_OLD " END",
+    kRemovedTrigger,
     "CREATE TRIGGER answers_changed AFTER UPDATE ON answers BEGIN " ORDANO_COUNT_OUT_OLD
     " " ORDANO_COUNT_IN_NEW " END",
     // The items are read from their counts now; the recent periods and the chart read the
@@ -720,12 +723,23 @@ bool ProgressStore::clear(QString* error)
             *error = m_problem;
         return false;
     }
-    QSqlQuery q(QSqlDatabase::database(m_connection));
+    QSqlDatabase db = QSqlDatabase::database(m_connection);
+    QSqlQuery q(db);
     q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kWriteBusyMs));
-    // Its failure is said where it was asked; saving answers goes on as it was.
-    if (!q.exec(QStringLiteral("DELETE FROM answers"))) {
+    // Everything goes, so the kept counts go whole too: without the per-answer trigger the
+    // answers are emptied at once (a million in a fraction of a second rather than seconds),
+    // in one transaction that puts the trigger back. Its failure is said where it was asked;
+    // saving answers goes on as it was.
+    const bool cleared =
+        db.transaction() && q.exec(QStringLiteral("DROP TRIGGER IF EXISTS answers_removed")) &&
+        q.exec(QStringLiteral("DELETE FROM answers")) &&
+        q.exec(QStringLiteral("DELETE FROM answer_totals")) &&
+        q.exec(QStringLiteral("DELETE FROM item_counts")) &&
+        q.exec(QString::fromLatin1(kRemovedTrigger)) && db.commit();
+    if (!cleared) {
         if (error)
-            *error = q.lastError().text();
+            *error = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
+        db.rollback();
         return false;
     }
     const bool hadPending = !m_pending.isEmpty();

@@ -865,6 +865,22 @@ void TestProgress::clearAsksFirst()
     window.m_clearButton->click();
     QCOMPARE(store.summaries()[2].questions, 0);
     QCOMPARE(window.m_summary->item(2, 3)->text(), QStringLiteral("-"));
+    QVERIFY(store.items(QStringLiteral("Chords")).isEmpty());
+    // The kept counts follow the answers again afterwards: added by the program, and
+    // removed by another tool.
+    QVERIFY(store.record(answer("Chords", "min", "dim", false)));
+    QCOMPARE(store.summaries()[2].questions, 1);
+    QCOMPARE(store.items(QStringLiteral("Chords")).size(), 1);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other-tool");
+        other.setDatabaseName(store.file());
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("DELETE FROM answers")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other-tool"));
+    QCOMPARE(store.summaries()[2].questions, 0);
+    QVERIFY(store.items(QStringLiteral("Chords")).isEmpty());
 }
 
 // Run beside the modules, and as a copy in a folder without them (tst_progress_nomodule), as
