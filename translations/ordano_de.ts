@@ -1528,6 +1528,10 @@ mistakes</source>
         <source>Progress: %1</source>
         <translation>Fortschritt: %1</translation>
     </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ProgressWindow</name>
@@ -1618,6 +1622,18 @@ mistakes</source>
     <message>
         <source>No chart: it cannot be loaded (%1)</source>
         <translation>Kein Diagramm: es lässt sich nicht laden (%1)</translation>
+    </message>
+    <message>
+        <source>Exporting the history...</source>
+        <translation>Der Verlauf wird exportiert …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Wird exportiert …</translation>
     </message>
 </context>
 <context>

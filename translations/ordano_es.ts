@@ -1528,6 +1528,10 @@ errores</translation>
         <source>Progress: %1</source>
         <translation>Progreso: %1</translation>
     </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ProgressWindow</name>
@@ -1618,6 +1622,18 @@ errores</translation>
     <message>
         <source>No chart: it cannot be loaded (%1)</source>
         <translation>Sin gráfico: no se puede cargar (%1)</translation>
+    </message>
+    <message>
+        <source>Exporting the history...</source>
+        <translation>Exportando el historial…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando…</translation>
     </message>
 </context>
 <context>

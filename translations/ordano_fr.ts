@@ -1528,6 +1528,10 @@ erreurs</translation>
         <source>Progress: %1</source>
         <translation>Progrès&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ProgressWindow</name>
@@ -1618,6 +1622,18 @@ erreurs</translation>
     <message>
         <source>No chart: it cannot be loaded (%1)</source>
         <translation>Pas de graphique&#xa0;: impossible de le charger (%1)</translation>
+    </message>
+    <message>
+        <source>Exporting the history...</source>
+        <translation>Export de l’historique…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Export en cours…</translation>
     </message>
 </context>
 <context>

@@ -1528,6 +1528,10 @@ gli errori</translation>
         <source>Progress: %1</source>
         <translation>Progressi: %1</translation>
     </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annullato</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ProgressWindow</name>
@@ -1618,6 +1622,18 @@ gli errori</translation>
     <message>
         <source>No chart: it cannot be loaded (%1)</source>
         <translation>Nessun grafico: non si può caricare (%1)</translation>
+    </message>
+    <message>
+        <source>Exporting the history...</source>
+        <translation>Esportazione della cronologia…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Esportazione in corso…</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "common/exercises.h"
 #include "common/logging.h"
 
+#include <atomic>
+
 #include "common/notenames.h"
 
 #include <QDir>
@@ -230,8 +232,8 @@ void ProgressStore::appendToJournal()
     if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
         return; // they wait in memory, and are appended at the next try
     const qint64 before = out.size();
-    const bool written = out.write(lines) == lines.size() && out.flush() &&
-                         ::fsync(out.handle()) == 0;
+    const bool written =
+        out.write(lines) == lines.size() && out.flush() && ::fsync(out.handle()) == 0;
     if (!written) {
         // A full disk: what it took of these lines goes, what was there before stays.
         [[maybe_unused]] const int ignored = ::ftruncate(out.handle(), before);
@@ -315,9 +317,9 @@ void ProgressStore::loadPendingFile()
     }
     m_journaled = 0;
     appendToJournal();
-    m_journalDamage = tr("waiting answers that could not be read: %n; the file was kept as %1", "",
-                         damaged)
-                          .arg(aside);
+    m_journalDamage =
+        tr("waiting answers that could not be read: %n; the file was kept as %1", "", damaged)
+            .arg(aside);
 }
 
 void ProgressStore::close()
@@ -675,6 +677,31 @@ bool ProgressStore::exportCsv(const QString& path, QString* error)
             *error = m_problem;
         return false;
     }
+    return writeCsv(m_file, path, error);
+}
+
+bool ProgressStore::writeCsv(const QString& databaseFile, const QString& path, QString* error,
+                             const std::function<bool(qint64, qint64)>& goOn)
+{
+    static std::atomic<int> connections{0};
+    const QString name = QStringLiteral("ordano-export-%1").arg(++connections);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(databaseFile);
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kWriteBusyMs));
+        ok = db.open() && writeCsvFrom(db, path, error, goOn);
+        if (!db.isOpen() && error && error->isEmpty())
+            *error = db.lastError().text();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+bool ProgressStore::writeCsvFrom(QSqlDatabase& db, const QString& path, QString* error,
+                                 const std::function<bool(qint64, qint64)>& goOn)
+{
     // All or nothing: a disk that fills up leaves the earlier file, never half a new one.
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
@@ -688,15 +715,24 @@ bool ProgressStore::exportCsv(const QString& path, QString* error)
     // The last three: the same as the user reads them, in their language and note names.
     text << "time,exercise,asked,root,answered,right,counted,shown asked,shown root,"
             "shown answered\n";
-    QSqlQuery q(QSqlDatabase::database(m_connection));
+    qint64 total = 0;
+    if (goOn) {
+        QSqlQuery count(db);
+        if (count.exec(QStringLiteral("SELECT COUNT(*) FROM answers")) && count.next())
+            total = count.value(0).toLongLong();
+    }
+    QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(
             QStringLiteral("SELECT at, exercise, asked, root, answered, right, counted FROM answers"
                            " ORDER BY at, id"))) {
         if (error)
             *error = q.lastError().text();
+        out.cancelWriting();
         return false;
     }
+    constexpr qint64 kToldEvery = 2000;
+    qint64 written = 0;
     while (q.next()) {
         const QString exercise = q.value(1).toString();
         text << csvField(q.value(0).toString()) << ',' << csvField(exercise) << ','
@@ -705,6 +741,12 @@ bool ProgressStore::exportCsv(const QString& path, QString* error)
              << q.value(6).toInt() << ',' << csvField(shownItem(exercise, q.value(2).toString()))
              << ',' << csvField(shownNoteNames(q.value(3).toString())) << ','
              << csvField(shownItem(exercise, q.value(4).toString())) << '\n';
+        if (goOn && ++written % kToldEvery == 0 && !goOn(written, total)) {
+            out.cancelWriting();
+            if (error)
+                *error = tr("cancelled");
+            return false;
+        }
     }
     text.flush();
     // The last blocks reach the disk only at the commit: its result is the export's.
@@ -713,6 +755,8 @@ bool ProgressStore::exportCsv(const QString& path, QString* error)
             *error = out.errorString();
         return false;
     }
+    if (goOn)
+        goOn(written, total);
     return true;
 }
 
@@ -730,12 +774,12 @@ bool ProgressStore::clear(QString* error)
     // answers are emptied at once (a million in a fraction of a second rather than seconds),
     // in one transaction that puts the trigger back. Its failure is said where it was asked;
     // saving answers goes on as it was.
-    const bool cleared =
-        db.transaction() && q.exec(QStringLiteral("DROP TRIGGER IF EXISTS answers_removed")) &&
-        q.exec(QStringLiteral("DELETE FROM answers")) &&
-        q.exec(QStringLiteral("DELETE FROM answer_totals")) &&
-        q.exec(QStringLiteral("DELETE FROM item_counts")) &&
-        q.exec(QString::fromLatin1(kRemovedTrigger)) && db.commit();
+    const bool cleared = db.transaction() &&
+                         q.exec(QStringLiteral("DROP TRIGGER IF EXISTS answers_removed")) &&
+                         q.exec(QStringLiteral("DELETE FROM answers")) &&
+                         q.exec(QStringLiteral("DELETE FROM answer_totals")) &&
+                         q.exec(QStringLiteral("DELETE FROM item_counts")) &&
+                         q.exec(QString::fromLatin1(kRemovedTrigger)) && db.commit();
     if (!cleared) {
         if (error)
             *error = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();

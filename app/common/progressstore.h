@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
+
+#include <functional>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,8 @@
 #include <QVector>
 
 #include <vector>
+
+class QSqlDatabase;
 
 namespace ordano {
 
@@ -106,6 +110,11 @@ public:
 
     /// Every stored answer as CSV (a header line, then one line per answer).
     bool exportCsv(const QString& path, QString* error);
+    /// The same from the history file @p databaseFile, with a connection of its own: safe on
+    /// any thread. @p goOn hears how many of how many answers are written, now and then, and
+    /// stops the export when it returns false (nothing is written then, "cancelled").
+    static bool writeCsv(const QString& databaseFile, const QString& path, QString* error,
+                         const std::function<bool(qint64 written, qint64 total)>& goOn = {});
     /// Deletes every answer, the waiting ones too; false with @p error set (the file busy,
     /// unreadable): nothing is deleted then.
     bool clear(QString* error = nullptr);
@@ -117,6 +126,8 @@ signals:
     void problemChanged(const QString& problem);
 
 private:
+    static bool writeCsvFrom(QSqlDatabase& db, const QString& path, QString* error,
+                             const std::function<bool(qint64, qint64)>& goOn);
     ProgressStore();
     bool ensureOpen();
     bool migrate();

@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -27,6 +29,10 @@
 
 #include <algorithm>
 #include <array>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace ordano {
 
@@ -287,16 +293,101 @@ void ProgressWindow::refreshChart()
                   QDateTime(QDate::currentDate(), QTime(23, 59)), lines, isDark(palette()));
 }
 
+namespace {
+
+/// One export, written on a thread of its own while the window goes on: what it has done is
+/// shown in a progress dialog (after a moment), and Cancel stops it, writing nothing. It
+/// lives on the window's thread and outlives the window, so that the thread always has
+/// somewhere to report; the program's end stops it and waits for it.
+class ExportJob final : public QObject {
+public:
+    ExportJob(ProgressWindow* window, QString databaseFile, QString path,
+              std::function<void(bool, const QString&)> finished)
+        : QObject(qApp), m_window(window), m_finished(std::move(finished))
+    {
+        m_dialog = new QProgressDialog(ProgressWindow::tr("Exporting the history..."),
+                                       ProgressWindow::tr("Cancel"), 0, 1000, window);
+        m_dialog->setObjectName(QStringLiteral("exportprogress"));
+        m_dialog->setWindowModality(Qt::WindowModal);
+        m_dialog->setMinimumDuration(kShownAfterMs);
+        m_dialog->setAutoClose(false);
+        m_dialog->setAutoReset(false);
+        connect(m_dialog, &QProgressDialog::canceled, this, [this] { m_cancel = true; });
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+            m_cancel = true;
+            if (m_thread.joinable())
+                m_thread.join();
+        });
+        m_thread =
+            std::thread([this, databaseFile = std::move(databaseFile), path = std::move(path)] {
+                QString error;
+                const bool ok = ProgressStore::writeCsv(
+                    databaseFile, path, &error, [this](qint64 written, qint64 total) {
+                        const int permille =
+                            total > 0
+                                ? static_cast<int>(std::min<qint64>(1000, written * 1000 / total))
+                                : 0;
+                        QMetaObject::invokeMethod(this, [this, permille] { showDone(permille); });
+                        return !m_cancel.load();
+                    });
+                QMetaObject::invokeMethod(this, [this, ok, error] { end(ok, error); });
+            });
+    }
+    ~ExportJob() override
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    static constexpr int kShownAfterMs = 300;
+
+    void showDone(int permille)
+    {
+        if (m_dialog)
+            m_dialog->setValue(permille);
+    }
+    void end(bool ok, const QString& error)
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        delete m_dialog.data();
+        if (m_window)
+            m_finished(ok, error);
+        deleteLater();
+    }
+
+    QPointer<ProgressWindow> m_window;
+    QPointer<QProgressDialog> m_dialog;
+    std::function<void(bool, const QString&)> m_finished;
+    std::atomic<bool> m_cancel{false};
+    std::thread m_thread;
+};
+
+} // namespace
+
 void ProgressWindow::exportCsv()
 {
     const QString path = askExportFile(this);
     if (path.isEmpty())
         return;
-    QString error;
-    if (ProgressStore::instance().exportCsv(path, &error))
-        m_message->setText(tr("Exported to %1").arg(path));
-    else
+    ProgressStore& store = ProgressStore::instance();
+    if (store.file().isEmpty() || !store.problem().isEmpty()) {
+        // Nothing to read from: said at once, as the store says it.
+        QString error;
+        store.exportCsv(path, &error);
         m_message->setText(tr("Not exported: %1").arg(error));
+        return;
+    }
+    m_exportButton->setEnabled(false);
+    m_clearButton->setEnabled(false);
+    m_message->setText(tr("Exporting..."));
+    new ExportJob(this, store.file(), path, [this, path](bool ok, const QString& error) {
+        m_exportButton->setEnabled(true);
+        m_clearButton->setEnabled(true);
+        m_message->setText(ok ? tr("Exported to %1").arg(path) : tr("Not exported: %1").arg(error));
+        emit exportFinished(ok);
+    });
 }
 
 void ProgressWindow::clearHistory()

@@ -50,6 +50,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+signals:
+    /// An export asked with Export CSV... has ended, written whole or not at all.
+    void exportFinished(bool written);
+
 private:
     void exportCsv();
     void clearHistory();

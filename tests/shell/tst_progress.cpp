@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -122,6 +123,7 @@ private slots:
     void aNewerFileIsLeftAsItIs();
     void csvExportHoldsEveryAnswer();
     void csvExportToAFullDiskFailsWhole();
+    void anExportRunsBesideTheWindowAndCanBeCancelled();
     void clearAsksFirst();
     void withoutTheChartModuleTheRestWorks();
 
@@ -552,8 +554,8 @@ namespace {
 
 QByteArray journalLine(const char* asked)
 {
-    return QByteArrayLiteral(R"({"answered":")") + asked +
-           QByteArrayLiteral(R"(","asked":")") + asked +
+    return QByteArrayLiteral(R"({"answered":")") + asked + QByteArrayLiteral(R"(","asked":")") +
+           asked +
            QByteArrayLiteral(R"(","at":"2026-12-01T10:00:00.000Z","counted":1,)"
                              R"("exercise":"Chords","right":true,"root":""})");
 }
@@ -573,11 +575,12 @@ void TestProgress::aWaitingJournalKeepsEveryAnswerItCanRead_data()
     QTest::addColumn<bool>("damaged");
     const QByteArray maj = journalLine("maj"), min = journalLine("min");
     QTest::newRow("two records") << maj + '\n' + min + '\n' << 2 << false;
-    QTest::newRow("the last record cut short") << maj + '\n' + min + '\n' + maj.left(30) << 2
-                                               << true;
+    QTest::newRow("the last record cut short")
+        << maj + '\n' + min + '\n' + maj.left(30) << 2 << true;
     QTest::newRow("a stray byte at the end") << maj + '\n' + min + '\n' + 'x' << 2 << true;
     QTest::newRow("a damaged record between two")
-        << maj + '\n' + "{\"asked\": garbage}\n" + min + '\n' << 2 << true;
+        << maj + '\n' + "{\"asked\": garbage}\n" + min + '\n'
+        << 2 << true;
     QTest::newRow("an earlier Ordano's array") << '[' + maj + ',' + min + ']' << 2 << false;
     QTest::newRow("an earlier Ordano's array and a stray byte")
         << '[' + maj + ',' + min + ']' + 'x' << 2 << true;
@@ -850,6 +853,62 @@ void TestProgress::csvExportToAFullDiskFailsWhole()
     QVERIFY(!error.isEmpty());
     QCOMPARE(left, QByteArray("an earlier export\n"));
     QCOMPARE(stray, QStringList({"export.csv"})); // no half-written file beside it
+}
+
+// A long history is written on a thread of its own: the window answers meanwhile, and says
+// when it is done; a cancelled export writes nothing.
+void TestProgress::anExportRunsBesideTheWindowAndCanBeCancelled()
+{
+    ProgressStore& store = ProgressStore::instance();
+    constexpr int kAnswers = 30000;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "filler");
+        db.setDatabaseName(store.file());
+        QVERIFY(db.open());
+        QVERIFY(db.transaction());
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO answers (at, exercise, asked, root, answered,"
+                                 " right, counted) VALUES (?, 'Chords', 'maj', '', ?, ?, 1)"));
+        for (int i = 0; i < kAnswers; ++i) {
+            q.addBindValue(
+                QStringLiteral("2026-12-01T10:00:%1.000Z").arg(i % 60, 2, 10, QLatin1Char('0')));
+            q.addBindValue(i % 3 ? QStringLiteral("maj") : QStringLiteral("min"));
+            q.addBindValue(i % 3 ? 1 : 0);
+            QVERIFY(q.exec());
+        }
+        QVERIFY(db.commit());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("filler"));
+    ProgressWindow window;
+    window.show();
+    const QString path = freshFile(QStringLiteral("long.csv"));
+    window.askExportFile = [&path](QWidget*) { return path; };
+    QSignalSpy done(&window, &ProgressWindow::exportFinished);
+    window.m_exportButton->click();
+    // The click has returned before the export ended (its end comes through the event
+    // loop); the window shows that it exports, and keeps the buttons from starting another.
+    QVERIFY(done.isEmpty());
+    QVERIFY(!window.m_exportButton->isEnabled() && !window.m_clearButton->isEnabled());
+    QCOMPARE(window.m_message->text(), QStringLiteral("Exporting..."));
+    QVERIFY(done.wait(20000));
+    QVERIFY(done.first().first().toBool());
+    QCOMPARE(window.m_message->text(), QStringLiteral("Exported to %1").arg(path));
+    QVERIFY(window.m_exportButton->isEnabled() && window.m_clearButton->isEnabled());
+    QFile in(path);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll().count('\n'), kAnswers + 1);
+    // Told now and then how far it is; cancelled, it leaves no file at all.
+    const QString cancelled = freshFile(QStringLiteral("cancelled.csv"));
+    qint64 toldTotal = 0;
+    QString error;
+    QVERIFY(!ProgressStore::writeCsv(store.file(), cancelled, &error,
+                                     [&](qint64 written, qint64 total) {
+                                         toldTotal = total;
+                                         return written < 4000;
+                                     }));
+    QCOMPARE(error, QStringLiteral("cancelled"));
+    QCOMPARE(toldTotal, qint64(kAnswers));
+    QVERIFY(!QFile::exists(cancelled));
 }
 
 void TestProgress::clearAsksFirst()
