@@ -1635,6 +1635,10 @@ mistakes</source>
         <source>Exporting...</source>
         <translation>Wird exportiert …</translation>
     </message>
+    <message>
+        <source>Clearing...</source>
+        <translation>Wird gelöscht …</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ScalesWindow</name>

@@ -1635,6 +1635,10 @@ errores</translation>
         <source>Exporting...</source>
         <translation>Exportando…</translation>
     </message>
+    <message>
+        <source>Clearing...</source>
+        <translation>Borrando…</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ScalesWindow</name>

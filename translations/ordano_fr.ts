@@ -1635,6 +1635,10 @@ erreurs</translation>
         <source>Exporting...</source>
         <translation>Export en cours…</translation>
     </message>
+    <message>
+        <source>Clearing...</source>
+        <translation>Effacement…</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ScalesWindow</name>

@@ -1635,6 +1635,10 @@ gli errori</translation>
         <source>Exporting...</source>
         <translation>Esportazione in corso…</translation>
     </message>
+    <message>
+        <source>Clearing...</source>
+        <translation>Cancellazione in corso…</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ScalesWindow</name>

@@ -767,25 +767,53 @@ bool ProgressStore::clear(QString* error)
             *error = m_problem;
         return false;
     }
-    QSqlDatabase db = QSqlDatabase::database(m_connection);
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kWriteBusyMs));
-    // Everything goes, so the kept counts go whole too: without the per-answer trigger the
-    // answers are emptied at once (a million in a fraction of a second rather than seconds),
-    // in one transaction that puts the trigger back. Its failure is said where it was asked;
-    // saving answers goes on as it was.
-    const bool cleared = db.transaction() &&
-                         q.exec(QStringLiteral("DROP TRIGGER IF EXISTS answers_removed")) &&
-                         q.exec(QStringLiteral("DELETE FROM answers")) &&
-                         q.exec(QStringLiteral("DELETE FROM answer_totals")) &&
-                         q.exec(QStringLiteral("DELETE FROM item_counts")) &&
-                         q.exec(QString::fromLatin1(kRemovedTrigger)) && db.commit();
-    if (!cleared) {
-        if (error)
-            *error = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
-        db.rollback();
+    if (!clearFile(m_file, error))
         return false;
+    afterCleared();
+    return true;
+}
+
+bool ProgressStore::clearFile(const QString& databaseFile, QString* error)
+{
+    static std::atomic<int> connections{0};
+    const QString name = QStringLiteral("ordano-clear-%1").arg(++connections);
+    bool cleared = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(databaseFile);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kWriteBusyMs));
+        QSqlQuery q(db);
+        // Everything goes, so the kept counts go whole too: without the per-answer trigger
+        // the answers are emptied at once (a million in a fraction of a second rather than
+        // seconds), in one transaction that puts the trigger back. Its failure is said where
+        // it was asked; saving answers goes on as it was.
+        cleared = db.open() && db.transaction() &&
+                  q.exec(QStringLiteral("DROP TRIGGER IF EXISTS answers_removed")) &&
+                  q.exec(QStringLiteral("DELETE FROM answers")) &&
+                  q.exec(QStringLiteral("DELETE FROM answer_totals")) &&
+                  q.exec(QStringLiteral("DELETE FROM item_counts")) &&
+                  q.exec(QString::fromLatin1(kRemovedTrigger)) && db.commit();
+        if (!cleared) {
+            if (error)
+                *error = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
+            db.rollback();
+        }
     }
+    QSqlDatabase::removeDatabase(name);
+    return cleared;
+}
+
+bool ProgressStore::readyForWork(QString* error)
+{
+    if (ensureOpen())
+        return true;
+    if (error)
+        *error = m_problem;
+    return false;
+}
+
+void ProgressStore::afterCleared()
+{
     const bool hadPending = !m_pending.isEmpty();
     m_pending.clear();
     dropJournal();
@@ -793,7 +821,6 @@ bool ProgressStore::clear(QString* error)
     if (hadPending)
         announceStatus();
     emit changed();
-    return true;
 }
 
 QString ProgressStore::statusText() const

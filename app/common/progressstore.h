@@ -6,12 +6,12 @@
 #include <QDateTime>
 #include <QObject>
 
-#include <functional>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QVector>
+#include <functional>
 
 #include <vector>
 
@@ -118,6 +118,13 @@ public:
     /// Deletes every answer, the waiting ones too; false with @p error set (the file busy,
     /// unreadable): nothing is deleted then.
     bool clear(QString* error = nullptr);
+    /// The deleting part of clear(), on the history file @p databaseFile with a connection
+    /// of its own: safe on any thread. afterCleared() then does the rest, on this one's.
+    static bool clearFile(const QString& databaseFile, QString* error);
+    /// True when the history file is open for export or clearing (opened now if need be);
+    /// false with @p error set to why not.
+    bool readyForWork(QString* error);
+    void afterCleared();
 
 signals:
     /// An answer was stored, or the history was cleared.
@@ -145,8 +152,8 @@ private:
     void loadPendingFile();
 
     QVector<JudgedAnswer> m_pending;
-    qsizetype m_journaled = 0; // the first of m_pending that are in the journal
-    QString m_journalDamage;   // what loading the journal could not read, for the status
+    qsizetype m_journaled = 0;   // the first of m_pending that are in the journal
+    QString m_journalDamage;     // what loading the journal could not read, for the status
     bool m_journalStuck = false; // it could not be read or moved aside: left as it is
     QString m_pendingLoadedFrom;
     QTimer* m_retry;

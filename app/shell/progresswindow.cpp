@@ -32,7 +32,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <utility>
 
 namespace ordano {
 
@@ -295,45 +297,47 @@ void ProgressWindow::refreshChart()
 
 namespace {
 
-/// One export, written on a thread of its own while the window goes on: what it has done is
-/// shown in a progress dialog (after a moment), and Cancel stops it, writing nothing. It
-/// lives on the window's thread and outlives the window, so that the thread always has
-/// somewhere to report; the program's end stops it and waits for it.
-class ExportJob final : public QObject {
+/// A long piece of work on the history, done on a thread of its own while the window goes
+/// on. With a progress text, what it has done is shown in a progress dialog (after a
+/// moment), whose Cancel asks it to stop. It lives on the window's thread and outlives the
+/// window, so that the thread always has somewhere to report; the program's end asks it to
+/// stop and waits for it.
+class HistoryJob final : public QObject {
 public:
-    ExportJob(ProgressWindow* window, QString databaseFile, QString path,
-              std::function<void(bool, const QString&)> finished)
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
+    using Work = std::function<bool(QString* error, const Progress& goOn)>;
+
+    HistoryJob(ProgressWindow* window, const QString& progressText, Work work,
+               std::function<void(bool, const QString&)> finished)
         : QObject(qApp), m_window(window), m_finished(std::move(finished))
     {
-        m_dialog = new QProgressDialog(ProgressWindow::tr("Exporting the history..."),
-                                       ProgressWindow::tr("Cancel"), 0, 1000, window);
-        m_dialog->setObjectName(QStringLiteral("exportprogress"));
-        m_dialog->setWindowModality(Qt::WindowModal);
-        m_dialog->setMinimumDuration(kShownAfterMs);
-        m_dialog->setAutoClose(false);
-        m_dialog->setAutoReset(false);
-        connect(m_dialog, &QProgressDialog::canceled, this, [this] { m_cancel = true; });
+        if (!progressText.isEmpty()) {
+            m_dialog =
+                new QProgressDialog(progressText, ProgressWindow::tr("Cancel"), 0, 1000, window);
+            m_dialog->setObjectName(QStringLiteral("historyprogress"));
+            m_dialog->setWindowModality(Qt::WindowModal);
+            m_dialog->setMinimumDuration(kShownAfterMs);
+            m_dialog->setAutoClose(false);
+            m_dialog->setAutoReset(false);
+            connect(m_dialog, &QProgressDialog::canceled, this, [this] { m_cancel = true; });
+        }
         connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
             m_cancel = true;
             if (m_thread.joinable())
                 m_thread.join();
         });
-        m_thread =
-            std::thread([this, databaseFile = std::move(databaseFile), path = std::move(path)] {
-                QString error;
-                const bool ok = ProgressStore::writeCsv(
-                    databaseFile, path, &error, [this](qint64 written, qint64 total) {
-                        const int permille =
-                            total > 0
-                                ? static_cast<int>(std::min<qint64>(1000, written * 1000 / total))
-                                : 0;
-                        QMetaObject::invokeMethod(this, [this, permille] { showDone(permille); });
-                        return !m_cancel.load();
-                    });
-                QMetaObject::invokeMethod(this, [this, ok, error] { end(ok, error); });
+        m_thread = std::thread([this, work = std::move(work)] {
+            QString error;
+            const bool ok = work(&error, [this](qint64 done, qint64 total) {
+                const int permille =
+                    total > 0 ? static_cast<int>(std::min<qint64>(1000, done * 1000 / total)) : 0;
+                QMetaObject::invokeMethod(this, [this, permille] { showDone(permille); });
+                return !m_cancel.load();
             });
+            QMetaObject::invokeMethod(this, [this, ok, error] { end(ok, error); });
+        });
     }
-    ~ExportJob() override
+    ~HistoryJob() override
     {
         if (m_thread.joinable())
             m_thread.join();
@@ -352,8 +356,7 @@ private:
         if (m_thread.joinable())
             m_thread.join();
         delete m_dialog.data();
-        if (m_window)
-            m_finished(ok, error);
+        m_finished(ok, error);
         deleteLater();
     }
 
@@ -372,33 +375,63 @@ void ProgressWindow::exportCsv()
     if (path.isEmpty())
         return;
     ProgressStore& store = ProgressStore::instance();
-    if (store.file().isEmpty() || !store.problem().isEmpty()) {
+    if (QString error; !store.readyForWork(&error)) {
         // Nothing to read from: said at once, as the store says it.
-        QString error;
-        store.exportCsv(path, &error);
         m_message->setText(tr("Not exported: %1").arg(error));
+        emit exportFinished(false);
         return;
     }
     m_exportButton->setEnabled(false);
     m_clearButton->setEnabled(false);
     m_message->setText(tr("Exporting..."));
-    new ExportJob(this, store.file(), path, [this, path](bool ok, const QString& error) {
-        m_exportButton->setEnabled(true);
-        m_clearButton->setEnabled(true);
-        m_message->setText(ok ? tr("Exported to %1").arg(path) : tr("Not exported: %1").arg(error));
-        emit exportFinished(ok);
-    });
+    QPointer<ProgressWindow> window(this);
+    new HistoryJob(
+        this, tr("Exporting the history..."),
+        [file = store.file(), path](QString* error, const HistoryJob::Progress& goOn) {
+            return ProgressStore::writeCsv(file, path, error, goOn);
+        },
+        [window, path](bool ok, const QString& error) {
+            if (!window)
+                return;
+            window->m_exportButton->setEnabled(true);
+            window->m_clearButton->setEnabled(true);
+            window->m_message->setText(ok ? tr("Exported to %1").arg(path)
+                                          : tr("Not exported: %1").arg(error));
+            emit window->exportFinished(ok);
+        });
 }
 
 void ProgressWindow::clearHistory()
 {
     if (!confirmClear(this))
         return;
-    QString error;
-    if (ProgressStore::instance().clear(&error))
-        m_message->setText(tr("Cleared."));
-    else
+    ProgressStore& store = ProgressStore::instance();
+    if (QString error; !store.readyForWork(&error)) {
         m_message->setText(tr("Not cleared: %1").arg(error));
+        emit clearFinished(false);
+        return;
+    }
+    // Deleted on a thread of its own: a long history takes a moment, which the window does
+    // not wait for.
+    m_exportButton->setEnabled(false);
+    m_clearButton->setEnabled(false);
+    m_message->setText(tr("Clearing..."));
+    QPointer<ProgressWindow> window(this);
+    new HistoryJob(
+        this, QString(),
+        [file = store.file()](QString* error, const HistoryJob::Progress&) {
+            return ProgressStore::clearFile(file, error);
+        },
+        [window](bool ok, const QString& error) {
+            if (ok)
+                ProgressStore::instance().afterCleared();
+            if (!window)
+                return;
+            window->m_exportButton->setEnabled(true);
+            window->m_clearButton->setEnabled(true);
+            window->m_message->setText(ok ? tr("Cleared.") : tr("Not cleared: %1").arg(error));
+            emit window->clearFinished(ok);
+        });
 }
 
 } // namespace ordano

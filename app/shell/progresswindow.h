@@ -53,6 +53,8 @@ protected:
 signals:
     /// An export asked with Export CSV... has ended, written whole or not at all.
     void exportFinished(bool written);
+    /// A Clear asked and confirmed has ended: everything deleted, or nothing.
+    void clearFinished(bool cleared);
 
 private:
     void exportCsv();

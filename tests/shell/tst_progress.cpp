@@ -676,9 +676,15 @@ void TestProgress::clearUnderALockSaysSoWhereItWasAsked()
     ProgressWindow window;
     window.show();
     window.confirmClear = [](QWidget*) { return true; };
+    QSignalSpy ended(&window, &ProgressWindow::clearFinished);
     window.m_clearButton->click();
+    // Deleted beside the window: the window waits for nothing, and says so at the end.
+    QCOMPARE(window.m_message->text(), QStringLiteral("Clearing..."));
+    QVERIFY(ended.wait(10000));
+    QCOMPARE(ended.first().first().toBool(), false);
     QVERIFY2(window.m_message->text().startsWith(QStringLiteral("Not cleared: ")),
              qPrintable(window.m_message->text()));
+    QVERIFY(window.m_clearButton->isEnabled());
     QCOMPARE(store.problem(), QString()); // answers are still being saved
     holder.release();
     QCOMPARE(rowsOf(store.file()).size(), 1);
@@ -921,7 +927,10 @@ void TestProgress::clearAsksFirst()
     window.m_clearButton->click();
     QCOMPARE(store.summaries()[2].questions, 1);
     window.confirmClear = [](QWidget*) { return true; };
+    QSignalSpy ended(&window, &ProgressWindow::clearFinished);
     window.m_clearButton->click();
+    QVERIFY(ended.wait(10000));
+    QCOMPARE(window.m_message->text(), QStringLiteral("Cleared."));
     QCOMPARE(store.summaries()[2].questions, 0);
     QCOMPARE(window.m_summary->item(2, 3)->text(), QStringLiteral("-"));
     QVERIFY(store.items(QStringLiteral("Chords")).isEmpty());
