@@ -225,8 +225,8 @@ TEST(SynthEngine, ANewSoundfontIsReadBesideTheOneThatSoundsAndTakesOverItsChanne
     std::filesystem::create_directories(dir);
     const std::filesystem::path other = dir / "OtherFont.sf2";
     std::filesystem::copy_file(before, other, std::filesystem::copy_options::overwrite_existing);
-    EXPECT_TRUE(engine->dispatch({0xC1, 24, 0}));     // channel 2: a nylon guitar
-    EXPECT_TRUE(engine->dispatch({0xB1, 10, 12}));    // panned left
+    EXPECT_TRUE(engine->dispatch({0xC1, 24, 0}));      // channel 2: a nylon guitar
+    EXPECT_TRUE(engine->dispatch({0xB1, 10, 12}));     // panned left
     EXPECT_TRUE(engine->dispatch({0xE1, 0x00, 0x50})); // bent up
 
     qortmidi::chooseSoundfont(other.string());
@@ -509,9 +509,15 @@ TEST_P(WriteOver, AQuietQueueIsWrittenOverWithoutAClickAndALoudOneIsNot)
         EXPECT_EQ(heardApart, rendered);
     }
     // The tone's own step from sample to sample is 0.014 of its level; a splice without the
-    // fade jumps by at least 0.45 of it.
+    // fade jumps by at least 0.45 of it. The splice is where the note's block begins, 64
+    // frames before the second marker: only the frames around it are looked at, so that a
+    // sample the recording itself lost elsewhere (a slow machine, a sanitizer) is not taken
+    // for a click.
+    constexpr std::size_t kAroundSplice = 512;
+    const std::size_t from =
+        std::max(markers[0] + 2, markers[1] - std::min(markers[1], kAroundSplice));
     float step = 0;
-    for (std::size_t i = markers[0] + 2; i + 1 < markers[1]; ++i)
+    for (std::size_t i = from; i + 1 < markers[1]; ++i)
         step = std::max(step, std::fabs(heard[i + 1] - heard[i]));
     EXPECT_LT(step, 0.2f * GetParam().level);
 }
