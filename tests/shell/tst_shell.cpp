@@ -81,6 +81,7 @@ private slots:
     void ownNavigationButtonDisabled();
     void exitQuestionTextsButtonsAndDefault();
     void exitAnsweredNoChangesNothing();
+    void theQuitKeyAsksTheExitQuestion();
     void exitAnsweredYesClosesOnlyOpenWindowsInOrder();
     void exitAnsweredYesEndsTheRunWithProgressOpen();
     void closingAnotherWindowClosesOnlyIt();
@@ -400,6 +401,25 @@ void TestShell::exitAnsweredNoChangesNothing()
     QCOMPARE(m_rec->entries(), QStringList({"question"}));
     QVERIFY(win(ExerciseKind::Scales) && win(ExerciseKind::Scales)->isVisible());
     QVERIFY(win(ExerciseKind::Melody) && win(ExerciseKind::Melody)->isVisible());
+}
+
+// Ctrl+Q in any exercise window asks the exit question, as Exit does.
+void TestShell::theQuitKeyAsksTheExitQuestion()
+{
+    startToMelody();
+    m_shell->showExercise(ExerciseKind::Chords);
+    settle();
+    ExerciseWindow* chords = win(ExerciseKind::Chords);
+    chords->activateWindow();
+    QApplication::setActiveWindow(chords);
+    QVERIFY(QTest::qWaitForWindowActive(chords));
+    m_rec->clear();
+    m_answers = {false};
+    QTest::keyClick(chords, Qt::Key_Q, Qt::ControlModifier);
+    settle();
+    QCOMPARE(m_questions, 1);
+    QCOMPARE(m_rec->entries(), QStringList({"question"})); // no note: Q is no key of the keyboard
+    QVERIFY(win(ExerciseKind::Chords) && win(ExerciseKind::Melody));
 }
 
 void TestShell::exitAnsweredYesClosesOnlyOpenWindowsInOrder()
