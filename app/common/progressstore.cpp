@@ -670,33 +670,43 @@ QVector<ProgressStore::Day> ProgressStore::daily(const QString& exercise, int da
     return list;
 }
 
+namespace {
+
+/// Runs @p work on a connection of its own to the history file @p file, opened with
+/// @p options: safe on any thread. False with @p error set where the file cannot be opened.
+bool onOwnConnection(const QString& file, const QString& options, QString* error,
+                     const std::function<bool(QSqlDatabase&)>& work)
+{
+    static std::atomic<int> connections{0};
+    const QString name = QStringLiteral("ordano-worker-%1").arg(++connections);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(options);
+        if (db.open())
+            ok = work(db);
+        else if (error)
+            *error = db.lastError().text();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+} // namespace
+
 bool ProgressStore::exportCsv(const QString& path, QString* error)
 {
-    if (!ensureOpen()) {
-        if (error)
-            *error = m_problem;
-        return false;
-    }
-    return writeCsv(m_file, path, error);
+    return readyForWork(error) && writeCsv(m_file, path, error);
 }
 
 bool ProgressStore::writeCsv(const QString& databaseFile, const QString& path, QString* error,
                              const std::function<bool(qint64, qint64)>& goOn)
 {
-    static std::atomic<int> connections{0};
-    const QString name = QStringLiteral("ordano-export-%1").arg(++connections);
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(databaseFile);
-        db.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kWriteBusyMs));
-        ok = db.open() && writeCsvFrom(db, path, error, goOn);
-        if (!db.isOpen() && error && error->isEmpty())
-            *error = db.lastError().text();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
+    return onOwnConnection(
+        databaseFile,
+        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kWriteBusyMs), error,
+        [&](QSqlDatabase& db) { return writeCsvFrom(db, path, error, goOn); });
 }
 
 bool ProgressStore::writeCsvFrom(QSqlDatabase& db, const QString& path, QString* error,
@@ -762,12 +772,7 @@ bool ProgressStore::writeCsvFrom(QSqlDatabase& db, const QString& path, QString*
 
 bool ProgressStore::clear(QString* error)
 {
-    if (!ensureOpen()) {
-        if (error)
-            *error = m_problem;
-        return false;
-    }
-    if (!clearFile(m_file, error))
+    if (!readyForWork(error) || !clearFile(m_file, error))
         return false;
     afterCleared();
     return true;
@@ -775,32 +780,27 @@ bool ProgressStore::clear(QString* error)
 
 bool ProgressStore::clearFile(const QString& databaseFile, QString* error)
 {
-    static std::atomic<int> connections{0};
-    const QString name = QStringLiteral("ordano-clear-%1").arg(++connections);
-    bool cleared = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(databaseFile);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kWriteBusyMs));
-        QSqlQuery q(db);
-        // Everything goes, so the kept counts go whole too: without the per-answer trigger
-        // the answers are emptied at once (a million in a fraction of a second rather than
-        // seconds), in one transaction that puts the trigger back. Its failure is said where
-        // it was asked; saving answers goes on as it was.
-        cleared = db.open() && db.transaction() &&
-                  q.exec(QStringLiteral("DROP TRIGGER IF EXISTS answers_removed")) &&
-                  q.exec(QStringLiteral("DELETE FROM answers")) &&
-                  q.exec(QStringLiteral("DELETE FROM answer_totals")) &&
-                  q.exec(QStringLiteral("DELETE FROM item_counts")) &&
-                  q.exec(QString::fromLatin1(kRemovedTrigger)) && db.commit();
-        if (!cleared) {
-            if (error)
-                *error = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
-            db.rollback();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return cleared;
+    return onOwnConnection(
+        databaseFile, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kWriteBusyMs), error,
+        [error](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            // Everything goes, so the kept counts go whole too: without the per-answer
+            // trigger the answers are emptied at once (a million in a fraction of a second
+            // rather than seconds), in one transaction that puts the trigger back. Its failure
+            // is said where it was asked; saving answers goes on as it was.
+            const bool cleared = db.transaction() &&
+                                 q.exec(QStringLiteral("DROP TRIGGER IF EXISTS answers_removed")) &&
+                                 q.exec(QStringLiteral("DELETE FROM answers")) &&
+                                 q.exec(QStringLiteral("DELETE FROM answer_totals")) &&
+                                 q.exec(QStringLiteral("DELETE FROM item_counts")) &&
+                                 q.exec(QString::fromLatin1(kRemovedTrigger)) && db.commit();
+            if (!cleared) {
+                if (error)
+                    *error = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
+                db.rollback();
+            }
+            return cleared;
+        });
 }
 
 bool ProgressStore::readyForWork(QString* error)

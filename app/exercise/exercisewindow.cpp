@@ -831,11 +831,6 @@ void ExerciseWindow::restoreChoices()
     m_kept->restore();
 }
 
-bool ExerciseWindow::isPlaying() const
-{
-    return m_navigator.notePlayer().playingFor() == this;
-}
-
 void ExerciseWindow::settlePlayback()
 {
     m_navigator.notePlayer().settle();

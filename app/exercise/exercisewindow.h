@@ -107,8 +107,6 @@ public:
     /// Runs when the window becomes the active window of the application: reopens the
     /// output and sends instrument and pan.
     void onActivated();
-    /// True while the window's playback runs (between its first note and its last wait).
-    bool isPlaying() const;
     /// What the running playback still has to count or show is done now (its notes go on
     /// sounding): every handler that reads or changes the question calls it first.
     void settlePlayback();

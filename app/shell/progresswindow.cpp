@@ -309,7 +309,7 @@ public:
 
     HistoryJob(ProgressWindow* window, const QString& progressText, Work work,
                std::function<void(bool, const QString&)> finished)
-        : QObject(qApp), m_window(window), m_finished(std::move(finished))
+        : QObject(qApp), m_finished(std::move(finished))
     {
         if (!progressText.isEmpty()) {
             m_dialog =
@@ -360,7 +360,6 @@ private:
         deleteLater();
     }
 
-    QPointer<ProgressWindow> m_window;
     QPointer<QProgressDialog> m_dialog;
     std::function<void(bool, const QString&)> m_finished;
     std::atomic<bool> m_cancel{false};
