@@ -508,8 +508,11 @@ TEST_P(WriteOver, AQuietQueueIsWrittenOverWithoutAClickAndALoudOneIsNot)
         EXPECT_EQ(out->rewrites(), 0);
         EXPECT_EQ(heardApart, rendered);
     }
-    // The tone's own step from sample to sample is 0.014 of its level; a splice without the
-    // fade jumps by at least 0.45 of it. The splice is where the note's block begins, 64
+    // The tone's own step from sample to sample is 0.014 of its level, the fade adds at most
+    // 0.06 of it; a splice without the fade jumped by 0.40 to 1.5 of it in ten runs. On a
+    // loaded machine the server may already have played a few frames into the fade when the
+    // write lands, which joins there by a fraction of a splice (0.21 once in CI): the limit
+    // sits between the two. The splice is where the note's block begins, 64
     // frames before the second marker: only the frames around it are looked at, so that a
     // sample the recording itself lost elsewhere (a slow machine, a sanitizer) is not taken
     // for a click.
@@ -519,14 +522,14 @@ TEST_P(WriteOver, AQuietQueueIsWrittenOverWithoutAClickAndALoudOneIsNot)
     float step = 0;
     for (std::size_t i = from; i + 1 < markers[1]; ++i)
         step = std::max(step, std::fabs(heard[i + 1] - heard[i]));
+    std::printf("largest step around the splice %.5f (level %.3f)\n", step, GetParam().level);
 #if defined(__SANITIZE_ADDRESS__)
     // Under AddressSanitizer rendering the new frames takes so long that the server may have
     // read into them before they are written: a timing the sanitizer makes, not the code.
     // The path still runs here for what the sanitizer checks; the plain build judges the
     // click.
-    std::printf("largest step around the splice %.5f (level %.3f)\n", step, GetParam().level);
 #else
-    EXPECT_LT(step, 0.2f * GetParam().level);
+    EXPECT_LT(step, 0.3f * GetParam().level);
 #endif
 }
 
