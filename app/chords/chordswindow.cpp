@@ -4,12 +4,14 @@
 #include "common/version.h"
 
 #include "common/slider.h"
-#include "common/twips.h"
 #include "exercise/rootchoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,32 +33,8 @@ ExerciseWindow::Traits chordsTraits()
     ExerciseWindow::Traits t;
     t.kind = ExerciseKind::Chords;
     t.caption = ChordsWindow::tr("Ordano %1 Chords").arg(shownVersion());
-    t.clientTwips = QSize(6795, 7410);
     t.sliderFrameCaption = ChordsWindow::tr("Arpeggio time [ms]");
     return t;
-}
-
-ExerciseWindow::Layout chordsLayout()
-{
-    ExerciseWindow::Layout l;
-    l.newButton = {3120, 240, 1215, 495};
-    l.repeatButton = {4320, 240, 1215, 495};
-    l.revealButton = {5520, 240, 1215, 495};
-    l.answer = {3120, 840, 1815, 495};
-    l.feedback = {5040, 840, 1695, 495};
-    l.stop = {3120, 1440, 3615, 375};
-    l.sliderFrame = {4920, 1920, 1815, 1575};
-    l.slider = {120, 480, 1575, 495};
-    l.sliderLabel = {480, 1080, 855, 255};
-    l.navigationTop = 4680;
-    l.navigationLefts = {3120, 3840, 4560, 5280, 6000};
-    l.modeFrame = {120, 5640, 1455, 1635};
-    l.freeOption = {120, 360, 1095, 255};
-    l.testOption = {120, 720, 1095, 255};
-    l.focusOption = {120, 1080, 1275, 435};
-    l.scoreFrame = {1680, 5640, 5055, 1635};
-    l.reset = {3600, 480, 1095, 375};
-    return l;
 }
 
 } // namespace
@@ -64,7 +42,6 @@ ExerciseWindow::Layout chordsLayout()
 ChordsWindow::ChordsWindow(Navigator& navigator, ChordsFields& fields)
     : ChoiceWindow(navigator, fields, chordsTraits()), m_state(fields)
 {
-    placeSharedControls(chordsLayout());
     m_feedbackLabel->setFrameShape(QFrame::Box);
     m_answerLabel->setFrameShape(QFrame::Box);
 
@@ -75,24 +52,49 @@ ChordsWindow::ChordsWindow(Navigator& navigator, ChordsFields& fields)
         choice.captions << QString::fromLatin1(chordRows()[i].name);
         choice.shown << chordName(static_cast<int>(i));
     }
-    choice.columns = {{0, 240, 1080}, {kSecondColumn, 1680, 2520}};
-    choice.boxWidth = [](int) { return 825; }; // up to the play button, for longer names
-    buildChoices(tr("Chords"), {120, 120, 2895, 5415}, choice);
-    m_allButton = selectionButton("All", tr("All"), {120, 4200, 2655, 255});
-    m_noneButton = selectionButton("None", tr("None"), {120, 4440, 2655, 255});
-    m_triadsButton = selectionButton("Triads", tr("Triads"), {120, 4680, 2655, 255});
-    m_mainChordsButton = selectionButton("mainbutton", tr("Main"), {120, 4920, 2655, 255});
+    choice.columnStarts = {0, kSecondColumn};
+    buildChoices(tr("Chords"), choice);
+    m_allButton = selectionButton("All", tr("All"), 0);
+    m_noneButton = selectionButton("None", tr("None"), 1);
+    m_triadsButton = selectionButton("Triads", tr("Triads"), 2);
+    m_mainChordsButton = selectionButton("mainbutton", tr("Main"), 3);
 
     m_sequenceFrame = new QGroupBox(tr("Sequence"), client());
     m_sequenceFrame->setObjectName(QStringLiteral("Frame2"));
-    m_sequenceFrame->setGeometry(twipsRect(3120, 1920, 1695, 1575));
+    auto* sequence = new QVBoxLayout(m_sequenceFrame);
     m_blockOption = new QRadioButton(tr("Chord"), m_sequenceFrame);
     m_blockOption->setObjectName(QStringLiteral("Chordoption"));
-    m_blockOption->setGeometry(twipsRect(240, 360, 1335, 255));
     m_arpeggioOption = new QRadioButton(tr("Arpeggio"), m_sequenceFrame);
     m_arpeggioOption->setObjectName(QStringLiteral("Arpeggiooption"));
-    m_arpeggioOption->setGeometry(twipsRect(240, 960, 1335, 255));
-    buildRootBox({3120, 3840, 495, 255}, {3720, 3840, 2775, 315});
+    sequence->addWidget(m_blockOption);
+    sequence->addWidget(m_arpeggioOption);
+    sequence->addStretch(1);
+    buildRootBox();
+
+    // The chords on the left; on the right the question, how it sounds, the root and the
+    // other exercises; the modes and the score across the foot.
+    auto* grid = new QGridLayout(client());
+    grid->addWidget(m_choiceFrame, 0, 0);
+    auto* right = new QVBoxLayout;
+    grid->addLayout(right, 0, 1);
+    right->addLayout(questionButtonsRow());
+    auto* answerRow = new QHBoxLayout;
+    answerRow->addWidget(m_answerLabel, 1);
+    answerRow->addWidget(m_feedbackLabel, 1);
+    right->addLayout(answerRow);
+    right->addWidget(m_stopButton);
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(m_sequenceFrame, 1);
+    frames->addWidget(m_sliderFrame, 1);
+    right->addLayout(frames);
+    right->addLayout(rootRow());
+    right->addWidget(navigationRow());
+    right->addStretch(1);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(m_modeFrame);
+    foot->addWidget(m_scoreFrame, 1);
+    grid->addLayout(foot, 1, 0, 1, 2);
+    grid->setRowStretch(0, 1);
 
     connect(m_allButton, &QPushButton::clicked, this, &ChordsWindow::tickAll);
     connect(m_noneButton, &QPushButton::clicked, this, &ChordsWindow::untickAll);

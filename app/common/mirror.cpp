@@ -1,6 +1,7 @@
 #include "common/mirror.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -40,8 +41,10 @@ void mirrorChildren(QWidget* parent, int width, const std::function<bool(const Q
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow())
             continue;
-        // Placed on the grid, not by a layout, which mirrors by itself.
-        if (inside && !parent->layout()) {
+        // Placed by hand, not by a layout, which mirrors by itself (nor by a scroll area,
+        // which places its viewport and bars the same way).
+        if (inside && !parent->layout() && !qobject_cast<QAbstractScrollArea*>(parent) &&
+            !qobject_cast<QAbstractScrollArea*>(parent->parentWidget())) {
             QRect r = w->geometry();
             r.moveLeft(width - r.left() - r.width());
             w->setGeometry(r);

@@ -13,6 +13,13 @@ PlayButton::PlayButton(const QString& item, QWidget* parent) : QPushButton(paren
     setIconSize(QSize(9, 9));
     setAccessibleName(tr("Play %1").arg(item));
     setToolTip(accessibleName());
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize PlayButton::sizeHint() const
+{
+    const int line = fontMetrics().height();
+    return QSize(line * 4 / 3, line);
 }
 
 void PlayButton::keyPressEvent(QKeyEvent* event)

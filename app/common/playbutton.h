@@ -10,6 +10,9 @@ class PlayButton : public QPushButton {
     Q_OBJECT
 public:
     PlayButton(const QString& item, QWidget* parent);
+    /// A small button, as high as a line of text and a little wider.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -3,39 +3,45 @@
 #include "common/keptchoices.h"
 #include "common/mnemonics.h"
 #include "common/playbutton.h"
-#include "common/twips.h"
+#include "common/layouts.h"
 #include "exercise/rootchoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 namespace ordano {
 
-void ChoiceWindow::buildChoices(const QString& frameCaption, const QRect& f,
-                                const ChoiceLayout& layout)
+void ChoiceWindow::buildChoices(const QString& frameCaption, const ChoiceLayout& layout)
 {
     m_choiceFrame = new QGroupBox(frameCaption, client());
     m_choiceFrame->setObjectName(QStringLiteral("Frame1"));
-    m_choiceFrame->setGeometry(twipsRect(f));
+    auto* inFrame = new QVBoxLayout(m_choiceFrame);
+    auto* list = new QWidget;
+    list->setObjectName(QStringLiteral("choicelist"));
+    auto* grid = new QGridLayout(list);
+    grid->setContentsMargins(0, 0, 0, 0);
     const int count = static_cast<int>(layout.captions.size());
     m_itemNames = layout.captions;
     m_choiceBoxes.resize(static_cast<std::size_t>(count));
     m_playButtons.resize(static_cast<std::size_t>(count));
-    for (std::size_t c = 0; c < layout.columns.size(); ++c) {
-        const auto& column = layout.columns[c];
-        const int end = c + 1 < layout.columns.size() ? layout.columns[c + 1].firstIndex : count;
-        for (int i = column.firstIndex; i < end; ++i) {
-            const int top = layout.firstTop + layout.rowStep * (i - column.firstIndex);
+    const std::vector<int>& starts = layout.columnStarts;
+    for (std::size_t c = 0; c < starts.size(); ++c) {
+        const int end = c + 1 < starts.size() ? starts[c + 1] : count;
+        const int column = 2 * static_cast<int>(c);
+        for (int i = starts[c]; i < end; ++i) {
+            const int row = i - starts[c];
             const QString caption = layout.shown.value(i, layout.captions[i]);
-            auto* box = new QCheckBox(caption, m_choiceFrame);
+            auto* box = new QCheckBox(caption, list);
             box->setObjectName(QStringLiteral("%1(%2)").arg(layout.boxName).arg(i));
-            box->setGeometry(twipsRect(column.boxLeft, top, layout.boxWidth(i), 255));
-            auto* button = new PlayButton(caption, m_choiceFrame);
+            auto* button = new PlayButton(caption, list);
             button->setObjectName(QStringLiteral("%1(%2)").arg(layout.buttonName).arg(i));
-            button->setGeometry(twipsRect(column.buttonLeft, top, 255, 195));
+            grid->addWidget(box, row, column);
+            grid->addWidget(button, row, column + 1);
             connect(button, &QPushButton::clicked, this, [this, i] {
                 settlePlayback();
                 playOrAnswer(i);
@@ -43,16 +49,23 @@ void ChoiceWindow::buildChoices(const QString& frameCaption, const QRect& f,
             m_choiceBoxes[static_cast<std::size_t>(i)] = box;
             m_playButtons[static_cast<std::size_t>(i)] = button;
         }
+        grid->setColumnStretch(column, 1);
     }
+    grid->setRowStretch(grid->rowCount(), 1);
+    auto* scroll = new ListScroll(list, m_choiceFrame);
+    scroll->setObjectName(QStringLiteral("choicescroll"));
+    inFrame->addWidget(scroll, 1);
+    m_selectionGrid = new QGridLayout;
+    m_selectionGrid->setVerticalSpacing(0);
+    inFrame->addLayout(m_selectionGrid);
     model().setItems(m_itemNames);
     tieTicksTo(m_choiceBoxes);
 }
 
-void ChoiceWindow::buildRootBox(const QRect& l, const QRect& c)
+void ChoiceWindow::buildRootBox()
 {
     m_rootCaption = new QLabel(tr("Root"), client());
     m_rootCaption->setObjectName(QStringLiteral("Label2"));
-    m_rootCaption->setGeometry(twipsRect(l));
     m_rootBox = new QComboBox(client());
     m_rootBox->setObjectName(QStringLiteral("Combo1"));
     // The box takes typed text, which chooses no item: see rootItem().
@@ -61,16 +74,20 @@ void ChoiceWindow::buildRootBox(const QRect& l, const QRect& c)
     m_rootBox->addItems(rootBoxItems());
     m_rootBox->setCurrentIndex(-1);
     m_rootBox->setAccessibleName(m_rootCaption->text());
-    m_rootBox->setGeometry(twipsRect(c));
-    makeRoomForCaption(m_rootCaption, m_rootBox);
     m_rootCaption->setBuddy(m_rootBox);
 }
 
-QPushButton* ChoiceWindow::selectionButton(const char* name, const QString& caption, const QRect& t)
+QBoxLayout* ChoiceWindow::rootRow() const
+{
+    return captionedRow(m_rootCaption, m_rootBox);
+}
+
+QPushButton* ChoiceWindow::selectionButton(const char* name, const QString& caption, int row,
+                                           int column)
 {
     auto* button = new QPushButton(caption, m_choiceFrame);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(twipsRect(t));
+    m_selectionGrid->addWidget(button, row, column);
     return button;
 }
 

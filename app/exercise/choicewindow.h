@@ -6,7 +6,9 @@
 #include <vector>
 
 class QCheckBox;
+class QBoxLayout;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -43,21 +45,19 @@ protected:
         QString buttonName;   // "playscale"
         QStringList captions; // as the history names the items: the English captions
         QStringList shown;    // as the boxes show them, in the user's language
-        /// Left of the boxes and of the buttons, and the first index, for each column.
-        struct Column {
-            int firstIndex;
-            int boxLeft;
-            int buttonLeft;
-        };
-        std::vector<Column> columns;
-        int firstTop = 480;
-        int rowStep = 360;
-        std::function<int(int index)> boxWidth = [](int) { return 1335; };
+        /// The first index of each column of boxes, each box with its play button beside it.
+        std::vector<int> columnStarts{0};
     };
-    void buildChoices(const QString& frameCaption, const QRect& frameTwips,
-                      const ChoiceLayout& layout);
-    void buildRootBox(const QRect& labelTwips, const QRect& comboTwips);
-    QPushButton* selectionButton(const char* name, const QString& caption, const QRect& twips);
+    /// The frame of check boxes, which scroll where the window is too short for them, and
+    /// under them the room for the selection buttons.
+    void buildChoices(const QString& frameCaption, const ChoiceLayout& layout);
+    /// The root caption and box.
+    void buildRootBox();
+    /// The root caption beside its box, for the window's layout.
+    QBoxLayout* rootRow() const;
+    /// A selection button ("All", "None", ...) under the boxes, at @p row of @p column
+    /// (the column of boxes it belongs to).
+    QPushButton* selectionButton(const char* name, const QString& caption, int row, int column = 0);
 
     /// Ticks each box for which @p ticked holds, unticks the others, in index order.
     void setTicks(const std::function<bool(int)>& ticked);
@@ -86,6 +86,9 @@ protected:
     /// The ticked items and the root rule last from run to run; a window adds its own.
     void keepOwnChoices(KeptChoices& kept) override;
     virtual void keepMoreChoices(KeptChoices&) {}
+
+private:
+    QGridLayout* m_selectionGrid = nullptr;
 };
 
 } // namespace ordano

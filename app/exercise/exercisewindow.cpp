@@ -15,8 +15,8 @@
 #include "common/progressstore.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
-#include "common/twips.h"
-#include "common/wrapbutton.h"
+#include "common/layouts.h"
+#include "common/windowplace.h"
 #include "exercise/player.h"
 #include "exercise/randomsource.h"
 #include "exercise/scoring.h"
@@ -135,37 +135,39 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
-    m_client->setMinimumSize(
-        twipsSize(m_traits.clientTwips.width(), m_traits.clientTwips.height()));
+    // The client scrolls only where the screen is too small even for its lists at their
+    // least: on every common screen the lists scroll, inside their frames, first.
+    m_clientScroll = new ListScroll(m_client, this);
+    m_clientScroll->setObjectName(QStringLiteral("clientscroll"));
     // Under the controls, in the same place in every window: what to do now.
     auto* body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(m_client);
+    column->addWidget(m_clientScroll, 1);
     m_hintLine = new LiveLabel(body);
     m_hintLine->setObjectName(QStringLiteral("hint"));
     m_hintLine->setWordWrap(true);
     m_hintLine->setTextFormat(Qt::PlainText);
     m_hintLine->setAlignment(Qt::AlignLeading | Qt::AlignTop);
-    const int side = twAcross(120);
-    m_hintLine->setContentsMargins(side, 0, side, twDown(60));
-    const QString lines = QStringList(kHintLines, QStringLiteral("X")).join(QLatin1Char('\n'));
-    const int textHeight =
-        m_hintLine->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), 0, lines).height();
-    m_hintLine->setFixedSize(m_client->minimumWidth(), textHeight + twDown(60) + 2);
+    const int side = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    m_hintLine->setContentsMargins(side, 0, side, side / 2);
+    m_hintLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    m_hintLine->installEventFilter(this); // its height follows its width: fitHintLine()
     // The microphone's readout stands at the hint's end while a microphone is chosen.
     m_heardLabel = new QLabel(body);
     m_heardLabel->setObjectName(QStringLiteral("heard"));
     m_heardLabel->setAlignment(Qt::AlignCenter);
-    m_heardLabel->setFixedWidth(twAcross(1200));
+    m_heardLabel->setMinimumWidth(
+        m_heardLabel->fontMetrics().horizontalAdvance(tr("%1 %2 ct").arg("Sol#").arg("+50")) +
+        2 * side);
     m_heardLabel->setAccessibleName(tr("Heard"));
     m_heardLabel->hide();
     auto* hintRow = new QHBoxLayout;
     hintRow->setContentsMargins(0, 0, 0, 0);
     hintRow->setSpacing(0);
-    hintRow->addWidget(m_hintLine);
+    hintRow->addWidget(m_hintLine, 1);
     hintRow->addWidget(m_heardLabel);
     column->addLayout(hintRow);
     setCentralWidget(body);
@@ -194,6 +196,14 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     m_feedbackLabel->setObjectName(QStringLiteral("rightwronglabel"));
     m_feedbackLabel->setAlignment(Qt::AlignCenter);
     setPointSize(m_feedbackLabel, m_traits.feedbackPoints);
+    // Room for the longer of its two words from the start, so that nothing moves when one
+    // comes.
+    const QFontMetrics feedbackMetrics(m_feedbackLabel->font());
+    m_feedbackLabel->setMinimumSize(
+        std::max(feedbackMetrics.horizontalAdvance(tr("Right!")),
+                 feedbackMetrics.horizontalAdvance(tr("Wrong!"))) +
+            feedbackMetrics.averageCharWidth() * 2,
+        feedbackMetrics.height() * 3 / 2);
     m_answerLabel = new LiveLabel(c);
     m_answerLabel->setObjectName(QStringLiteral("Label1"));
     m_answerLabel->setAlignment(Qt::AlignCenter);
@@ -209,7 +219,13 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     answerPalette.setColor(QPalette::WindowText, readableOn(kAnswerColour, answerBehind));
     m_answerLabel->setPalette(answerPalette);
     setPointSize(m_answerLabel, m_traits.answerPoints);
-    m_stopButton = new WrapButton(m_traits.stopCaption, c);
+    // Room for a name of some ten letters, at its size, on one line; a longer reveal takes
+    // a smaller size or a second line.
+    const QFontMetrics answerMetrics(m_answerLabel->font());
+    m_answerLabel->setMinimumSize(answerMetrics.averageCharWidth() * 10,
+                                  answerMetrics.height() + 8); // and its frame
+    m_answerLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_stopButton = new QPushButton(m_traits.stopCaption, c);
     m_stopButton->setObjectName(m_traits.stopName);
 
     m_modeFrame = new QGroupBox(tr("Test options"), c);
@@ -238,8 +254,7 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
         big->setFont(f);
         big->setAlignment(Qt::AlignCenter);
     }
-    // Wraps where its frame gives it a tall narrow place and the word is longer.
-    m_resetButton = new WrapButton(tr("Reset"), m_scoreFrame);
+    m_resetButton = new QPushButton(tr("Reset"), m_scoreFrame);
     m_resetButton->setObjectName(QStringLiteral("Reset"));
 
     m_sliderFrame = new QGroupBox(m_traits.sliderFrameCaption, c);
@@ -255,6 +270,7 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     }
 
     buildNavigationRow();
+    layOutSharedFrames();
 
     // Escape silences, as "Stop noise!" does, wherever the focus is.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -365,8 +381,7 @@ void ExerciseWindow::buildNavigationRow()
     // A button for each exercise of the table, in its order, then Exit.
     m_navigationRow = new QWidget(m_client);
     m_navigationRow->setObjectName(QStringLiteral("navigation"));
-    auto* row = new QHBoxLayout(m_navigationRow);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = new FlowRow(m_navigationRow);
     row->setSpacing(0);
     auto addButton = [&](const QString& name, const QString& caption, const QString& picture) {
         auto* button = new QToolButton(m_navigationRow);
@@ -379,8 +394,8 @@ void ExerciseWindow::buildNavigationRow()
         QFont small = button->font();
         small.setPointSizeF(scaledPoints(7));
         button->setFont(small);
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        row->addWidget(button, 1);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        row->addWidget(button);
         m_navigationButtons.push_back(button);
         return button;
     };
@@ -403,43 +418,54 @@ void ExerciseWindow::buildNavigationRow()
     connect(exit, &QToolButton::clicked, this, [this] { m_navigator.requestExit(); });
 }
 
-void ExerciseWindow::placeSharedControls(const Layout& l)
+void ExerciseWindow::layOutSharedFrames()
 {
-    auto place = [](QWidget* w, const QRect& r) { w->setGeometry(twipsRect(r)); };
-    place(m_newButton, l.newButton);
-    place(m_repeatButton, l.repeatButton);
-    place(m_revealButton, l.revealButton);
-    place(m_feedbackLabel, l.feedback);
-    place(m_answerLabel, l.answer);
-    place(m_stopButton, l.stop);
-    place(m_modeFrame, l.modeFrame);
-    place(m_testOption, l.testOption);
-    place(m_freeOption, l.freeOption);
-    place(m_focusBox, l.focusOption);
-    place(m_scoreFrame, l.scoreFrame);
-    place(m_questionsCaption, l.questionsCaption);
-    place(m_questionsCount, l.questionsCount);
-    place(m_rightCaption, l.rightCaption);
-    place(m_rightCount, l.rightCount);
-    place(m_percentLabel, l.percent);
-    place(m_percentSign, l.percentSign);
-    place(m_resetButton, l.reset);
-    place(m_sliderFrame, l.sliderFrame);
-    place(m_timingSlider, l.slider);
-    if (m_sliderValueLabel)
-        place(m_sliderValueLabel, l.sliderLabel);
-    // The row stands where the design has it, as wide as its place, and holds however many
-    // exercises the table has, side by side.
-    const int left = l.navigationLefts.front();
-    const int right = l.navigationLefts.back() + 735;
-    place(m_navigationRow, QRect(left, l.navigationTop, right - left, 735));
-    const int each = twAcross(right - left) / static_cast<int>(m_navigationButtons.size());
-    for (QToolButton* button : m_navigationButtons) {
-        button->setFixedHeight(twDown(735));
-        // A longer name (another language) in a smaller size rather than cut.
-        button->setFont(fittedFont(button->font(), shownText(button->text()), each - 6,
-                                   scaledPoints(5.5), 0.25));
+    auto* modes = new QVBoxLayout(m_modeFrame);
+    if (m_traits.testOptionFirst) {
+        modes->addWidget(m_testOption);
+        modes->addWidget(m_freeOption);
+    } else {
+        modes->addWidget(m_freeOption);
+        modes->addWidget(m_testOption);
     }
+    modes->addWidget(m_focusBox);
+    modes->addStretch(1);
+
+    // The counts with their captions, the percentage beside them in large figures, and
+    // Reset at the end of the row (under the counts in the melody window).
+    auto* score = new QGridLayout(m_scoreFrame);
+    score->addWidget(m_questionsCaption, 0, 0);
+    score->addWidget(m_questionsCount, 0, 1);
+    score->addWidget(m_rightCaption, 1, 0);
+    score->addWidget(m_rightCount, 1, 1);
+    score->addWidget(m_percentLabel, 0, 2, 2, 1);
+    score->addWidget(m_percentSign, 0, 3, 2, 1);
+    if (m_traits.resetUnderCounts)
+        score->addWidget(m_resetButton, 2, 0, 1, 4, Qt::AlignHCenter);
+    else
+        score->addWidget(m_resetButton, 0, 4, 2, 1, Qt::AlignVCenter);
+    score->setColumnStretch(2, 1);
+    // The counts have room for four figures before their column grows.
+    const int figures = m_questionsCount->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
+    m_questionsCount->setMinimumWidth(figures);
+    m_rightCount->setMinimumWidth(figures);
+    m_percentLabel->setMinimumWidth(
+        m_percentLabel->fontMetrics().horizontalAdvance(QStringLiteral("100")));
+
+    auto* timing = new QVBoxLayout(m_sliderFrame);
+    timing->addWidget(m_timingSlider);
+    if (m_sliderValueLabel)
+        timing->addWidget(m_sliderValueLabel);
+    timing->addStretch(1);
+}
+
+QBoxLayout* ExerciseWindow::questionButtonsRow() const
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* b : {m_newButton, m_repeatButton, m_revealButton})
+        row->addWidget(b, 1);
+    return row;
 }
 
 void ExerciseWindow::openOutput()
@@ -477,11 +503,28 @@ void ExerciseWindow::prepareForKeyboard()
     }
     assignMnemonics(targets);
     fitHintLine();
-    mirrorForRightToLeft(m_client, m_client->minimumWidth(), [](const QWidget* w) {
+    mirrorForRightToLeft(m_client, m_client->width(), [](const QWidget* w) {
         return w->objectName() == QLatin1String("keyboard");
     });
-    setReadingTabOrder(m_client);
+    setLayoutTabOrder(m_client);
     m_newButton->setFocus(Qt::OtherFocusReason);
+}
+
+void ExerciseWindow::fitLeastSizeToScreen()
+{
+    auto* scroll = static_cast<ListScroll*>(m_clientScroll);
+    const QRect room = roomFor(this);
+    const int controls = m_client->minimumSizeHint().height();
+    if (room.isEmpty()) {
+        scroll->setLeastHeight(controls);
+        return;
+    }
+    // What the menu, the hint and the status line take, and the window manager's frame.
+    scroll->setLeastHeight(0);
+    const QMargins frame = frameAround(this);
+    const int around = minimumSizeHint().height() - scroll->minimumSizeHint().height() +
+                       frame.top() + frame.bottom();
+    scroll->setLeastHeight(std::max(0, std::min(controls, room.height() - around)));
 }
 
 void ExerciseWindow::fitHintLine()
@@ -502,8 +545,13 @@ void ExerciseWindow::fitHintLine()
                                                     hintText(m_traits.kind, hint))
                                       .height());
         }
-    m_hintLine->setFixedHeight(
-        std::max(m_hintLine->height(), highest + margins.top() + margins.bottom() + 2));
+    const QString lines = QStringList(kHintLines, QStringLiteral("X")).join(QLatin1Char('\n'));
+    highest = std::max(highest, m_hintLine->fontMetrics()
+                                    .boundingRect(QRect(0, 0, 10000, 10000), 0, lines)
+                                    .height());
+    const int height = highest + margins.top() + margins.bottom() + 2;
+    if (height != m_hintLine->minimumHeight())
+        m_hintLine->setMinimumHeight(height);
 }
 
 void ExerciseWindow::showOutputStatus()
@@ -565,8 +613,6 @@ void ExerciseWindow::showMicrophoneStatus(const QString& text, bool inUse)
     if (inUse == m_heardLabel->isVisible())
         return;
     m_heardLabel->setVisible(inUse);
-    m_hintLine->setFixedWidth(m_client->minimumWidth() - (inUse ? m_heardLabel->width() : 0));
-    fitHintLine();
 }
 
 void ExerciseWindow::hearNote(int note, double cents)
@@ -914,6 +960,22 @@ void ExerciseWindow::closeEvent(QCloseEvent* event)
     event->accept();
     unload();
     afterUnload();
+}
+
+void ExerciseWindow::hideEvent(QHideEvent* event)
+{
+    // Where the student put it, for the next time it opens.
+    if (!event->spontaneous())
+        keepWindowPlace(this, objectName());
+    QMainWindow::hideEvent(event);
+}
+
+bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_hintLine && event->type() == QEvent::Resize &&
+        static_cast<QResizeEvent*>(event)->oldSize().width() != m_hintLine->width())
+        fitHintLine();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ExerciseWindow::unload()

@@ -16,6 +16,8 @@
 #include <vector>
 
 class QAction;
+class QBoxLayout;
+class QScrollArea;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -50,7 +52,6 @@ public:
     struct Traits {
         ExerciseKind kind;
         QString caption;
-        QSize clientTwips;
         QString playerName = QStringLiteral("mci"); // "MCIWnd1" in the melody window
         QString optionsMenuName = QStringLiteral("optionsmnu");
         bool optionsModal = true;
@@ -72,26 +73,9 @@ public:
         /// Its own navigation button's object name where it differs from the table's
         /// ("Command1" in the scales window).
         QString ownButtonName;
-    };
-
-    /// Positions, in twips, of the shared controls inside their containers; the score
-    /// frame's labels default to where most windows have them.
-    struct Layout {
-        QRect newButton, repeatButton, revealButton;
-        QRect feedback, answer, stop;
-        QRect modeFrame, testOption, freeOption, focusOption;
-        QRect scoreFrame;
-        QRect questionsCaption{240, 360, 975, 255};
-        QRect questionsCount{1320, 360, 495, 255};
-        QRect rightCaption{240, 840, 975, 255};
-        QRect rightCount{1320, 840, 495, 255};
-        // Tall enough for the 24-point figures.
-        QRect percent{1800, 360, 855, 570};
-        QRect percentSign{2880, 360, 495, 570};
-        QRect reset;
-        QRect sliderFrame, slider, sliderLabel;
-        int navigationTop = 0;
-        std::array<int, 5> navigationLefts{};
+        /// The melody window has Test mode above No test, and Reset under the counts.
+        bool testOptionFirst = false;
+        bool resetUnderCounts = false;
     };
 
     ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Traits traits);
@@ -115,6 +99,10 @@ public:
     void closeIfAsked();
     /// Once every control exists: mnemonics, Tab order in reading order, New focused.
     void prepareForKeyboard();
+    /// The window's least size is what its controls need with their lists scrolled, or
+    /// what the screen it opens on has room for where that is less (then all of it
+    /// scrolls).
+    void fitLeastSizeToScreen();
     /// Names the notes as the user chose now (the keys, the note boxes, the roots).
     virtual void showNoteNames() {}
     /// The hint line says what to do now, in one sentence.
@@ -212,9 +200,12 @@ public:
     LiveLabel* m_microphoneStatus;
 
 protected:
-    /// The client area, where every control is placed.
+    /// The client area, where every control is placed: each window gives it its layout.
     QWidget* client() const { return m_client; }
-    void placeSharedControls(const Layout& layout);
+    /// New, Repeat and Reveal, side by side.
+    QBoxLayout* questionButtonsRow() const;
+    /// A button for each exercise, then Exit: one line where there is room, more where not.
+    QWidget* navigationRow() const { return m_navigationRow; }
 
     // Load steps, which each window calls in its own order.
     void openOutput();
@@ -265,12 +256,15 @@ protected:
     /// After the window was unloaded.
     virtual void afterUnload() {}
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Navigator& m_navigator;
     ExerciseFields& m_fields;
 
 private:
     void buildNavigationRow();
+    void layOutSharedFrames();
     void fitHintLine();
     void keepSkippedQuestion();
     /// Keeps @p entry, if there is one, in the progress history.
@@ -283,6 +277,7 @@ private:
     Traits m_traits;
     ExerciseModel m_model;
     QWidget* m_client;
+    QScrollArea* m_clientScroll; // where the screen is too small even for the lists' least
     QWidget* m_navigationRow = nullptr;
     KeptChoices* m_kept = nullptr;
     Hint m_hint;

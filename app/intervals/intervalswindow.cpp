@@ -6,14 +6,16 @@
 #include "common/feedbackplayer.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
-#include "common/twips.h"
 #include "exercise/rootchoice.h"
 
 #include <qortmidi/MidiControl.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,7 +29,6 @@ ExerciseWindow::Traits intervalsTraits()
     ExerciseWindow::Traits t;
     t.kind = ExerciseKind::Intervals;
     t.caption = IntervalsWindow::tr("Ordano %1 Intervals").arg(shownVersion());
-    t.clientTwips = QSize(6300, 8235);
     t.optionsMenuName = QStringLiteral("optionmnu");
     t.optionsModal = false;
     t.freeCaption = IntervalsWindow::tr("No test");
@@ -35,35 +36,11 @@ ExerciseWindow::Traits intervalsTraits()
     return t;
 }
 
-ExerciseWindow::Layout intervalsLayout()
-{
-    ExerciseWindow::Layout l;
-    l.newButton = {2640, 240, 1215, 495};
-    l.repeatButton = {3840, 240, 1215, 495};
-    l.revealButton = {5040, 240, 1215, 495};
-    l.answer = {2640, 840, 3615, 495};
-    l.feedback = {2640, 1560, 1695, 495};
-    l.stop = {4560, 1560, 1695, 495};
-    l.sliderFrame = {4560, 2400, 1695, 1575};
-    l.slider = {120, 480, 1455, 495};
-    l.sliderLabel = {360, 1080, 855, 255};
-    l.navigationTop = 5520;
-    l.navigationLefts = {2640, 3360, 4080, 4800, 5520};
-    l.modeFrame = {120, 6480, 1455, 1635};
-    l.freeOption = {120, 360, 1095, 255};
-    l.testOption = {120, 720, 1095, 255};
-    l.focusOption = {120, 1080, 1275, 435};
-    l.scoreFrame = {1680, 6480, 4575, 1635};
-    l.percent = {1920, 360, 855, 570};
-    l.reset = {3480, 480, 855, 375};
-    return l;
-}
-
-QRadioButton* directionOption(QGroupBox* frame, const char* name, const QString& caption, int top)
+QRadioButton* directionOption(QGroupBox* frame, const char* name, const QString& caption)
 {
     auto* option = new QRadioButton(caption, frame);
     option->setObjectName(QString::fromLatin1(name));
-    option->setGeometry(twipsRect(240, top, 1335, 255));
+    frame->layout()->addWidget(option);
     return option;
 }
 
@@ -72,7 +49,6 @@ QRadioButton* directionOption(QGroupBox* frame, const char* name, const QString&
 IntervalsWindow::IntervalsWindow(Navigator& navigator, IntervalsFields& fields)
     : ChoiceWindow(navigator, fields, intervalsTraits()), m_state(fields)
 {
-    placeSharedControls(intervalsLayout());
     m_feedbackLabel->setFrameShape(QFrame::Box);
     m_answerLabel->setFrameShape(QFrame::Box);
 
@@ -83,22 +59,44 @@ IntervalsWindow::IntervalsWindow(Navigator& navigator, IntervalsFields& fields)
         choice.captions << QString::fromLatin1(intervalRows()[i].caption);
         choice.shown << intervalCaption(static_cast<int>(i));
     }
-    choice.columns = {{0, 240, 1920}};
-    choice.boxWidth = [](int) { return 1635; }; // up to the play buttons, for longer names
     // "Interval Choose" stands over the boxes, "Play" over the buttons.
-    buildChoices(tr("Interval Choose              Play"), {120, 120, 2415, 6255}, choice);
-    m_allButton = selectionButton("All", tr("All"), {120, 5280, 2175, 255});
-    m_noneButton = selectionButton("None", tr("None"), {120, 5520, 2175, 255});
-    m_mainIntervalsButton =
-        selectionButton("mainintervals", tr("Main intervals"), {120, 5760, 2175, 255});
+    buildChoices(tr("Interval Choose              Play"), choice);
+    m_allButton = selectionButton("All", tr("All"), 0);
+    m_noneButton = selectionButton("None", tr("None"), 1);
+    m_mainIntervalsButton = selectionButton("mainintervals", tr("Main intervals"), 2);
 
     m_directionFrame = new QGroupBox(tr("Direction"), client());
     m_directionFrame->setObjectName(QStringLiteral("Frame2"));
-    m_directionFrame->setGeometry(twipsRect(2640, 2400, 1695, 1575));
-    m_ascendingOption = directionOption(m_directionFrame, "ascending", tr("Ascending"), 360);
-    m_descendingOption = directionOption(m_directionFrame, "discending", tr("Discending"), 720);
-    m_togetherOption = directionOption(m_directionFrame, "together", tr("Together"), 1080);
-    buildRootBox({2640, 4440, 495, 255}, {3240, 4440, 2895, 315});
+    new QVBoxLayout(m_directionFrame);
+    m_ascendingOption = directionOption(m_directionFrame, "ascending", tr("Ascending"));
+    m_descendingOption = directionOption(m_directionFrame, "discending", tr("Discending"));
+    m_togetherOption = directionOption(m_directionFrame, "together", tr("Together"));
+    buildRootBox();
+
+    // The intervals on the left; on the right the question, its direction and timing, the
+    // root and the other exercises; the modes and the score across the foot.
+    auto* grid = new QGridLayout(client());
+    grid->addWidget(m_choiceFrame, 0, 0);
+    auto* right = new QVBoxLayout;
+    grid->addLayout(right, 0, 1);
+    right->addLayout(questionButtonsRow());
+    right->addWidget(m_answerLabel);
+    auto* feedbackRow = new QHBoxLayout;
+    feedbackRow->addWidget(m_feedbackLabel, 1);
+    feedbackRow->addWidget(m_stopButton, 1);
+    right->addLayout(feedbackRow);
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(m_directionFrame, 1);
+    frames->addWidget(m_sliderFrame, 1);
+    right->addLayout(frames);
+    right->addLayout(rootRow());
+    right->addWidget(navigationRow());
+    right->addStretch(1);
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(m_modeFrame);
+    foot->addWidget(m_scoreFrame, 1);
+    grid->addLayout(foot, 1, 0, 1, 2);
+    grid->setRowStretch(0, 1);
 
     connect(m_allButton, &QPushButton::clicked, this, &IntervalsWindow::tickAll);
     connect(m_noneButton, &QPushButton::clicked, this, &IntervalsWindow::untickAll);

@@ -8,14 +8,18 @@
 #include "common/notenames.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
-#include "common/twips.h"
+#include "common/layouts.h"
 #include "melody/pianokey.h"
+#include "melody/pianokeyboard.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -31,7 +35,6 @@ ExerciseWindow::Traits melodyTraits()
     ExerciseWindow::Traits t;
     t.kind = ExerciseKind::Melody;
     t.caption = MelodyWindow::tr("Ordano %1 Melody").arg(shownVersion());
-    t.clientTwips = QSize(6960, 6435);
     t.playerName = QStringLiteral("MCIWnd1");
     t.modeFrameName = QStringLiteral("Frame6");
     t.freeCaption = MelodyWindow::tr("No test");
@@ -45,42 +48,10 @@ ExerciseWindow::Traits melodyTraits()
     t.sliderTicks = 250;
     t.sliderLabelText = QString(); // the melody window shows no value
     t.feedbackPoints = 13.5;
+    t.testOptionFirst = true;
+    t.resetUnderCounts = true;
     return t;
 }
-
-ExerciseWindow::Layout melodyLayout()
-{
-    ExerciseWindow::Layout l;
-    l.newButton = {1560, 1080, 1335, 495};
-    l.repeatButton = {3000, 1080, 975, 495};
-    l.revealButton = {4080, 1080, 1335, 495};
-    l.feedback = {1560, 1680, 1095, 495};
-    l.answer = {2700, 1680, 2070, 495}; // room for an 18-point reveal of five sharps
-    l.stop = {4800, 1680, 615, 495};
-    l.modeFrame = {1560, 2400, 1455, 1635};
-    l.testOption = {120, 360, 1215, 255};
-    l.freeOption = {120, 720, 1215, 255};
-    l.focusOption = {120, 1080, 1275, 435};
-    l.sliderFrame = {3120, 2880, 2295, 855};
-    l.slider = {360, 240, 1695, 375};
-    l.scoreFrame = {1560, 4020, 3855, 1455};
-    l.rightCaption = {240, 720, 975, 255};
-    l.rightCount = {1320, 720, 495, 255};
-    l.percentSign = {2760, 360, 495, 570};
-    l.reset = {1440, 1080, 975, 255};
-    l.navigationTop = 5580;
-    l.navigationLefts = {1560, 2280, 3120, 3960, 4680};
-    return l;
-}
-
-constexpr std::array<int, 12> kKeyLefts{1800, 2040, 2280, 2520, 2760, 3240,
-                                        3480, 3720, 3960, 4200, 4440, 4680};
-// A piano's proportions: black keys 0.6 of a white key's 480-twip pitch and 975-twip
-// height, centred on the gap, so that the middle of every white key is white.
-constexpr int kWhiteKeyWidth = 495; // 480 apart: neighbours share their border
-constexpr int kWhiteKeyHeight = 975;
-constexpr int kBlackKeyWidth = 288;
-constexpr int kBlackKeyHeight = 585;
 
 // The row of letters plays the octave as a piano's keys lie, read by the key's position
 // (X11 and Wayland scan codes: evdev + 8), so AZERTY and QWERTZ keyboards play alike.
@@ -109,23 +80,31 @@ constexpr std::array<const char*, 10> kOctaveNames{
     QT_TRANSLATE_NOOP("MelodyWindow", "5th"), QT_TRANSLATE_NOOP("MelodyWindow", "6th"),
     QT_TRANSLATE_NOOP("MelodyWindow", "7th"), QT_TRANSLATE_NOOP("MelodyWindow", "8th"),
     QT_TRANSLATE_NOOP("MelodyWindow", "9th"), QT_TRANSLATE_NOOP("MelodyWindow", "10th")};
-constexpr int kSliderFirstTop = 360;
-constexpr int kRowStep = 360;
 
 // The shortest a key stays lit while a judged melody plays again.
 constexpr int kLitAtLeast = 150;
 
-bool isBlackKey(int pc)
+QPushButton* presetButton(QGroupBox* frame, const char* name, const QString& text)
 {
-    return pc == 1 || pc == 3 || pc == 6 || pc == 8 || pc == 10;
+    auto* b = new QPushButton(text, frame);
+    b->setObjectName(QString::fromLatin1(name));
+    frame->layout()->addWidget(b);
+    return b;
 }
 
-QPushButton* presetButton(QWidget* parent, const char* name, const QString& text, int top)
+/// A frame whose check boxes scroll where the window is too short for them, with room
+/// under them for its buttons.
+QGroupBox* listFrame(QWidget* parent, const char* name, const QString& caption,
+                     QWidget** list)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(twipsRect(120, top, 1095, 375));
-    return b;
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    auto* column = new QVBoxLayout(frame);
+    *list = new QWidget;
+    auto* boxes = new QVBoxLayout(*list);
+    boxes->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new ListScroll(*list, frame), 1);
+    return frame;
 }
 
 } // namespace
@@ -133,83 +112,100 @@ QPushButton* presetButton(QWidget* parent, const char* name, const QString& text
 MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
     : ExerciseWindow(navigator, fields, melodyTraits()), m_state(fields)
 {
-    placeSharedControls(melodyLayout());
     QWidget* c = client();
 
-    m_notesFrame = new QGroupBox(tr("Notes"), c);
-    m_notesFrame->setObjectName(QStringLiteral("frame2"));
-    m_notesFrame->setGeometry(twipsRect(120, 0, 1335, 6315));
+    QWidget* noteList = nullptr;
+    m_notesFrame = listFrame(c, "frame2", tr("Notes"), &noteList);
     for (int i = 0; i < 12; ++i) {
-        auto* box = new QCheckBox(noteName(i), m_notesFrame);
+        auto* box = new QCheckBox(noteName(i), noteList);
         box->setObjectName(QStringLiteral("Nota(%1)").arg(i));
-        box->setGeometry(twipsRect(240, kSliderFirstTop + kRowStep * i, i == 0 ? 615 : 735, 375));
+        noteList->layout()->addWidget(box);
         m_noteBoxes.push_back(box);
     }
+    static_cast<QVBoxLayout*>(noteList->layout())->addStretch(1);
     // The notes a melody may use are the exercise's items.
     model().setItems(historyNoteNames());
     tieTicksTo(m_noteBoxes);
-    m_allNotesButton = presetButton(m_notesFrame, "Command13", tr("ALL"), 5100);
-    m_cMajorButton = presetButton(m_notesFrame, "Command14", tr("C major"), 5460);
-    m_noNotesButton = presetButton(m_notesFrame, "Command15", tr("NONE"), 5820);
+    m_allNotesButton = presetButton(m_notesFrame, "Command13", tr("ALL"));
+    m_cMajorButton = presetButton(m_notesFrame, "Command14", tr("C major"));
+    m_noNotesButton = presetButton(m_notesFrame, "Command15", tr("NONE"));
 
-    m_choiceFrame = new QGroupBox(tr("Octaves"), c);
-    m_choiceFrame->setObjectName(QStringLiteral("Frame1"));
-    m_choiceFrame->setGeometry(twipsRect(5520, 0, 1335, 6315));
+    QWidget* octaveList = nullptr;
+    m_choiceFrame = listFrame(c, "Frame1", tr("Octaves"), &octaveList);
     for (int j = 0; j < 10; ++j) {
         auto* box = new QCheckBox(
             QCoreApplication::translate("MelodyWindow", kOctaveNames[static_cast<std::size_t>(j)]),
-            m_choiceFrame);
+            octaveList);
         box->setObjectName(QStringLiteral("octave(%1)").arg(j));
-        box->setGeometry(twipsRect(240, kSliderFirstTop + kRowStep * j, 615, 375));
+        octaveList->layout()->addWidget(box);
         m_octaveBoxes.push_back(box);
     }
-    m_allOctavesButton = presetButton(m_choiceFrame, "Command16", tr("ALL"), 4740);
-    m_noOctavesButton = presetButton(m_choiceFrame, "Command17", tr("NONE"), 5100);
-    m_guitarButton = presetButton(m_choiceFrame, "Command18", tr("Guitar"), 5460);
-    m_pianoButton = presetButton(m_choiceFrame, "Command19", tr("Piano"), 5820);
+    static_cast<QVBoxLayout*>(octaveList->layout())->addStretch(1);
+    m_allOctavesButton = presetButton(m_choiceFrame, "Command16", tr("ALL"));
+    m_noOctavesButton = presetButton(m_choiceFrame, "Command17", tr("NONE"));
+    m_guitarButton = presetButton(m_choiceFrame, "Command18", tr("Guitar"));
+    m_pianoButton = presetButton(m_choiceFrame, "Command19", tr("Piano"));
 
-    m_keyboard = new QWidget(c);
+    auto* keyboard = new PianoKeyboard(c);
+    m_keyboard = keyboard;
     m_keyboard->setObjectName(QStringLiteral("keyboard"));
-    m_keyboard->setGeometry(twipsRect(1800, 0, 4680 + 495 - 1800, 975));
+    std::array<QString, 12> names;
+    for (int i = 0; i < 12; ++i)
+        names[static_cast<std::size_t>(i)] = noteName(i);
+    keyboard->addKeys(names);
     for (int i = 0; i < 12; ++i) {
-        const bool black = isBlackKey(i);
-        const QString name = noteName(i);
-        auto* key = new PianoKey(black, name, m_keyboard);
+        PianoKey* key = keyboard->key(i);
         key->setObjectName(QStringLiteral("tasto(%1)").arg(i));
-        key->setAccessibleName(name);
-        const auto slot = static_cast<std::size_t>(i);
-        if (black)
-            key->setGeometry(twipsRect(kKeyLefts[slot + 1] - kBlackKeyWidth / 2 - 1800, 0,
-                                       kBlackKeyWidth, kBlackKeyHeight));
-        else
-            key->setGeometry(twipsRect(kKeyLefts[slot] - 1800, 0, kWhiteKeyWidth, kWhiteKeyHeight));
-        key->setKeyHint(QString::fromLatin1(kComputerKeys[slot].letter));
+        key->setAccessibleName(names[static_cast<std::size_t>(i)]);
+        key->setKeyHint(QString::fromLatin1(kComputerKeys[static_cast<std::size_t>(i)].letter));
         m_keys[static_cast<std::size_t>(i)] = key;
         // As on an instrument, the key sounds when it goes down, not when it is let go.
         connect(key, &QPushButton::pressed, this, [this, i] { pressKey(i); });
     }
-    for (PianoKey* key : m_keys)
-        if (key->isBlack())
-            key->raise(); // over the gaps, on top of the white keys
 
     // The answer as it grows, in test mode.
     m_answerProgress = new LiveLabel(c);
     m_answerProgress->setObjectName(QStringLiteral("answerprogress"));
-    m_answerProgress->setGeometry(twipsRect(1560, 2190, 3855, 210));
 
     m_noteCountLabel = new QLabel(tr("N° of notes"), c);
     m_noteCountLabel->setObjectName(QStringLiteral("nnoteslabel"));
-    m_noteCountLabel->setGeometry(twipsRect(3240, 2520, 975, 255));
     m_noteCount = new QComboBox(c);
     m_noteCount->setObjectName(QStringLiteral("nnotescombo"));
     m_noteCount->setEditable(true);
     m_noteCount->setInsertPolicy(QComboBox::NoInsert);
     m_noteCount->setAccessibleName(m_noteCountLabel->text());
-    m_noteCount->setGeometry(twipsRect(4320, 2520, 975, 315));
     for (int k = 1; k <= kMelodyMaxNotes; ++k)
         m_noteCount->addItem(QString::number(k));
     m_noteCount->setCurrentIndex(-1);
     m_noteCountLabel->setBuddy(m_noteCount);
+
+    // The notes on the left, the octaves on the right; between them the keyboard, the
+    // question, the modes beside the number of notes and the delay, the score and the
+    // other exercises, top to bottom.
+    auto* grid = new QGridLayout(c);
+    grid->addWidget(m_notesFrame, 0, 0);
+    auto* middle = new QVBoxLayout;
+    grid->addLayout(middle, 0, 1);
+    grid->addWidget(m_choiceFrame, 0, 2);
+    grid->setColumnStretch(1, 1);
+    middle->addWidget(m_keyboard, 0, Qt::AlignHCenter);
+    middle->addLayout(questionButtonsRow());
+    auto* answerRow = new QHBoxLayout;
+    answerRow->addWidget(m_feedbackLabel);
+    answerRow->addWidget(m_answerLabel, 1);
+    answerRow->addWidget(m_stopButton);
+    middle->addLayout(answerRow);
+    middle->addWidget(m_answerProgress);
+    auto* options = new QHBoxLayout;
+    options->addWidget(m_modeFrame);
+    auto* timing = new QVBoxLayout;
+    timing->addLayout(captionedRow(m_noteCountLabel, m_noteCount));
+    timing->addWidget(m_sliderFrame);
+    options->addLayout(timing, 1);
+    middle->addLayout(options);
+    middle->addWidget(m_scoreFrame);
+    middle->addWidget(navigationRow());
+    middle->addStretch(1);
 
     connect(m_allNotesButton, &QPushButton::clicked, this, &MelodyWindow::tickAllNotes);
     connect(m_cMajorButton, &QPushButton::clicked, this, &MelodyWindow::tickCMajorNotes);

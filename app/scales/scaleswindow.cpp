@@ -7,7 +7,11 @@
 #include <qortmidi/MidiControl.h>
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -23,7 +27,6 @@ ExerciseWindow::Traits scalesTraits()
     ExerciseWindow::Traits t;
     t.kind = ExerciseKind::Scales;
     t.caption = ScalesWindow::tr("Scales");
-    t.clientTwips = QSize(9255, 6510);
     t.stopCaption = ScalesWindow::tr("&Stop noise!");
     t.sliderFrameCaption = ScalesWindow::tr("Intervals [ms]");
     t.sliderStart = 250;
@@ -33,36 +36,11 @@ ExerciseWindow::Traits scalesTraits()
     return t;
 }
 
-ExerciseWindow::Layout scalesLayout()
-{
-    ExerciseWindow::Layout l;
-    l.newButton = {5040, 240, 1335, 495};
-    l.repeatButton = {6480, 240, 1215, 495};
-    l.revealButton = {7800, 240, 1215, 495};
-    l.answer = {5040, 840, 2535, 495};
-    l.feedback = {7680, 840, 1335, 495};
-    l.stop = {5040, 1440, 3975, 375};
-    l.sliderFrame = {5040, 2040, 1815, 1575};
-    l.slider = {120, 600, 1455, 375};
-    l.sliderLabel = {480, 1080, 855, 255};
-    l.navigationTop = 4320;
-    l.navigationLefts = {5040, 5880, 6720, 7560, 8400};
-    l.modeFrame = {7200, 2040, 1935, 1575};
-    l.freeOption = {240, 360, 1575, 255};
-    l.testOption = {240, 720, 1575, 255};
-    l.focusOption = {240, 1080, 1575, 435};
-    l.scoreFrame = {5040, 5160, 4095, 1215};
-    l.percentSign = {2760, 360, 495, 570}; // clear of Reset
-    l.reset = {3360, 240, 615, 855};
-    return l;
-}
-
 } // namespace
 
 ScalesWindow::ScalesWindow(Navigator& navigator, ScalesFields& fields)
     : ChoiceWindow(navigator, fields, scalesTraits()), m_state(fields)
 {
-    placeSharedControls(scalesLayout());
     m_feedbackLabel->setFrameShape(QFrame::Box);
     m_answerLabel->setFrameShape(QFrame::Box);
 
@@ -73,15 +51,35 @@ ScalesWindow::ScalesWindow(Navigator& navigator, ScalesFields& fields)
         choice.captions << QString::fromLatin1(scaleRows()[i].caption);
         choice.shown << scaleCaption(static_cast<int>(i));
     }
-    choice.columns = {{0, 240, 1920}, {kFirstMode, 2520, 4200}};
-    choice.boxWidth = [](int) { return 1635; };
-    buildChoices(tr("Scales and Modes"), {120, 120, 4815, 6255}, choice);
-    m_allScalesButton = selectionButton("Allscales", tr("All  Scales"), {120, 5280, 2175, 255});
-    m_noScalesButton = selectionButton("Nonescales", tr("None"), {120, 5520, 2175, 255});
-    m_mainScalesButton = selectionButton("Mainscales", tr("Main Scales"), {120, 5760, 2175, 255});
-    m_allModesButton = selectionButton("Allmodes", tr("All Modes"), {2520, 5280, 2175, 255});
-    m_noModesButton = selectionButton("Nonemodes", tr("None"), {2520, 5520, 2175, 255});
-    buildRootBox({5160, 3840, 495, 255}, {5760, 3840, 2775, 315});
+    choice.columnStarts = {0, kFirstMode};
+    buildChoices(tr("Scales and Modes"), choice);
+    m_allScalesButton = selectionButton("Allscales", tr("All  Scales"), 0, 0);
+    m_noScalesButton = selectionButton("Nonescales", tr("None"), 1, 0);
+    m_mainScalesButton = selectionButton("Mainscales", tr("Main Scales"), 2, 0);
+    m_allModesButton = selectionButton("Allmodes", tr("All Modes"), 0, 1);
+    m_noModesButton = selectionButton("Nonemodes", tr("None"), 1, 1);
+    buildRootBox();
+
+    // The scales on the left; on the right the question, its timing and modes, the root,
+    // the other exercises and the score, top to bottom.
+    auto* grid = new QGridLayout(client());
+    grid->addWidget(m_choiceFrame, 0, 0);
+    auto* right = new QVBoxLayout;
+    grid->addLayout(right, 0, 1);
+    right->addLayout(questionButtonsRow());
+    auto* answerRow = new QHBoxLayout;
+    answerRow->addWidget(m_answerLabel, 2);
+    answerRow->addWidget(m_feedbackLabel, 1);
+    right->addLayout(answerRow);
+    right->addWidget(m_stopButton);
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(m_sliderFrame, 1);
+    frames->addWidget(m_modeFrame, 1);
+    right->addLayout(frames);
+    right->addLayout(rootRow());
+    right->addWidget(navigationRow());
+    right->addWidget(m_scoreFrame);
+    right->addStretch(1);
 
     connect(m_allScalesButton, &QPushButton::clicked, this, &ScalesWindow::tickAllScales);
     connect(m_noScalesButton, &QPushButton::clicked, this, &ScalesWindow::untickAllScales);

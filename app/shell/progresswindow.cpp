@@ -1,5 +1,7 @@
 #include "shell/progresswindow.h"
 
+#include "common/windowplace.h"
+
 #include "common/colours.h"
 #include "common/mirror.h"
 #include "common/mnemonics.h"
@@ -44,16 +46,6 @@ constexpr int kChartDays = 30;
 constexpr const char* kGeometryKey = "progress/geometry";
 // Room between the window it was called from and this one.
 constexpr int kGap = 8;
-
-/// @p frame moved (and shrunk where it must) to lie wholly inside @p screen.
-QRect keptInside(QRect frame, const QRect& screen)
-{
-    frame.setWidth(std::min(frame.width(), screen.width()));
-    frame.setHeight(std::min(frame.height(), screen.height()));
-    frame.moveLeft(std::clamp(frame.left(), screen.left(), screen.right() - frame.width() + 1));
-    frame.moveTop(std::clamp(frame.top(), screen.top(), screen.bottom() - frame.height() + 1));
-    return frame;
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "shell/shell.h"
 
+#include "common/windowplace.h"
+
 #include "common/feedbackplayer.h"
 #include "common/logging.h"
 #include "common/progressstore.h"
@@ -55,15 +57,6 @@ ExerciseWindow* makeWindow(ExerciseKind kind, Navigator& navigator,
                            std::unique_ptr<ExerciseFields>& fields)
 {
     return makeWindowOfRow(kind, navigator, fields, std::make_index_sequence<kExercises.size()>());
-}
-
-void centreOnScreen(QWidget* w)
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = w->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        w->move(frame.topLeft());
-    }
 }
 
 } // namespace
@@ -309,12 +302,10 @@ ExerciseWindow* Shell::make(ExerciseKind kind)
         w->showMicrophoneStatus(m_microphone->statusText(), !m_microphone->listening().isEmpty());
     connect(w, &ExerciseWindow::soundMade, this, [this, w] { soundMade(w); });
     w->prepareForKeyboard();
-    // Its controls stand on the design's grid, grown with the font: a larger window would
-    // only add empty room, a smaller one cut them off; it keeps the size they need.
-    w->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    w->adjustSize();
-    if (kind != ExerciseKind::Melody)
-        centreOnScreen(w);
+    // Where the student left it in an earlier run, else as large as its controls ask for
+    // where the screen has room, centred; wholly on the screen either way.
+    w->fitLeastSizeToScreen();
+    placeWindow(w, w->objectName());
     return w;
 }
 

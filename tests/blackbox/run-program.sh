@@ -56,9 +56,11 @@ short B0 0A 40 00 0"
 melody=$(window_named "Ordano 1.0 Melody")
 [ -n "$melody" ] || fail "no melody window"
 
-# The Exit button (left 4680, top 5280 twips below the menu bar, 49 pixels square) asks
-# the exit question; Return takes its default, Yes.
-xdotool mousemove --window "$melody" 336 398 click 1
+# The Exit button (Alt+X, wherever the window's layout puts it) asks the exit question;
+# Return takes its default, Yes.
+xdotool windowfocus --sync "$melody"
+sleep 0.3
+xdotool key alt+x
 wait_for 10 window_named "Ordano 1.0" >/dev/null || fail "no exit question"
 question=$(window_named "Ordano 1.0")
 xdotool windowfocus --sync "$question"

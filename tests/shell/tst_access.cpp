@@ -641,12 +641,19 @@ QStringList TestAccess::exerciseCutOff(ExerciseWindow* w, ExerciseKind kind)
 void TestAccess::aRightToLeftDesktopMirrorsTheArrangement()
 {
     QFETCH(ExerciseKind, kind);
+    // Every control's place in the client area, the keys' in the keyboard.
     auto placesIn = [](ExerciseWindow* w) {
+        QWidget* client = w->findChild<QWidget*>(QStringLiteral("client"));
         QMap<QString, QRect> places;
-        for (QWidget* c : w->findChildren<QWidget*>())
-            if (c->parentWidget() && !c->parentWidget()->layout() && !c->objectName().isEmpty() &&
-                !c->objectName().startsWith(QLatin1String("qt_")))
-                places.insert(c->objectName(), c->geometry());
+        for (QWidget* c : client->findChildren<QWidget*>())
+            if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")) &&
+                c->isVisibleTo(w)) {
+                const bool key = c->parentWidget()->objectName() == QLatin1String("keyboard");
+                places.insert(c->objectName(),
+                              key ? c->geometry()
+                                  : QRect(c->mapTo(client, QPoint(0, 0)), c->size()));
+            }
+        places.insert(QStringLiteral("width"), client->rect());
         return places;
     };
     const QMap<QString, QRect> leftToRight = placesIn(open(kind));
@@ -657,16 +664,17 @@ void TestAccess::aRightToLeftDesktopMirrorsTheArrangement()
     ExerciseWindow* w = open(kind);
     const QMap<QString, QRect> rightToLeft = placesIn(w);
     QStringList problems;
+    QCOMPARE(rightToLeft.value(QStringLiteral("width")), leftToRight.value(QStringLiteral("width")));
+    const int room = leftToRight.value(QStringLiteral("width")).width();
     for (auto it = leftToRight.cbegin(); it != leftToRight.cend(); ++it) {
         QWidget* c = w->findChild<QWidget*>(it.key());
         if (!c || !rightToLeft.contains(it.key()))
             continue;
         const bool key = c->parentWidget()->objectName() == QLatin1String("keyboard");
-        const int room = c->parentWidget() == w->centralWidget()
-                             ? w->centralWidget()->minimumWidth()
-                             : c->parentWidget()->width();
         const int expected = key ? it->left() : room - it->left() - it->width();
-        if (rightToLeft[it.key()].left() != expected || rightToLeft[it.key()].size() != it->size())
+        // Within a pixel: a layout shares an odd pixel out from the other side.
+        if (std::abs(rightToLeft[it.key()].left() - expected) > 1 ||
+            std::abs(rightToLeft[it.key()].width() - it->width()) > 1)
             problems << QStringLiteral("%1 at %2, not %3")
                             .arg(it.key())
                             .arg(rightToLeft[it.key()].left())

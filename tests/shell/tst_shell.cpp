@@ -297,11 +297,12 @@ void TestShell::otherWindowsLoadAndActivate()
     QCOMPARE(win(kind)->windowTitle(), caption);
     QCOMPARE(m_rec->entries(), calls);
     QVERIFY(win(ExerciseKind::Melody)->isVisible()); // the caller stays open behind
-    // As large as its controls on the grid, never smaller, and no larger: more room would
-    // only stay empty.
+    // As large as its controls ask for where the screen has room, never smaller than they
+    // need, and wholly on the screen; the student may make it larger.
     ExerciseWindow* w = win(kind);
-    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QVERIFY(w->maximumSize().height() > w->minimumSize().height());
     QVERIFY(w->size().expandedTo(w->minimumSizeHint()) == w->size());
+    QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
     for (QWidget* c : w->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         QVERIFY2(w->centralWidget()->rect().contains(c->geometry()), qPrintable(c->objectName()));
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QLayout>
+#include <QList>
+#include <QScrollArea>
+
+class QBoxLayout;
+class QLabel;
+
+namespace ordano {
+
+/// Lays its widgets out in one row of equal cells, as wide as the widest one needs and
+/// stretched to fill the row; where the row is too narrow for all of them, they go on in
+/// a second line (and more), cells still aligned. Right to left, the row runs from the right.
+class FlowRow final : public QLayout {
+public:
+    explicit FlowRow(QWidget* parent = nullptr);
+    ~FlowRow() override;
+
+    void addItem(QLayoutItem* item) override;
+    int count() const override { return static_cast<int>(m_items.size()); }
+    QLayoutItem* itemAt(int index) const override { return m_items.value(index); }
+    QLayoutItem* takeAt(int index) override;
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize minimumSize() const override;
+    QSize sizeHint() const override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    QSize cell() const;
+    int spacingBetween() const;
+    /// How many cells stand in one line of @p width.
+    int perLine(int width) const;
+    int arrange(const QRect& rect, bool place) const;
+
+    QList<QLayoutItem*> m_items;
+};
+
+/// A list of check boxes (or anything long) that scrolls where the window is too short for
+/// it: it asks for all the room its content needs, and takes as little as a few lines.
+class ListScroll final : public QScrollArea {
+    Q_OBJECT
+public:
+    /// @p lines: the fewest lines of text it shows.
+    ListScroll(QWidget* content, QWidget* parent, int lines = 4);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    /// The least height it takes (below that, it scrolls); the default is a few lines.
+    void setLeastHeight(int height);
+
+private:
+    int m_leastHeight;
+};
+
+/// A row of @p caption and the control it names, the control taking the room left.
+QBoxLayout* captionedRow(QLabel* caption, QWidget* field);
+
+/// Sets the Tab order of the focusable controls below @p root as its layouts place them:
+/// the order of each box layout, a grid row by row, a frame's controls before the next
+/// frame's. Right to left the layouts mirror, and the order reads from the right with them.
+void setLayoutTabOrder(QWidget* root);
+
+} // namespace ordano
