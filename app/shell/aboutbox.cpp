@@ -5,21 +5,22 @@
 #include "common/version.h"
 
 #include "common/fonts.h"
-#include "common/twips.h"
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSvgWidget>
+#include <QVBoxLayout>
 
 namespace ordano {
 
 namespace {
 
-QLabel* aboutLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips)
+QLabel* aboutLabel(QWidget* parent, const char* name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twipsRect(twips));
     return label;
 }
 
@@ -31,34 +32,43 @@ AboutBox::AboutBox(QWidget* parent)
     setObjectName(QStringLiteral("formabout"));
     setWindowTitle(tr("About!"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const int margin = 120;
-    setFixedSize(twipsSize(5520 + 2 * margin, 3090 + 2 * margin));
-
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
     m_frame->setFrameShape(QFrame::Box);
-    m_frame->setGeometry(twipsRect(margin, margin, 5520, 3090));
 
     m_picture = new QSvgWidget(QStringLiteral(":/pictures/splash.svg"), m_frame);
     m_picture->setObjectName(QStringLiteral("Image1"));
     m_picture->setAccessibleName(tr("Ordano"));
-    m_picture->setGeometry(twipsRect(120, 240, 1425, 1575));
+    // The picture's own proportions, about seven lines of text high.
+    m_picture->setFixedSize(QSize(1425, 1575) * (fontMetrics().lineSpacing() * 7) / 1575);
 
     const QString tempus = QStringLiteral("Tempus Sans ITC");
-    m_title = aboutLabel(m_frame, "Label1", QStringLiteral("Ordano %1").arg(shownVersion()),
-                         {1800, 240, 3495, 495});
+    m_title = aboutLabel(m_frame, "Label1", QStringLiteral("Ordano %1").arg(shownVersion()));
     m_title->setFont(designFont(tempus, 15.75, true));
-    m_company = aboutLabel(m_frame, "Label2", QStringLiteral("Tonveld"), {1800, 840, 3495, 435});
+    m_company = aboutLabel(m_frame, "Label2", QStringLiteral("Tonveld"));
     m_company->setFont(designFont(tempus, 14.25));
     m_authors =
-        aboutLabel(m_frame, "Label3", tr("by the Ordano developers"), {1800, 1380, 3495, 375});
+        aboutLabel(m_frame, "Label3", tr("by the Ordano developers"));
     m_authors->setFont(designFont(tempus, 12));
-    m_contact = aboutLabel(m_frame, "Label6", QStringLiteral("ordano@tonveld.example"),
-                           {1800, 1860, 3495, 375});
+    m_contact = aboutLabel(m_frame, "Label6", QStringLiteral("ordano@tonveld.example"));
     m_contact->setFont(designFont(QStringLiteral("Times New Roman"), 12));
-    m_thanksCaption = aboutLabel(m_frame, "Label7", tr("Thanks to: "), {120, 2520, 975, 255});
-    m_thanks = aboutLabel(m_frame, "Label5", QStringLiteral("QORT MIDI Synthesiser Control"),
-                          {1140, 2520, 3615, 255});
+    m_thanksCaption = aboutLabel(m_frame, "Label7", tr("Thanks to: "));
+    m_thanks = aboutLabel(m_frame, "Label5", QStringLiteral("QORT MIDI Synthesiser Control"));
+
+    // The picture on the left, the names beside it, the thanks across the foot.
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(m_frame);
+    auto* grid = new QGridLayout(m_frame);
+    grid->addWidget(m_picture, 0, 0, 4, 1, Qt::AlignTop);
+    grid->addWidget(m_title, 0, 1);
+    grid->addWidget(m_company, 1, 1);
+    grid->addWidget(m_authors, 2, 1);
+    grid->addWidget(m_contact, 3, 1);
+    auto* thanks = new QHBoxLayout;
+    thanks->addWidget(m_thanksCaption);
+    thanks->addWidget(m_thanks, 1);
+    grid->addLayout(thanks, 4, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
     mirrorForRightToLeft(this, width());
 }
 

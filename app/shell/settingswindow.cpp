@@ -10,7 +10,7 @@
 #include "common/notenames.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
-#include "common/twips.h"
+#include "common/layouts.h"
 #include "shell/instruments.h"
 #include "shell/microphone.h"
 #include "shell/midikeyboard.h"
@@ -23,6 +23,8 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -34,10 +36,9 @@ namespace {
 
 constexpr int kCentre = 64;
 
-template <typename W> W* placed(W* w, const char* name, int l, int t, int width, int height)
+template <typename W> W* named(W* w, const char* name)
 {
     w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(twipsRect(l, t, width, height));
     return w;
 }
 
@@ -49,59 +50,55 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     setObjectName(QStringLiteral("optionsform"));
     setWindowTitle(tr("Settings"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // On the design's grid, grown with the font: more room would stay empty.
-    setFixedSize(twipsSize(4335, 7095));
 
-    m_channelCaption = placed(new QLabel(tr("MIDI Channel"), this), "Label1", 360, 360, 1455, 255);
-    m_channelBox = placed(new QComboBox(this), "Combochannel", 1920, 360, 855, 315);
+    m_channelCaption = named(new QLabel(tr("MIDI Channel"), this), "Label1");
+    m_channelBox = named(new QComboBox(this), "Combochannel");
     for (int channel = 1; channel <= 16; ++channel)
         m_channelBox->addItem(QString::number(channel));
     m_channelBox->setAccessibleName(m_channelCaption->text());
     m_channelCaption->setBuddy(m_channelBox);
 
     m_velocityCaption =
-        placed(new QLabel(tr("Volume (0-127)"), this), "Label2", 360, 1200, 1215, 255);
+        named(new QLabel(tr("Volume (0-127)"), this), "Label2");
     m_velocitySlider =
-        placed(new Slider({0, 127, 1, 5, 5}, this), "volumeslider", 1920, 1080, 1215, 375);
+        named(new Slider({0, 127, 1, 5, 5}, this), "volumeslider");
     m_velocitySlider->setAccessibleName(m_velocityCaption->text());
     m_velocityCaption->setBuddy(m_velocitySlider);
 
-    m_panCaption = placed(new QLabel(tr("Panning"), this), "Label4", 360, 2040, 1215, 255);
-    m_leftLabel = placed(new QLabel(tr("L", "the pan slider's left end"), this), "Label5", 1920,
-                         1800, 495, 255);
-    m_rightLabel = placed(new QLabel(tr("R", "the pan slider's right end"), this), "Label6", 2880,
-                          1800, 495, 255);
-    m_panSlider = placed(new Slider({0, 127, 1, 5, 5}, this), "panslider", 1800, 2160, 1335, 375);
+    m_panCaption = named(new QLabel(tr("Panning"), this), "Label4");
+    m_leftLabel = named(new QLabel(tr("L", "the pan slider's left end"), this), "Label5");
+    m_rightLabel = named(new QLabel(tr("R", "the pan slider's right end"), this), "Label6");
+    m_panSlider = named(new Slider({0, 127, 1, 5, 5}, this), "panslider");
     m_panSlider->setValue(kCentre);
     m_panSlider->setAccessibleName(m_panCaption->text());
     m_panCaption->setBuddy(m_panSlider);
-    m_centreButton = placed(new QPushButton(tr("Center"), this), "Command1", 3360, 2040, 855, 255);
+    m_centreButton = named(new QPushButton(tr("Center"), this), "Command1");
 
     m_instrumentCaption =
-        placed(new QLabel(tr("Instrument"), this), "Label3", 360, 2640, 1455, 255);
-    m_instrumentBox = placed(new QComboBox(this), "comboinstr", 360, 3120, 3615, 315);
+        named(new QLabel(tr("Instrument"), this), "Label3");
+    m_instrumentBox = named(new QComboBox(this), "comboinstr");
     m_instrumentBox->addItems(shownInstrumentEntries());
     m_instrumentBox->setAccessibleName(m_instrumentCaption->text());
     m_instrumentCaption->setBuddy(m_instrumentBox);
 
     // Where the sound goes: below the musical settings, which keep their places.
-    m_outputCaption = placed(new QLabel(tr("Output"), this), "outputlabel", 360, 3600, 1215, 255);
-    m_outputBox = placed(new QComboBox(this), "outputcombo", 1440, 3540, 2535, 315);
+    m_outputCaption = named(new QLabel(tr("Output"), this), "outputlabel");
+    m_outputBox = named(new QComboBox(this), "outputcombo");
     m_outputBox->setAccessibleName(m_outputCaption->text());
     m_outputCaption->setBuddy(m_outputBox);
     m_soundfontCaption =
-        placed(new QLabel(tr("Sound font"), this), "soundfontlabel", 360, 4080, 1215, 255);
-    m_soundfontBox = placed(new QComboBox(this), "soundfontcombo", 1440, 4020, 2535, 315);
+        named(new QLabel(tr("Sound font"), this), "soundfontlabel");
+    m_soundfontBox = named(new QComboBox(this), "soundfontcombo");
     m_soundfontBox->setAccessibleName(m_soundfontCaption->text());
     m_soundfontCaption->setBuddy(m_soundfontBox);
     m_inputCaption =
-        placed(new QLabel(tr("MIDI input"), this), "midiinputlabel", 360, 4560, 1215, 255);
-    m_inputBox = placed(new QComboBox(this), "midiinputcombo", 1440, 4500, 2535, 315);
+        named(new QLabel(tr("MIDI input"), this), "midiinputlabel");
+    m_inputBox = named(new QComboBox(this), "midiinputcombo");
     m_inputBox->setAccessibleName(m_inputCaption->text());
     m_inputCaption->setBuddy(m_inputBox);
     m_noteNamesCaption =
-        placed(new QLabel(tr("Note names"), this), "notenameslabel", 360, 5040, 1215, 255);
-    m_noteNamesBox = placed(new QComboBox(this), "notenamescombo", 1440, 4980, 2535, 315);
+        named(new QLabel(tr("Note names"), this), "notenameslabel");
+    m_noteNamesBox = named(new QComboBox(this), "notenamescombo");
     // The names themselves, the same in every language.
     m_noteNamesBox->addItem(QStringLiteral("C D E"), static_cast<int>(NoteNaming::Letters));
     m_noteNamesBox->addItem(QStringLiteral("Do Re Mi"), static_cast<int>(NoteNaming::FixedDo));
@@ -110,23 +107,23 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_noteNamesBox->setAccessibleName(m_noteNamesCaption->text());
     m_noteNamesCaption->setBuddy(m_noteNamesBox);
     m_microphoneCaption =
-        placed(new QLabel(tr("Microphone"), this), "microphonelabel", 360, 5520, 1215, 255);
-    m_microphoneBox = placed(new QComboBox(this), "microphonecombo", 1440, 5460, 1935, 315);
+        named(new QLabel(tr("Microphone"), this), "microphonelabel");
+    m_microphoneBox = named(new QComboBox(this), "microphonecombo");
     m_microphoneBox->setAccessibleName(m_microphoneCaption->text());
     m_microphoneCaption->setBuddy(m_microphoneBox);
-    m_levelMeter = placed(new QProgressBar(this), "microphonelevel", 3480, 5490, 495, 255);
+    m_levelMeter = named(new QProgressBar(this), "microphonelevel");
     m_levelMeter->setRange(-60, 0); // dBFS: the quietest a voice in a room gives to full
     m_levelMeter->setValue(-60);
     m_levelMeter->setTextVisible(false);
     m_levelMeter->setAccessibleName(tr("Microphone level"));
     listMicrophones(); // "None" until a microphone is there to choose from
-    m_choiceProblem = placed(new QLabel(this), "choiceproblem", 360, 5880, 3615, 495);
+    m_choiceProblem = named(new QLabel(this), "choiceproblem");
     m_choiceProblem->setWordWrap(true);
     QPalette warning = m_choiceProblem->palette();
     warning.setColor(QPalette::WindowText, warningColour(palette()));
     m_choiceProblem->setPalette(warning);
     m_testSoundButton =
-        placed(new QPushButton(tr("Test sound"), this), "testsound", 2760, 6480, 1215, 375);
+        named(new QPushButton(tr("Test sound"), this), "testsound");
 
     askSoundfontFile = [](QWidget* parent) {
         return QFileDialog::getOpenFileName(parent, tr("Sound font"),
@@ -140,15 +137,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     connect(m_noteNamesBox, &QComboBox::activated, this, &SettingsWindow::chooseNoteNames);
     connect(m_microphoneBox, &QComboBox::activated, this, &SettingsWindow::chooseMicrophone);
     assignMnemonics({{m_centreButton}, {m_testSoundButton}});
-    for (const auto& [caption, field] : std::initializer_list<std::pair<QWidget*, QWidget*>>{
-             {m_channelCaption, m_channelBox},
-             {m_velocityCaption, m_velocitySlider},
-             {m_outputCaption, m_outputBox},
-             {m_soundfontCaption, m_soundfontBox},
-             {m_inputCaption, m_inputBox},
-             {m_noteNamesCaption, m_noteNamesBox},
-             {m_microphoneCaption, m_microphoneBox}})
-        makeRoomForCaption(caption, field);
+    layOut();
     mirrorForRightToLeft(this, width());
     // The pan slider runs from left to right on every desktop: once the two letters above
     // its ends have changed sides, they change names, so L stays over the left end.
@@ -157,9 +146,61 @@ SettingsWindow::SettingsWindow(QWidget* parent)
         m_leftLabel->setText(m_rightLabel->text());
         m_rightLabel->setText(left);
     }
-    setReadingTabOrder(this);
+    setLayoutTabOrder(this);
 
     connect(m_centreButton, &QPushButton::clicked, this, &SettingsWindow::centrePan);
+}
+
+void SettingsWindow::layOut()
+{
+    // The musical settings first, each caption beside its control (the instrument's list
+    // under its caption, across the window); then where the sound goes and what comes in;
+    // a problem with a choice, and Test sound at the foot.
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_channelCaption, 0, 0);
+    grid->addWidget(m_channelBox, 0, 1, Qt::AlignLeading);
+    grid->addWidget(m_velocityCaption, 1, 0);
+    grid->addWidget(m_velocitySlider, 1, 1);
+    auto* pan = new QGridLayout;
+    pan->setVerticalSpacing(0);
+    pan->addWidget(m_leftLabel, 0, 0, Qt::AlignLeading);
+    pan->addWidget(m_rightLabel, 0, 1, Qt::AlignTrailing);
+    pan->addWidget(m_panSlider, 1, 0, 1, 2);
+    grid->addWidget(m_panCaption, 2, 0);
+    grid->addLayout(pan, 2, 1);
+    grid->addWidget(m_centreButton, 2, 2, Qt::AlignBottom);
+    grid->addWidget(m_instrumentCaption, 3, 0, 1, 3);
+    grid->addWidget(m_instrumentBox, 4, 0, 1, 3);
+    int row = 5;
+    for (const auto& [caption, field] : std::initializer_list<std::pair<QWidget*, QWidget*>>{
+             {m_outputCaption, m_outputBox},
+             {m_soundfontCaption, m_soundfontBox},
+             {m_inputCaption, m_inputBox},
+             {m_noteNamesCaption, m_noteNamesBox}}) {
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(field, row, 1, 1, 2);
+        ++row;
+    }
+    auto* microphone = new QHBoxLayout;
+    microphone->addWidget(m_microphoneBox, 1);
+    microphone->addWidget(m_levelMeter);
+    m_levelMeter->setFixedWidth(fontMetrics().averageCharWidth() * 6);
+    grid->addWidget(m_microphoneCaption, row, 0);
+    grid->addLayout(microphone, row, 1, 1, 2);
+    ++row;
+    // Two lines of room, so that a problem shown does not make the window jump.
+    m_choiceProblem->setMinimumHeight(fontMetrics().lineSpacing() * 2 + 2);
+    grid->addWidget(m_choiceProblem, row++, 0, 1, 3);
+    grid->addWidget(m_testSoundButton, row, 0, 1, 3, Qt::AlignTrailing);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(row - 1, 1);
+    // The lists are as wide as their longest entries need, up to a third of a common screen.
+    for (QComboBox* box :
+         {m_instrumentBox, m_outputBox, m_soundfontBox, m_inputBox, m_microphoneBox})
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_instrumentBox->setMinimumContentsLength(24);
+    for (QComboBox* box : {m_outputBox, m_soundfontBox, m_inputBox, m_microphoneBox})
+        box->setMinimumContentsLength(20);
 }
 
 void SettingsWindow::onLoad()

@@ -71,6 +71,7 @@ public:
     void setMicrophone(Microphone* microphone);
 
 private:
+    void layOut();
     /// Says in the window that a choice could not be saved (@p why), or clears the line.
     void showNotSaved(const QString& why);
     void applySettings();

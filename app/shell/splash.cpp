@@ -5,10 +5,11 @@
 #include "common/version.h"
 
 #include "common/fonts.h"
-#include "common/twips.h"
 
 #include <QKeyEvent>
+#include <QGridLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QMouseEvent>
 #include <QSvgWidget>
 #include <QTimer>
@@ -41,13 +42,11 @@ void SplashFrame::mouseReleaseEvent(QMouseEvent* event)
 
 namespace {
 
-QLabel* splashLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
-                    const QRect& twips)
+QLabel* splashLabel(QWidget* parent, const char* name, const QString& text, const QFont& font)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
-    label->setGeometry(twipsRect(twips));
     return label;
 }
 
@@ -60,34 +59,44 @@ Splash::Splash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     setAccessibleName(QStringLiteral("Ordano %1").arg(shownVersion()));
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
-    const int margin = 120;
-    setFixedSize(twipsSize(5760 + 2 * margin, 3450 + 2 * margin));
-
     m_frame = new SplashFrame(this);
-    m_frame->setGeometry(twipsRect(margin, margin, 5760, 3450));
 
     m_picture = new QSvgWidget(QStringLiteral(":/pictures/splash.svg"), m_frame);
     m_picture->setObjectName(QStringLiteral("Image1"));
     m_picture->setAccessibleName(tr("Ordano"));
-    m_picture->setGeometry(twipsRect(120, 480, 1905, 1935));
+    // The picture's own proportions, about ten lines of text high.
+    m_picture->setFixedSize(QSize(1905, 1935) * (fontMetrics().lineSpacing() * 10) / 1935);
 
     const QString tempus = QStringLiteral("Tempus Sans ITC");
     m_productName = splashLabel(m_frame, "Label1", QStringLiteral("Ordano"),
-                                designFont(tempus, 36, true), {2160, 240, 2775, 855});
-    m_version = splashLabel(m_frame, "Label5", shownVersion(), designFont(tempus, 24, true),
-                            {4920, 480, 735, 615});
-    m_company = splashLabel(m_frame, "Label2", QStringLiteral("Tonveld"), designFont(tempus, 15.75),
-                            {2160, 1200, 3375, 435});
+                                designFont(tempus, 36, true));
+    m_version = splashLabel(m_frame, "Label5", shownVersion(), designFont(tempus, 24, true));
+    m_company = splashLabel(m_frame, "Label2", QStringLiteral("Tonveld"), designFont(tempus, 15.75));
     m_authors = splashLabel(m_frame, "Label3", tr("by the Ordano developers"),
-                            designFont(tempus, 12), {2160, 1800, 3495, 375});
+                            designFont(tempus, 12));
     m_contact =
         splashLabel(m_frame, "Label6", QStringLiteral("ordano@tonveld.example"),
-                    designFont(QStringLiteral("Times New Roman"), 12), {2160, 2280, 3495, 375});
-    m_hint = splashLabel(m_frame, "Label4", tr("Hit a button !"), designFont(tempus, 9.75, true),
-                         {2160, 2880, 2415, 315});
+                    designFont(QStringLiteral("Times New Roman"), 12));
+    m_hint = splashLabel(m_frame, "Label4", tr("Hit a button !"), designFont(tempus, 9.75, true));
     QPalette blue = m_hint->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     m_hint->setPalette(blue);
+
+    // The picture on the left; the name with its version, the makers and the hint beside it.
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(m_frame);
+    auto* grid = new QGridLayout(m_frame);
+    grid->addWidget(m_picture, 0, 0, 5, 1, Qt::AlignVCenter);
+    grid->addWidget(m_productName, 0, 1);
+    grid->addWidget(m_version, 0, 2, Qt::AlignBottom);
+    grid->addWidget(m_company, 1, 1, 1, 2);
+    grid->addWidget(m_authors, 2, 1, 1, 2);
+    grid->addWidget(m_contact, 3, 1, 1, 2);
+    grid->addWidget(m_hint, 4, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setHorizontalSpacing(fontMetrics().averageCharWidth() * 2);
+    // A splash has the size of what it shows.
+    outer->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_frame, &SplashFrame::clicked, this, &Splash::dismissed);
     mirrorForRightToLeft(this, width());

@@ -7,6 +7,7 @@
 
 #include "common/sharedsettings.h"
 #include "common/slider.h"
+#include "common/fonts.h"
 #include "melody/melodywindow.h"
 #include "melody/pianokey.h"
 #include "shell/app.h"
@@ -433,12 +434,12 @@ void TestMelody::revealNamesAndFontSize_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("firstClass");
     QTest::addColumn<int>("secondClass");
-    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("smaller");
     QTest::addColumn<QString>("text");
-    QTest::newRow("five notes") << 5 << 2 << 9 << 18.0 << "D A D A D ";
-    // Too long for the display at 18 points: smaller, never cut off.
-    QTest::newRow("five sharps") << 5 << 3 << 10 << 13.0 << "D # A# D # A# D # ";
-    QTest::newRow("six notes") << 6 << 3 << 10 << 10.0 << "D # A# D # A# D # A# ";
+    QTest::newRow("five notes") << 5 << 2 << 9 << false << "D A D A D ";
+    // Too long for the display at 18 points: smaller, on one line, never cut off.
+    QTest::newRow("five sharps") << 5 << 3 << 10 << true << "D # A# D # A# D # ";
+    QTest::newRow("six notes") << 6 << 3 << 10 << true << "D # A# D # A# D # A# ";
 }
 
 void TestMelody::revealNamesAndFontSize()
@@ -446,7 +447,7 @@ void TestMelody::revealNamesAndFontSize()
     QFETCH(int, count);
     QFETCH(int, firstClass);
     QFETCH(int, secondClass);
-    QFETCH(double, points);
+    QFETCH(bool, smaller);
     QFETCH(QString, text);
     m->m_allNotesButton->click(); // all twelve notes
     m->m_noteCount->setCurrentIndex(count - 1);
@@ -456,7 +457,14 @@ void TestMelody::revealNamesAndFontSize()
     QVERIFY(m->m_revealButton->isEnabled());
     m->m_revealButton->click();
     QCOMPARE(m->m_answerLabel->text(), text);
-    QCOMPARE(m->m_answerLabel->font().pointSizeF(), points);
+    const double points = m->m_answerLabel->font().pointSizeF();
+    if (smaller)
+        QVERIFY2(points < scaledPoints(18) && points >= scaledPoints(9),
+                 qPrintable(QString::number(points)));
+    else
+        QCOMPARE(points, scaledPoints(18));
+    QVERIFY(QFontMetrics(m->m_answerLabel->font()).horizontalAdvance(text.trimmed()) <=
+            m->m_answerLabel->contentsRect().width());
 }
 
 void TestMelody::tenthOctaveNotesArePassedUnchanged()
