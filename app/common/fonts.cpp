@@ -1,10 +1,9 @@
 #include "common/fonts.h"
 
-#include "common/twips.h"
-
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QStringList>
 // Which font the desktop gives, and whether a desktop gives one at all.
@@ -14,11 +13,44 @@
 
 namespace ordano {
 
+namespace {
+
+FontScale g_scale;
+
+struct Units {
+    double averageWidth;
+    double height;
+};
+
+/// A font's dialog base units: the average width of its alphabet, and its height.
+Units unitsOf(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return {metrics.horizontalAdvance(alphabet) / alphabet.size(), metrics.height()};
+}
+
+} // namespace
+
+const FontScale& fontScale()
+{
+    return g_scale;
+}
+
+void scaleToFont(const QFont& font, const QFont& designed)
+{
+    // Relative to the designed font as it is found here; never smaller than that.
+    const Units now = unitsOf(font);
+    const Units design = unitsOf(designed);
+    g_scale.across = std::max(1.0, now.averageWidth / design.averageWidth);
+    g_scale.down = std::max(1.0, now.height / design.height);
+}
+
 double scaledPoints(double points)
 {
-    // By the smaller of the grid's two scales: a tall font (Noto Sans) grows the grid more
-    // down than across, and a text of the design's size must fit its box both ways.
-    return points * std::min(twipScale().across, twipScale().down);
+    // By the smaller of the two scales: a tall font (Noto Sans) is larger down than across,
+    // and a text of the design's size must fit its room both ways.
+    return points * std::min(g_scale.across, g_scale.down);
 }
 
 QFont fittedFont(QFont font, const QString& text, int width, double leastPoints, double step)
@@ -74,11 +106,11 @@ void useDesktopFont()
         desktop.family() == QLatin1String("Sans Serif") && desktop.pointSizeF() == 9;
     if (generic || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
         QApplication::setFont(designed);
-        scaleTwipsTo(designed, designed);
+        scaleToFont(designed, designed);
         return;
     }
     QApplication::setFont(desktop);
-    scaleTwipsTo(desktop, designed);
+    scaleToFont(desktop, designed);
 }
 
 QFont designFont(const QString& family, double points, bool italic, bool bold)

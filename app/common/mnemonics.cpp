@@ -197,60 +197,6 @@ void assignMnemonics(const std::vector<MnemonicTarget>& targets)
 
 namespace {
 
-bool takesFocus(const QWidget* w)
-{
-    return (w->focusPolicy() & Qt::TabFocus) && !w->isWindow();
-}
-
-bool holdsFocusable(const QWidget* w)
-{
-    for (const QWidget* child : w->findChildren<QWidget*>())
-        if (takesFocus(child))
-            return true;
-    return false;
-}
-
-/// The focusable controls below @p parent, in reading order.
-void collect(QWidget* parent, QList<QWidget*>& order)
-{
-    QList<QWidget*> items;
-    for (QObject* o : parent->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isWindow() || w->isHidden())
-            continue;
-        // A control that holds its own parts (a combo box's line edit) is one stop.
-        if (takesFocus(w) || holdsFocusable(w))
-            items.append(w);
-    }
-    // Top to bottom; controls whose tops lie within half a line are one row, read in the
-    // desktop's direction (right to left on a mirrored one).
-    const bool rightToLeft = QApplication::layoutDirection() == Qt::RightToLeft;
-    std::stable_sort(items.begin(), items.end(), [rightToLeft](const QWidget* a, const QWidget* b) {
-        const int rowTolerance = std::min(a->height(), b->height()) / 2;
-        if (std::abs(a->y() - b->y()) > rowTolerance)
-            return a->y() < b->y();
-        return rightToLeft ? a->geometry().right() > b->geometry().right() : a->x() < b->x();
-    });
-    for (QWidget* w : items) {
-        if (takesFocus(w))
-            order.append(w);
-        else
-            collect(w, order);
-    }
-}
-
-} // namespace
-
-void setReadingTabOrder(QWidget* root)
-{
-    QList<QWidget*> order;
-    collect(root, order);
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
-}
-
-namespace {
-
 /// Takes a button's mnemonic before the button does: what Qt does for it, with a click now.
 class InstantMnemonics final : public QObject {
 public:

@@ -31,9 +31,5 @@ void clickMnemonicsAtOnce();
 /// The caption as shown: "&New" is "New", "&&" a single "&".
 QString shownText(const QString& caption);
 
-/// Sets the Tab order of the focusable controls below @p root in reading order: the
-/// frames and loose controls as the eye meets them, top to bottom and left to right, and
-/// inside each frame the same way.
-void setReadingTabOrder(QWidget* root);
 
 } // namespace ordano

@@ -88,8 +88,10 @@ bool placeWindow(QWidget* window, const QString& key)
             window->move(keptInside(frame, room).topLeft());
         }
     }
-    // A screen that has gone, or is smaller now: the window stays wholly on one.
-    keepOnScreen(window);
+    // A screen that has gone, or is smaller now: the window stays wholly on one (again
+    // once it is shown and has its real frame).
+    if (!kept)
+        keepOnScreen(window);
     return kept;
 }
 

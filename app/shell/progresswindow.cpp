@@ -43,6 +43,9 @@ namespace ordano {
 namespace {
 
 constexpr int kChartDays = 30;
+// The lines of text the chart has room for at least; fewer on a short screen.
+constexpr int kChartLines = 14;
+constexpr int kShortScreenChartLines = 9;
 constexpr const char* kGeometryKey = "progress/geometry";
 // Room between the window it was called from and this one.
 constexpr int kGap = 8;
@@ -106,8 +109,9 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         chartArea = m_chartMissing;
     }
     chartArea->setObjectName(QStringLiteral("chart"));
+    m_chartArea = chartArea;
     // Room for the title, the legend and a readable axis at any font size.
-    chartArea->setMinimumHeight(14 * fontMetrics().lineSpacing());
+    chartArea->setMinimumHeight(kChartLines * fontMetrics().lineSpacing());
 
     m_exportButton = new QPushButton(tr("Export CSV..."), this);
     m_exportButton->setObjectName(QStringLiteral("export"));
@@ -178,6 +182,13 @@ void ProgressWindow::placeBeside(const QWidget* caller)
         return;
     const QRect available = screen->availableGeometry();
     refresh();
+    // On a short screen (a laptop's, or a dense one at twice the scale) the chart gives up
+    // room first, so that the whole window stands on the screen.
+    const int line = fontMetrics().lineSpacing();
+    m_chartArea->setMinimumHeight(line * kChartLines);
+    if (minimumSizeHint().height() + frameAround(this).top() + frameAround(this).bottom() >
+        available.height())
+        m_chartArea->setMinimumHeight(line * kShortScreenChartLines);
     m_filledForShow = true;
     const QByteArray saved = QSettings().value(kGeometryKey).toByteArray();
     if (saved.size() > 1024 || !restoreGeometry(saved)) {

@@ -38,6 +38,7 @@ public:
     /// m_chartMissing, in the chart's place, says why.
     ProgressChart* m_chart = nullptr;
     QLabel* m_chartMissing = nullptr;
+    QWidget* m_chartArea = nullptr; // the chart, or m_chartMissing
     QPushButton* m_exportButton;
     QPushButton* m_clearButton;
     QLabel* m_message;

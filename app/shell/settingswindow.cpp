@@ -11,6 +11,7 @@
 #include "common/sharedsettings.h"
 #include "common/slider.h"
 #include "common/layouts.h"
+#include "common/windowplace.h"
 #include "shell/instruments.h"
 #include "shell/microphone.h"
 #include "shell/midikeyboard.h"
@@ -392,8 +393,10 @@ void SettingsWindow::centrePan()
 
 void SettingsWindow::done(int result)
 {
-    // Every way of closing (the close box, Escape) applies the settings, once.
+    // Every way of closing (the close box, Escape) applies the settings, once, and keeps
+    // where the window stood.
     applySettings();
+    keepWindowPlace(this, objectName());
     QDialog::done(result);
 }
 

@@ -315,6 +315,9 @@ void Shell::showExercise(ExerciseKind kind)
     if (!w)
         w = load(kind);
     w->show();
+    // With the window manager's real frame, which the placing before the show could only
+    // guess.
+    keepOnScreen(w);
     w->raise();
     activate(w);
 }
@@ -386,9 +389,12 @@ void Shell::showOptions(QWidget* caller, bool modal)
         if (ExerciseWindow* w = optionsCallerWindow())
             w->playTestChord();
     });
+    // Where the student left it, or centred; wholly on the screen.
+    placeWindow(m_options, m_options->objectName());
     if (modal) {
         m_options->setWindowModality(Qt::ApplicationModal);
         m_options->show();
+        keepOnScreen(m_options);
         activate(m_options);
         m_options->exec();
         activate(caller);
@@ -405,6 +411,7 @@ void Shell::showOptions(QWidget* caller, bool modal)
             activate(back);
     });
     m_options->show();
+    keepOnScreen(m_options);
     activate(m_options);
 }
 
@@ -462,6 +469,7 @@ void Shell::showProgress(ExerciseKind from)
         m_progress->showExercise(ExerciseWindow::exerciseName(from));
     }
     m_progress->show();
+    keepOnScreen(m_progress);
     m_progress->raise();
     m_progress->activateWindow();
 }

@@ -8,7 +8,6 @@
 #include "common/notenames.h"
 #include "common/playbutton.h"
 #include "common/slider.h"
-#include "common/twips.h"
 #include "exercise/choicewindow.h"
 #include "melody/melodylogic.h"
 #include "melody/melodywindow.h"
@@ -127,7 +126,7 @@ QString cutOff(const Caption& c)
 {
     const QFontMetrics fm(c.widget->font());
     auto* label = qobject_cast<QLabel*>(c.widget);
-    const bool wraps = (label && label->wordWrap()) || c.widget->inherits("ordano::WrapButton");
+    const bool wraps = label && label->wordWrap();
     if (label && label->wordWrap()) {
         // The label's own line breaking: the height its text takes at its width.
         const int needed = label->heightForWidth(label->width());
@@ -278,13 +277,13 @@ private:
             font.setPointSizeF(points);
         }
         QApplication::setFont(font);
-        scaleTwipsTo(font, designedBaseFont());
+        scaleToFont(font, designedBaseFont());
         f = std::make_unique<WindowFixture>();
         return qScopeGuard([] {
             removeTranslations();
             setNoteNaming(NoteNaming::Letters);
             QApplication::setFont(designedBaseFont());
-            scaleTwipsTo(designedBaseFont(), designedBaseFont());
+            scaleToFont(designedBaseFont(), designedBaseFont());
         });
     }
 
@@ -622,13 +621,8 @@ QStringList TestAccess::exerciseCutOff(ExerciseWindow* w, ExerciseKind kind)
         const QList<QWidget*> kids = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (int i = 0; i < kids.size(); ++i)
             for (int j = i + 1; j < kids.size(); ++j)
-                // What the design lays one over the other (check boxes 375 twips high every
-                // 360), as the grid scales it, is no overlap of texts; more is.
                 if (kids[i]->isVisibleTo(w) && kids[j]->isVisibleTo(w) &&
-                    kids[i]->geometry().intersected(kids[j]->geometry()).width() >
-                        std::ceil(twipScale().across) &&
-                    kids[i]->geometry().intersected(kids[j]->geometry()).height() >
-                        std::ceil(twipScale().down))
+                    kids[i]->geometry().intersects(kids[j]->geometry()))
                     problems << kids[i]->objectName() + " overlaps " + kids[j]->objectName();
     }
     for (QString& p : problems)
