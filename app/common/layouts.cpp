@@ -95,15 +95,22 @@ int FlowRow::arrange(const QRect& rect, bool place) const
     return lines * height + (lines - 1) * between + margins.top() + margins.bottom();
 }
 
-int FlowRow::heightForWidth(int width) const
+int FlowRow::linesFor(int width) const
 {
-    return arrange(QRect(0, 0, width, 0), false);
+    int shown = 0;
+    for (const QLayoutItem* item : m_items)
+        shown += item->isEmpty() ? 0 : 1;
+    const QMargins m = contentsMargins();
+    const int each = perLine(width - m.left() - m.right());
+    return std::max(1, (shown + each - 1) / each);
 }
 
 QSize FlowRow::minimumSize() const
 {
     const QMargins m = contentsMargins();
-    return cell() + QSize(m.left() + m.right(), m.top() + m.bottom());
+    const QSize c = cell();
+    return QSize(c.width(), m_lines * c.height() + (m_lines - 1) * spacingBetween()) +
+           QSize(m.left() + m.right(), m.top() + m.bottom());
 }
 
 QSize FlowRow::sizeHint() const
@@ -123,6 +130,19 @@ void FlowRow::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
     arrange(rect, true);
+    const int lines = linesFor(rect.width());
+    if (lines != m_lines) {
+        m_lines = lines;
+        // The window makes room for the lines once this layout pass is over.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                invalidate();
+                if (QWidget* parent = parentWidget())
+                    parent->updateGeometry();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 ListScroll::ListScroll(QWidget* content, QWidget* parent, int lines)

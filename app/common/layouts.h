@@ -12,6 +12,9 @@ namespace ordano {
 /// Lays its widgets out in one row of equal cells, as wide as the widest one needs and
 /// stretched to fill the row; where the row is too narrow for all of them, they go on in
 /// a second line (and more), cells still aligned. Right to left, the row runs from the right.
+/// Its least height is that of the lines it last needed: it does not ask its window for a
+/// height for each width, which would make a scroll area around it (the window's, on a
+/// small screen) give every list its whole height rather than let the lists scroll.
 class FlowRow final : public QLayout {
 public:
     explicit FlowRow(QWidget* parent = nullptr);
@@ -22,8 +25,6 @@ public:
     QLayoutItem* itemAt(int index) const override { return m_items.value(index); }
     QLayoutItem* takeAt(int index) override;
     Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
     QSize minimumSize() const override;
     QSize sizeHint() const override;
     void setGeometry(const QRect& rect) override;
@@ -34,8 +35,10 @@ private:
     /// How many cells stand in one line of @p width.
     int perLine(int width) const;
     int arrange(const QRect& rect, bool place) const;
+    int linesFor(int width) const;
 
     QList<QLayoutItem*> m_items;
+    int m_lines = 1; // as many as the width last given needed
 };
 
 /// A list of check boxes (or anything long) that scrolls where the window is too short for

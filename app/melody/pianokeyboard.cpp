@@ -27,9 +27,7 @@ bool isBlack(int pc)
 
 PianoKeyboard::PianoKeyboard(QWidget* parent) : QWidget(parent)
 {
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void PianoKeyboard::addKeys(const std::array<QString, 12>& names)
@@ -51,21 +49,13 @@ int PianoKeyboard::whiteKeyWidth() const
 
 QSize PianoKeyboard::sizeHint() const
 {
-    const int width = whiteKeyWidth() * kWhiteKeys + 1;
-    return QSize(width, heightForWidth(width));
+    const int key = whiteKeyWidth();
+    return QSize(key * kWhiteKeys + 1, static_cast<int>(std::lround(key * kHeightPerWidth)));
 }
 
 QSize PianoKeyboard::minimumSizeHint() const
 {
     return sizeHint();
-}
-
-int PianoKeyboard::heightForWidth(int width) const
-{
-    // As tall as the keys are for the width they have, and no taller than for the width
-    // the font asks for: a wide window gives wide keys, not a wall of them.
-    const int keyWidth = std::min(whiteKeyWidth(), (width - 1) / kWhiteKeys);
-    return static_cast<int>(std::lround(keyWidth * kHeightPerWidth));
 }
 
 void PianoKeyboard::resizeEvent(QResizeEvent* event)

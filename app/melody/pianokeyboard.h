@@ -10,7 +10,8 @@ class PianoKey;
 
 /// The one-octave keyboard: twelve keys laid out as a piano's, the black keys 0.6 of a
 /// white key's width and height, centred over the gap between two white keys, so that the
-/// middle of every white key is white. It takes the width it is given, in those proportions.
+/// middle of every white key is white. Its size follows the font: room for a note name of
+/// four letters on a black key.
 class PianoKeyboard final : public QWidget {
     Q_OBJECT
 public:
@@ -23,8 +24,6 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

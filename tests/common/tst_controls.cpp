@@ -5,6 +5,7 @@
 
 #include "common/feedbackplayer.h"
 #include "common/fonts.h"
+#include "common/layouts.h"
 #include "common/slider.h"
 #include "shell/app.h"
 
@@ -13,6 +14,9 @@
 #include <QGroupBox>
 #include <QMediaDevices>
 #include <QProcess>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,6 +39,8 @@ private slots:
     void designFontsAreInstalledFamilies_data();
     void designFontsAreInstalledFamilies();
     void aFittedFontIsTheLargestStepThatFits();
+    void aFlowRowWrapsWhereItIsNarrow_data();
+    void aFlowRowWrapsWhereItIsNarrow();
 };
 
 void TestControls::sliderKeepsItsDesign()
@@ -242,6 +248,61 @@ int main(int argc, char* argv[])
         return playWithoutSoundServer();
     TestControls test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void TestControls::aFlowRowWrapsWhereItIsNarrow_data()
+{
+    QTest::addColumn<int>("fitting"); // how many cells the width has room for
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("all in one line") << 6 << 1 << false;
+    QTest::newRow("room for four") << 4 << 2 << false;
+    QTest::newRow("room for one") << 1 << 6 << false;
+    QTest::newRow("right to left, room for four") << 4 << 2 << true;
+}
+
+// Six buttons of one size: a cell for each, as many to a line as the width holds, the
+// window growing down for the lines; nothing overlaps, nothing is cut, the order reads in
+// the desktop's direction.
+void TestControls::aFlowRowWrapsWhereItIsNarrow()
+{
+    QFETCH(int, fitting);
+    QFETCH(int, lines);
+    QFETCH(bool, rightToLeft);
+    QWidget window;
+    window.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* rowWidget = new QWidget;
+    auto* row = new FlowRow(rowWidget);
+    row->setSpacing(0);
+    std::vector<QPushButton*> buttons;
+    for (int i = 0; i < 6; ++i) {
+        buttons.push_back(new QPushButton(QStringLiteral("Button %1").arg(i)));
+        buttons.back()->setFixedSize(80, 30);
+        row->addWidget(buttons.back());
+    }
+    column->addWidget(rowWidget);
+    column->addStretch(1);
+    window.resize(fitting * 80 + 10, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The lines the width needs become the window's least height.
+    QTRY_COMPARE(window.minimumSizeHint().height(), lines * 30);
+    window.resize(window.width(), std::max(window.height(), lines * 30));
+    QTest::qWait(20);
+    QSet<int> tops;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        QVERIFY(rowWidget->rect().contains(buttons[i]->geometry()));
+        tops.insert(buttons[i]->y());
+        for (std::size_t j = i + 1; j < buttons.size(); ++j)
+            QVERIFY(!buttons[i]->geometry().intersects(buttons[j]->geometry()));
+    }
+    QCOMPARE(tops.size(), lines);
+    if (lines > 1 && fitting > 1) {
+        const bool firstOnTheRight = buttons[0]->x() > buttons[1]->x();
+        QCOMPARE(firstOnTheRight, rightToLeft);
+    }
 }
 
 #include "tst_controls.moc"

@@ -12,10 +12,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
+#include <QToolButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -24,6 +28,9 @@ using namespace ordano;
 using namespace ordano::testing;
 
 namespace {
+
+// A common laptop's screen height; shorter ones are rare.
+constexpr int kLaptopHeight = 768;
 
 QString outside(const QString& what, const QRect& rect, const QRect& screen)
 {
@@ -59,6 +66,23 @@ QStringList problemsOf(QWidget* window, const QRect& screen)
     }
     if (window->size().width() < window->minimumSizeHint().width())
         problems << name + " narrower than its controls need";
+    // The lists scroll first: on a laptop's screen the window's own controls all stand on
+    // it at once. A screen shorter still (600 points at twice the scale) scrolls the whole
+    // client area as well, under the menu and over the hint and status line, which stay.
+    auto* all = window->findChild<QScrollArea*>(QStringLiteral("clientscroll"));
+    if (all && screen.height() >= kLaptopHeight && all->verticalScrollBar()->maximum() > 0)
+        problems << QStringLiteral("%1: the whole window scrolls (its controls need %2 of %3)")
+                        .arg(name)
+                        .arg(all->widget()->minimumSizeHint().height())
+                        .arg(all->viewport()->height());
+    if (all && all->verticalScrollBar()->maximum() > 0) {
+        // Every control can still be scrolled to.
+        all->ensureWidgetVisible(window->findChild<QWidget*>(QStringLiteral("Frame5")));
+        QWidget* score = window->findChild<QWidget*>(QStringLiteral("Frame5"));
+        const QRect seen(all->viewport()->mapToGlobal(QPoint(0, 0)), all->viewport()->size());
+        if (score && !seen.intersects(onScreen(score)))
+            problems << name + ": the score cannot be scrolled to";
+    }
     for (ListScroll* list : window->findChildren<ListScroll*>()) {
         const QList<QCheckBox*> boxes = list->widget()->findChildren<QCheckBox*>();
         if (boxes.isEmpty())
@@ -92,6 +116,7 @@ private slots:
 
     void everyWindowIsWhollyOnTheScreen_data();
     void everyWindowIsWhollyOnTheScreen();
+    void theNavigationRowStandsInOneLine();
     void aWindowKeepsTheSizeAndPlaceTheStudentGaveIt();
     void aKeptPlaceOffTheScreenComesBackOnIt();
 
@@ -150,6 +175,31 @@ void TestScreenFit::everyWindowIsWhollyOnTheScreen()
         if (qobject_cast<ProgressWindow*>(w) && w->isVisible())
             problems << problemsOf(w, screen);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+// The navigation row lies in one line where the window has the room it asks for, under
+// the root and over nothing else.
+void TestScreenFit::theNavigationRowStandsInOneLine()
+{
+    WindowFixture f;
+    for (const ExerciseInfo& e : exercises()) {
+        f.shell->showExercise(e.kind);
+        f.settle();
+        ExerciseWindow* w = f.shell->window(e.kind);
+        QSet<int> tops;
+        for (QToolButton* b : w->m_navigationButtons)
+            tops.insert(b->y());
+        QVERIFY2(tops.size() == 1, qPrintable(w->objectName()));
+        QWidget* row = w->m_navigationButtons.front()->parentWidget();
+        for (QToolButton* b : w->m_navigationButtons)
+            QVERIFY2(row->rect().contains(b->geometry()), qPrintable(b->objectName()));
+        const QRect placed(row->mapTo(w, QPoint(0, 0)), row->size());
+        for (QWidget* c : {static_cast<QWidget*>(w->m_scoreFrame),
+                           static_cast<QWidget*>(w->m_modeFrame),
+                           static_cast<QWidget*>(w->m_newButton)})
+            QVERIFY2(!QRect(c->mapTo(w, QPoint(0, 0)), c->size()).intersects(placed),
+                     qPrintable(c->objectName()));
+    }
 }
 
 // A window closed and made again (in this run or the next) opens where it was left; the
