@@ -170,8 +170,8 @@ QSize ListScroll::sizeHint() const
     // All of the content, where the screen has the room: QScrollArea's own hint stops at
     // 24 lines.
     const int frame = 2 * frameWidth();
-    QSize content = widget() ? widget()->sizeHint().expandedTo(widget()->minimumSizeHint())
-                             : QSize(0, 0);
+    QSize content =
+        widget() ? widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) : QSize(0, 0);
     if (widget() && widget()->hasHeightForWidth())
         content.setHeight(std::max(content.height(), widget()->heightForWidth(content.width())));
     return content + QSize(frame, frame);

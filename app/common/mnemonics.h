@@ -31,5 +31,4 @@ void clickMnemonicsAtOnce();
 /// The caption as shown: "&New" is "New", "&&" a single "&".
 QString shownText(const QString& caption);
 
-
 } // namespace ordano

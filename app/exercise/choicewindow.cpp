@@ -1,18 +1,18 @@
 #include "exercise/choicewindow.h"
 
 #include "common/keptchoices.h"
+#include "common/layouts.h"
 #include "common/mnemonics.h"
 #include "common/playbutton.h"
-#include "common/layouts.h"
 #include "exercise/rootchoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace ordano {
 

@@ -5,9 +5,10 @@
 #include "common/focusdraw.h"
 #include "common/fonts.h"
 #include "common/keptchoices.h"
+#include "common/layouts.h"
 #include "common/librarytext.h"
-#include "common/logging.h"
 #include "common/livelabel.h"
+#include "common/logging.h"
 #include "common/mirror.h"
 #include "common/mnemonics.h"
 #include "common/notenames.h"
@@ -15,7 +16,6 @@
 #include "common/progressstore.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
-#include "common/layouts.h"
 #include "common/windowplace.h"
 #include "exercise/player.h"
 #include "exercise/randomsource.h"
@@ -199,11 +199,10 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     // Room for the longer of its two words from the start, so that nothing moves when one
     // comes.
     const QFontMetrics feedbackMetrics(m_feedbackLabel->font());
-    m_feedbackLabel->setMinimumSize(
-        std::max(feedbackMetrics.horizontalAdvance(tr("Right!")),
-                 feedbackMetrics.horizontalAdvance(tr("Wrong!"))) +
-            feedbackMetrics.averageCharWidth() * 2,
-        feedbackMetrics.height() * 3 / 2);
+    m_feedbackLabel->setMinimumSize(std::max(feedbackMetrics.horizontalAdvance(tr("Right!")),
+                                             feedbackMetrics.horizontalAdvance(tr("Wrong!"))) +
+                                        feedbackMetrics.averageCharWidth() * 2,
+                                    feedbackMetrics.height() * 3 / 2);
     m_answerLabel = new LiveLabel(c);
     m_answerLabel->setObjectName(QStringLiteral("Label1"));
     m_answerLabel->setAlignment(Qt::AlignCenter);
@@ -546,9 +545,9 @@ void ExerciseWindow::fitHintLine()
                                       .height());
         }
     const QString lines = QStringList(kHintLines, QStringLiteral("X")).join(QLatin1Char('\n'));
-    highest = std::max(highest, m_hintLine->fontMetrics()
-                                    .boundingRect(QRect(0, 0, 10000, 10000), 0, lines)
-                                    .height());
+    highest = std::max(
+        highest,
+        m_hintLine->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), 0, lines).height());
     const int height = highest + margins.top() + margins.bottom() + 2;
     if (height != m_hintLine->minimumHeight())
         m_hintLine->setMinimumHeight(height);

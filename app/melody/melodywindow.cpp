@@ -5,10 +5,10 @@
 
 #include "common/feedbackplayer.h"
 #include "common/keptchoices.h"
+#include "common/layouts.h"
 #include "common/notenames.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
-#include "common/layouts.h"
 #include "melody/pianokey.h"
 #include "melody/pianokeyboard.h"
 
@@ -19,10 +19,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -94,8 +94,7 @@ QPushButton* presetButton(QGroupBox* frame, const char* name, const QString& tex
 
 /// A frame whose check boxes scroll where the window is too short for them, with room
 /// under them for its buttons.
-QGroupBox* listFrame(QWidget* parent, const char* name, const QString& caption,
-                     QWidget** list)
+QGroupBox* listFrame(QWidget* parent, const char* name, const QString& caption, QWidget** list)
 {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QString::fromLatin1(name));
@@ -301,9 +300,8 @@ void MelodyWindow::playNewQuestion()
     }
     if (tickedIndexes(m_octaveBoxes).empty() || model().tickedItems().empty()) {
         m_feedbackLabel->clear();
-        explainNothingToPlay(model().tickedItems().empty()
-                                 ? tr("Tick at least one note first.")
-                                 : tr("Tick at least one octave first."));
+        explainNothingToPlay(model().tickedItems().empty() ? tr("Tick at least one note first.")
+                                                           : tr("Tick at least one octave first."));
         return;
     }
     // The whole melody is drawn first, note by note as it will sound: the octave, then the

@@ -33,7 +33,8 @@ PianoKeyboard::PianoKeyboard(QWidget* parent) : QWidget(parent)
 void PianoKeyboard::addKeys(const std::array<QString, 12>& names)
 {
     for (int i = 0; i < 12; ++i)
-        m_keys[static_cast<std::size_t>(i)] = new PianoKey(isBlack(i), names[static_cast<std::size_t>(i)], this);
+        m_keys[static_cast<std::size_t>(i)] =
+            new PianoKey(isBlack(i), names[static_cast<std::size_t>(i)], this);
     for (PianoKey* key : m_keys)
         if (key->isBlack())
             key->raise(); // over the gaps, on top of the white keys

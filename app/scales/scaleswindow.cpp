@@ -7,13 +7,13 @@
 #include <qortmidi/MidiControl.h>
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace ordano {
 

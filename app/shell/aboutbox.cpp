@@ -47,8 +47,7 @@ AboutBox::AboutBox(QWidget* parent)
     m_title->setFont(designFont(tempus, 15.75, true));
     m_company = aboutLabel(m_frame, "Label2", QStringLiteral("Tonveld"));
     m_company->setFont(designFont(tempus, 14.25));
-    m_authors =
-        aboutLabel(m_frame, "Label3", tr("by the Ordano developers"));
+    m_authors = aboutLabel(m_frame, "Label3", tr("by the Ordano developers"));
     m_authors->setFont(designFont(tempus, 12));
     m_contact = aboutLabel(m_frame, "Label6", QStringLiteral("ordano@tonveld.example"));
     m_contact->setFont(designFont(QStringLiteral("Times New Roman"), 12));

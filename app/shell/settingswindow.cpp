@@ -6,11 +6,11 @@
 #include "common/colours.h"
 #include "common/mirror.h"
 
+#include "common/layouts.h"
 #include "common/mnemonics.h"
 #include "common/notenames.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
-#include "common/layouts.h"
 #include "common/windowplace.h"
 #include "shell/instruments.h"
 #include "shell/microphone.h"
@@ -59,10 +59,8 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_channelBox->setAccessibleName(m_channelCaption->text());
     m_channelCaption->setBuddy(m_channelBox);
 
-    m_velocityCaption =
-        named(new QLabel(tr("Volume (0-127)"), this), "Label2");
-    m_velocitySlider =
-        named(new Slider({0, 127, 1, 5, 5}, this), "volumeslider");
+    m_velocityCaption = named(new QLabel(tr("Volume (0-127)"), this), "Label2");
+    m_velocitySlider = named(new Slider({0, 127, 1, 5, 5}, this), "volumeslider");
     m_velocitySlider->setAccessibleName(m_velocityCaption->text());
     m_velocityCaption->setBuddy(m_velocitySlider);
 
@@ -75,8 +73,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_panCaption->setBuddy(m_panSlider);
     m_centreButton = named(new QPushButton(tr("Center"), this), "Command1");
 
-    m_instrumentCaption =
-        named(new QLabel(tr("Instrument"), this), "Label3");
+    m_instrumentCaption = named(new QLabel(tr("Instrument"), this), "Label3");
     m_instrumentBox = named(new QComboBox(this), "comboinstr");
     m_instrumentBox->addItems(shownInstrumentEntries());
     m_instrumentBox->setAccessibleName(m_instrumentCaption->text());
@@ -87,18 +84,15 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_outputBox = named(new QComboBox(this), "outputcombo");
     m_outputBox->setAccessibleName(m_outputCaption->text());
     m_outputCaption->setBuddy(m_outputBox);
-    m_soundfontCaption =
-        named(new QLabel(tr("Sound font"), this), "soundfontlabel");
+    m_soundfontCaption = named(new QLabel(tr("Sound font"), this), "soundfontlabel");
     m_soundfontBox = named(new QComboBox(this), "soundfontcombo");
     m_soundfontBox->setAccessibleName(m_soundfontCaption->text());
     m_soundfontCaption->setBuddy(m_soundfontBox);
-    m_inputCaption =
-        named(new QLabel(tr("MIDI input"), this), "midiinputlabel");
+    m_inputCaption = named(new QLabel(tr("MIDI input"), this), "midiinputlabel");
     m_inputBox = named(new QComboBox(this), "midiinputcombo");
     m_inputBox->setAccessibleName(m_inputCaption->text());
     m_inputCaption->setBuddy(m_inputBox);
-    m_noteNamesCaption =
-        named(new QLabel(tr("Note names"), this), "notenameslabel");
+    m_noteNamesCaption = named(new QLabel(tr("Note names"), this), "notenameslabel");
     m_noteNamesBox = named(new QComboBox(this), "notenamescombo");
     // The names themselves, the same in every language.
     m_noteNamesBox->addItem(QStringLiteral("C D E"), static_cast<int>(NoteNaming::Letters));
@@ -107,8 +101,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     m_noteNamesBox->setCurrentIndex(m_noteNamesBox->findData(static_cast<int>(noteNaming())));
     m_noteNamesBox->setAccessibleName(m_noteNamesCaption->text());
     m_noteNamesCaption->setBuddy(m_noteNamesBox);
-    m_microphoneCaption =
-        named(new QLabel(tr("Microphone"), this), "microphonelabel");
+    m_microphoneCaption = named(new QLabel(tr("Microphone"), this), "microphonelabel");
     m_microphoneBox = named(new QComboBox(this), "microphonecombo");
     m_microphoneBox->setAccessibleName(m_microphoneCaption->text());
     m_microphoneCaption->setBuddy(m_microphoneBox);
@@ -123,8 +116,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     QPalette warning = m_choiceProblem->palette();
     warning.setColor(QPalette::WindowText, warningColour(palette()));
     m_choiceProblem->setPalette(warning);
-    m_testSoundButton =
-        named(new QPushButton(tr("Test sound"), this), "testsound");
+    m_testSoundButton = named(new QPushButton(tr("Test sound"), this), "testsound");
 
     askSoundfontFile = [](QWidget* parent) {
         return QFileDialog::getOpenFileName(parent, tr("Sound font"),

@@ -6,13 +6,13 @@
 
 #include "common/fonts.h"
 
-#include <QKeyEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QVBoxLayout>
 #include <QMouseEvent>
 #include <QSvgWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace ordano {
 
@@ -68,15 +68,15 @@ Splash::Splash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     m_picture->setFixedSize(QSize(1905, 1935) * (fontMetrics().lineSpacing() * 10) / 1935);
 
     const QString tempus = QStringLiteral("Tempus Sans ITC");
-    m_productName = splashLabel(m_frame, "Label1", QStringLiteral("Ordano"),
-                                designFont(tempus, 36, true));
+    m_productName =
+        splashLabel(m_frame, "Label1", QStringLiteral("Ordano"), designFont(tempus, 36, true));
     m_version = splashLabel(m_frame, "Label5", shownVersion(), designFont(tempus, 24, true));
-    m_company = splashLabel(m_frame, "Label2", QStringLiteral("Tonveld"), designFont(tempus, 15.75));
-    m_authors = splashLabel(m_frame, "Label3", tr("by the Ordano developers"),
-                            designFont(tempus, 12));
-    m_contact =
-        splashLabel(m_frame, "Label6", QStringLiteral("ordano@tonveld.example"),
-                    designFont(QStringLiteral("Times New Roman"), 12));
+    m_company =
+        splashLabel(m_frame, "Label2", QStringLiteral("Tonveld"), designFont(tempus, 15.75));
+    m_authors =
+        splashLabel(m_frame, "Label3", tr("by the Ordano developers"), designFont(tempus, 12));
+    m_contact = splashLabel(m_frame, "Label6", QStringLiteral("ordano@tonveld.example"),
+                            designFont(QStringLiteral("Times New Roman"), 12));
     m_hint = splashLabel(m_frame, "Label4", tr("Hit a button !"), designFont(tempus, 9.75, true));
     QPalette blue = m_hint->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);

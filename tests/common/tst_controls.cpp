@@ -16,9 +16,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
-#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace ordano;
 

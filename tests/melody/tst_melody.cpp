@@ -5,9 +5,9 @@
 
 #include "common/mnemonics.h"
 
+#include "common/fonts.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
-#include "common/fonts.h"
 #include "melody/melodywindow.h"
 #include "melody/pianokey.h"
 #include "shell/app.h"

@@ -658,7 +658,8 @@ void TestAccess::aRightToLeftDesktopMirrorsTheArrangement()
     ExerciseWindow* w = open(kind);
     const QMap<QString, QRect> rightToLeft = placesIn(w);
     QStringList problems;
-    QCOMPARE(rightToLeft.value(QStringLiteral("width")), leftToRight.value(QStringLiteral("width")));
+    QCOMPARE(rightToLeft.value(QStringLiteral("width")),
+             leftToRight.value(QStringLiteral("width")));
     const int room = leftToRight.value(QStringLiteral("width")).width();
     for (auto it = leftToRight.cbegin(); it != leftToRight.cend(); ++it) {
         QWidget* c = w->findChild<QWidget*>(it.key());

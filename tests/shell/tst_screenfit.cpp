@@ -19,10 +19,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
-#include <QToolButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
 
 using namespace ordano;
 using namespace ordano::testing;
@@ -194,9 +194,9 @@ void TestScreenFit::theNavigationRowStandsInOneLine()
         for (QToolButton* b : w->m_navigationButtons)
             QVERIFY2(row->rect().contains(b->geometry()), qPrintable(b->objectName()));
         const QRect placed(row->mapTo(w, QPoint(0, 0)), row->size());
-        for (QWidget* c : {static_cast<QWidget*>(w->m_scoreFrame),
-                           static_cast<QWidget*>(w->m_modeFrame),
-                           static_cast<QWidget*>(w->m_newButton)})
+        for (QWidget* c :
+             {static_cast<QWidget*>(w->m_scoreFrame), static_cast<QWidget*>(w->m_modeFrame),
+              static_cast<QWidget*>(w->m_newButton)})
             QVERIFY2(!QRect(c->mapTo(w, QPoint(0, 0)), c->size()).intersects(placed),
                      qPrintable(c->objectName()));
     }

@@ -21,10 +21,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QLoggingCategory>
-#include <QMutex>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMessageBox>
+#include <QMutex>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -164,7 +164,8 @@ void TestShell::aHomeThatIsNoFolderIsTheAccountsHome()
         qunsetenv("HOME");
     settleHomeFolder();
     QCOMPARE(QDir::homePath(), accountHome);
-    for (const auto where : {QStandardPaths::GenericConfigLocation, QStandardPaths::AppDataLocation}) {
+    for (const auto where :
+         {QStandardPaths::GenericConfigLocation, QStandardPaths::AppDataLocation}) {
         const QString path = QStandardPaths::writableLocation(where);
         QVERIFY2(!path.startsWith(QLatin1String("/.")), qPrintable(path));
     }
