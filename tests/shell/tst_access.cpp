@@ -630,24 +630,28 @@ QStringList TestAccess::exerciseCutOff(ExerciseWindow* w, ExerciseKind kind)
     return problems;
 }
 
-// Under -reverse (an Arabic or Hebrew desktop) every control placed on the grid changes
-// sides; the piano keyboard keeps its low notes on the left.
+// Under -reverse (an Arabic or Hebrew desktop) every control changes sides in what it is
+// laid out in; the piano keyboard keeps its low notes on the left.
 void TestAccess::aRightToLeftDesktopMirrorsTheArrangement()
 {
     QFETCH(ExerciseKind, kind);
-    // Every control's place in the client area, the keys' in the keyboard.
+    // Every control's place in what it is laid out in: the client area, or the part of a
+    // list that scrolls (whose bar changes sides too); the keys' in the keyboard.
     auto placesIn = [](ExerciseWindow* w) {
         QWidget* client = w->findChild<QWidget*>(QStringLiteral("client"));
         QMap<QString, QRect> places;
-        for (QWidget* c : client->findChildren<QWidget*>())
-            if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")) &&
-                c->isVisibleTo(w)) {
-                const bool key = c->parentWidget()->objectName() == QLatin1String("keyboard");
-                places.insert(c->objectName(),
-                              key ? c->geometry()
-                                  : QRect(c->mapTo(client, QPoint(0, 0)), c->size()));
-            }
-        places.insert(QStringLiteral("width"), client->rect());
+        for (QWidget* c : client->findChildren<QWidget*>()) {
+            if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")) ||
+                !c->isVisibleTo(w))
+                continue;
+            QWidget* room = c->parentWidget();
+            while (room != client &&
+                   room->objectName() != QLatin1String("qt_scrollarea_viewport") &&
+                   room->objectName() != QLatin1String("keyboard"))
+                room = room->parentWidget();
+            places.insert(c->objectName(), QRect(c->mapTo(room, QPoint(0, 0)), c->size()));
+            places.insert(c->objectName() + QStringLiteral("/room"), room->rect());
+        }
         return places;
     };
     const QMap<QString, QRect> leftToRight = placesIn(open(kind));
@@ -658,14 +662,12 @@ void TestAccess::aRightToLeftDesktopMirrorsTheArrangement()
     ExerciseWindow* w = open(kind);
     const QMap<QString, QRect> rightToLeft = placesIn(w);
     QStringList problems;
-    QCOMPARE(rightToLeft.value(QStringLiteral("width")),
-             leftToRight.value(QStringLiteral("width")));
-    const int room = leftToRight.value(QStringLiteral("width")).width();
     for (auto it = leftToRight.cbegin(); it != leftToRight.cend(); ++it) {
         QWidget* c = w->findChild<QWidget*>(it.key());
         if (!c || !rightToLeft.contains(it.key()))
             continue;
         const bool key = c->parentWidget()->objectName() == QLatin1String("keyboard");
+        const int room = rightToLeft.value(it.key() + QStringLiteral("/room")).width();
         const int expected = key ? it->left() : room - it->left() - it->width();
         // Within a pixel: a layout shares an odd pixel out from the other side.
         if (std::abs(rightToLeft[it.key()].left() - expected) > 1 ||
@@ -696,7 +698,7 @@ void TestAccess::aRightToLeftDesktopMirrorsTheArrangement()
             problems << c->objectName() + " \"" + text + "\" reads right to left";
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-    QVERIFY(leftToRight.size() > 20);
+    QVERIFY(leftToRight.size() > 40);
 }
 
 // Mirrored, the settings window's captions stand against their controls, its lists read
