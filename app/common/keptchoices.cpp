@@ -259,6 +259,15 @@ void restoreKeptSoundSettings()
             *s.value = *v;
 }
 
+void restoreKeptVolume()
+{
+    const QSettings settings;
+    for (const SoundSetting& s : soundSettings())
+        if (s.value == &SharedSettings::velocity)
+            if (const std::optional<int> v = keptSetting(settings, s))
+                *s.value = *v;
+}
+
 namespace {
 
 constexpr const char* kNoteNamingKey = "display/notenames";

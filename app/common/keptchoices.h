@@ -67,6 +67,9 @@ QString writtenOrWhyNot(QSettings& settings);
 /// given back to the run's settings where a value was kept (and is in its range).
 void keepSoundSettings();
 void restoreKeptSoundSettings();
+/// The volume alone, where one was kept: a window that sets the designed volume when it
+/// loads leaves the student's own.
+void restoreKeptVolume();
 /// The note names chosen in the settings window: kept (empty, or why not), and at start
 /// given back, else those of @p locale's language.
 QString keepNoteNaming(NoteNaming naming);

@@ -5,6 +5,7 @@
 
 #include "common/mnemonics.h"
 
+#include "common/keptchoices.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
 #include "exercise/player.h"
@@ -52,7 +53,8 @@ private slots:
     void reopenedWindowKeepsTheQuestionRoot();
     void repeatBeforeAnyQuestionSoundsNothing();
     void typedRootTextGivesA58Root();
-    void loadingSetsTheVolumeBackTo100();
+    void loadingSetsTheDesignedVolumeUnlessOneWasKept_data();
+    void loadingSetsTheDesignedVolumeUnlessOneWasKept();
     void intervalThroughTheRealSynthesizer();
 
 private:
@@ -293,16 +295,32 @@ void TestIntervals::typedRootTextGivesA58Root()
     QCOMPARE(f->recorder->sent(), QStringList({noteOn(58), noteOn(60)}));
 }
 
-void TestIntervals::loadingSetsTheVolumeBackTo100()
+void TestIntervals::loadingSetsTheDesignedVolumeUnlessOneWasKept_data()
 {
+    QTest::addColumn<int>("kept"); // -1: nothing kept
+    QTest::addColumn<QString>("noteOn");
+    QTest::newRow("nothing kept: the designed 100") << -1 << "90 3C 64";
+    // The student's own volume from an earlier run is not overwritten.
+    QTest::newRow("kept 60: the student's") << 60 << "90 3C 3C";
+}
+
+void TestIntervals::loadingSetsTheDesignedVolumeUnlessOneWasKept()
+{
+    QFETCH(int, kept);
+    QFETCH(QString, noteOn);
     w->close();
     WindowFixture::settle();
+    if (kept >= 0) {
+        SharedSettings::velocity = kept;
+        keepSoundSettings();
+    }
     SharedSettings::velocity = 50; // as the settings window leaves it
     w = f->open<IntervalsWindow>(ExerciseKind::Intervals);
     only(0);
     w->m_timingSlider->setValue(0);
     w->m_newButton->click();
-    QCOMPARE(f->recorder->sent(), QStringList({"90 3C 64", "90 3C 64"})); // velocity 100
+    QCOMPARE(f->recorder->sent(), QStringList({noteOn, noteOn}));
+    QCOMPARE(SharedSettings::velocity, kept >= 0 ? kept : 100);
 }
 
 void TestIntervals::intervalThroughTheRealSynthesizer()
