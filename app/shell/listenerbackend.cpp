@@ -206,7 +206,8 @@ struct Listener final : ListenerBackend {
         if (eol == 0 && info) {
             l->listing.push_back(
                 {QString::fromUtf8(info->name),
-                 QString::fromUtf8(info->description ? info->description : info->name)});
+                 QString::fromUtf8(info->description ? info->description : info->name),
+                 info->monitor_of_sink != PA_INVALID_INDEX});
             return;
         }
         if (l->listingOp) {

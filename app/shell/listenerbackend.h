@@ -18,6 +18,7 @@ public:
     struct Source {
         QString name;        // the server's name for it
         QString description; // what the user reads: "Built-in Audio Analog Stereo"
+        bool monitor = false; // what a sink plays, not a microphone
     };
     /// Called on the listener's own thread.
     struct Events {

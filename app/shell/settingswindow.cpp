@@ -25,6 +25,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHash>
+#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -331,6 +333,34 @@ void SettingsWindow::setMicrophone(Microphone* microphone)
             [this](double db) { m_levelMeter->setValue(std::clamp(qRound(db), -60, 0)); });
 }
 
+QList<QPair<ListenerBackend::Source, QString>>
+SettingsWindow::shownMicrophones(QList<ListenerBackend::Source> sources)
+{
+    // Microphones first, then what the sinks play (their monitors), each marked as such;
+    // two of one name are told apart by the server's name for them.
+    std::stable_sort(sources.begin(), sources.end(),
+                     [](const ListenerBackend::Source& a, const ListenerBackend::Source& b) {
+                         return !a.monitor && b.monitor;
+                     });
+    QList<QPair<ListenerBackend::Source, QString>> shown;
+    QHash<QString, int> times;
+    for (const ListenerBackend::Source& source : sources) {
+        QString text = source.description;
+        if (source.monitor) {
+            // PulseAudio names them "Monitor of SINK" in English.
+            text.remove(QRegularExpression(QStringLiteral("^Monitor of ")));
+            text = tr("Monitor: %1", "what a sound output plays, offered as a microphone")
+                       .arg(text);
+        }
+        shown.append({source, text});
+        ++times[text];
+    }
+    for (auto& [source, text] : shown)
+        if (times.value(text) > 1)
+            text = QStringLiteral("%1 (%2)").arg(text, source.name);
+    return shown;
+}
+
 void SettingsWindow::listMicrophones()
 {
     m_microphoneBox->clear();
@@ -340,8 +370,8 @@ void SettingsWindow::listMicrophones()
         return;
     const QString current = m_microphone->listening();
     bool listed = current.isEmpty();
-    for (const Microphone::Source& source : m_microphone->sources()) {
-        m_microphoneBox->addItem(readingLeftToRight(source.description), source.name);
+    for (const auto& [source, shown] : shownMicrophones(m_microphone->sources())) {
+        m_microphoneBox->addItem(readingLeftToRight(shown), source.name);
         listed = listed || source.name == current;
     }
     // A chosen source that is not there now stays chosen, and says so.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "shell/listenerbackend.h"
+
 #include <QDialog>
+#include <QList>
+#include <QPair>
 
 #include <functional>
 
@@ -26,6 +30,10 @@ public:
 
     void onLoad();
     void centrePan();
+    /// The microphone list's entries for @p sources: microphones first, then the sinks'
+    /// monitors, marked; two of one name told apart by the server's name for them.
+    static QList<QPair<ListenerBackend::Source, QString>>
+    shownMicrophones(QList<ListenerBackend::Source> sources);
     void done(int result) override;
 
     QLabel* m_channelCaption;

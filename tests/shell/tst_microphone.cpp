@@ -159,6 +159,8 @@ private slots:
     void sourcesThatComeQuicklyAreListedOnce();
     void noneRecordsNothing();
     void settingsListSourcesAndShowTheLevel();
+    void theListNamesEachSourceOnceMicrophonesFirst_data();
+    void theListNamesEachSourceOnceMicrophonesFirst();
     void withoutItsModuleItSaysWhy();
 
 private:
@@ -345,12 +347,24 @@ void TestMicrophone::noneRecordsNothing()
 void TestMicrophone::settingsListSourcesAndShowTheLevel()
 {
     ORDANO_NEED_SOUND_SERVER();
+    // A microphone (a silent source of the server's own) beside the sink's monitor.
+    m_extraModule = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-source"),
+                           QStringLiteral("source_name=ordano_quiet"),
+                           QStringLiteral("description=Quiet")});
+    QVERIFY(!m_extraModule.isEmpty());
     Microphone* mic = f->shell->ensureMicrophone();
-    QTRY_VERIFY_WITH_TIMEOUT(!mic->sources().isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(mic->sources().size() >= 2, 3000);
     SettingsWindow settings(nullptr);
     settings.onLoad();
     settings.setMicrophone(mic);
     QCOMPARE(settings.m_microphoneBox->itemText(0), QStringLiteral("None"));
+    // One entry for each source, the microphone first, the monitors after it, marked.
+    QCOMPARE(settings.m_microphoneBox->count(), mic->sources().size() + 1);
+    QCOMPARE(settings.m_microphoneBox->itemData(1).toString(), QStringLiteral("ordano_quiet"));
+    QCOMPARE(settings.m_microphoneBox->itemText(1), QStringLiteral("Quiet"));
+    for (int i = 2; i < settings.m_microphoneBox->count(); ++i)
+        QVERIFY2(settings.m_microphoneBox->itemText(i).startsWith(QLatin1String("Monitor: ")),
+                 qPrintable(settings.m_microphoneBox->itemText(i)));
     const int monitor = settings.m_microphoneBox->findData(QString::fromLatin1(kMonitor));
     QVERIFY(monitor > 0);
     settings.m_microphoneBox->setCurrentIndex(monitor);
@@ -362,6 +376,34 @@ void TestMicrophone::settingsListSourcesAndShowTheLevel()
     QTRY_VERIFY_WITH_TIMEOUT(settings.m_levelMeter->value() > -20, 3000);
     player.wait();
     QTRY_VERIFY_WITH_TIMEOUT(settings.m_levelMeter->value() <= -59, 3000);
+}
+
+void TestMicrophone::theListNamesEachSourceOnceMicrophonesFirst_data()
+{
+    using Source = ListenerBackend::Source;
+    QTest::addColumn<QList<Source>>("sources");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("a monitor listed first comes last")
+        << QList<Source>{{"out.monitor", "Monitor of Built-in Audio", true},
+                         {"mic", "Built-in Audio", false}}
+        << QStringList{"Built-in Audio", "Monitor: Built-in Audio"};
+    QTest::newRow("two of one name are told apart")
+        << QList<Source>{{"usb-1", "USB Microphone", false}, {"usb-2", "USB Microphone", false}}
+        << QStringList{"USB Microphone (usb-1)", "USB Microphone (usb-2)"};
+    QTest::newRow("a monitor named otherwise keeps its name")
+        << QList<Source>{{"x.monitor", "Moniteur de Sortie", true}}
+        << QStringList{"Monitor: Moniteur de Sortie"};
+    QTest::newRow("nothing") << QList<Source>{} << QStringList{};
+}
+
+void TestMicrophone::theListNamesEachSourceOnceMicrophonesFirst()
+{
+    QFETCH(QList<ListenerBackend::Source>, sources);
+    QFETCH(QStringList, shown);
+    QStringList got;
+    for (const auto& entry : SettingsWindow::shownMicrophones(sources))
+        got << entry.second;
+    QCOMPARE(got, shown);
 }
 
 // Runs twice: here, beside the module, and as a copy of this test in a folder without it
