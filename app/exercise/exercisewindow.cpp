@@ -825,9 +825,23 @@ void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& ask
     revealAnswer();
     Hint hint{right ? HintState::Right : HintState::Wrong, true};
     // In the words and note names the window shows; the history keeps the stored ones.
+    m_hintAskedStored = asked;
+    m_hintAnsweredStored = answered;
     hint.asked = asked.isEmpty() ? shownText(m_answerLabel->text()).trimmed()
                                  : shownItem(exerciseName(m_traits.kind), asked);
     hint.answered = shownItem(exerciseName(m_traits.kind), answered);
+    showHint(hint);
+}
+
+void ExerciseWindow::followNoteNames()
+{
+    showNoteNames();
+    const bool judged = m_hint.state == HintState::Right || m_hint.state == HintState::Wrong;
+    if (!judged || m_hintAskedStored.isEmpty())
+        return;
+    Hint hint = m_hint;
+    hint.asked = shownItem(exerciseName(m_traits.kind), m_hintAskedStored);
+    hint.answered = shownItem(exerciseName(m_traits.kind), m_hintAnsweredStored);
     showHint(hint);
 }
 

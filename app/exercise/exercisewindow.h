@@ -105,6 +105,9 @@ public:
     void fitLeastSizeToScreen();
     /// Names the notes as the user chose now (the keys, the note boxes, the roots).
     virtual void showNoteNames() {}
+    /// The note names were chosen again: the window's controls and the hint line that
+    /// judged the last answer use the new ones.
+    void followNoteNames();
     /// The hint line says what to do now, in one sentence.
     void showHint(const Hint& hint);
     const Hint& hint() const { return m_hint; }
@@ -281,6 +284,10 @@ private:
     QWidget* m_navigationRow = nullptr;
     KeptChoices* m_kept = nullptr;
     Hint m_hint;
+    // What the last judged answer's hint names, as the history stores it: named again when
+    // the note names change.
+    QString m_hintAskedStored;
+    QString m_hintAnsweredStored;
     std::unique_ptr<qortmidi::MidiControl> m_midi;
     FeedbackPlayer* m_player;
     bool m_closePending = false;

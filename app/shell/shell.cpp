@@ -383,7 +383,7 @@ void Shell::showOptions(QWidget* caller, bool modal)
     connect(m_options, &SettingsWindow::noteNamesChosen, this, [this] {
         for (const QPointer<ExerciseWindow>& w : m_windows)
             if (w)
-                w->showNoteNames();
+                w->followNoteNames();
     });
     connect(m_options, &SettingsWindow::testSoundRequested, this, [this] {
         if (ExerciseWindow* w = optionsCallerWindow())

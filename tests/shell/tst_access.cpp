@@ -883,6 +883,15 @@ void TestAccess::noteNamesFollowTheSettings()
     auto* chords = f->open<ChoiceWindow>(ExerciseKind::Chords);
     const auto restore = qScopeGuard([] { setNoteNaming(NoteNaming::Letters); });
     QCOMPARE(melody->m_keys[0]->noteName(), QStringLiteral("C"));
+    // A melody answered wrong: its hint names the notes as the keys do, before and after.
+    melody->m_testOption->click();
+    melody->m_noteCount->setCurrentIndex(0);
+    melody->m_allNotesButton->click();
+    f->drawNotes({{0, 0}}, 4, 12); // C
+    melody->m_newButton->click();
+    melody->m_keys[2]->click(); // D
+    QVERIFY2(melody->m_hintLine->text().contains(QLatin1String("D")),
+             qPrintable(melody->m_hintLine->text()));
     QStringList keys;
     whenModal([&](QWidget* modal) {
         auto* settings = qobject_cast<SettingsWindow*>(modal);
@@ -896,6 +905,9 @@ void TestAccess::noteNamesFollowTheSettings()
         keys << key->noteName();
     QCOMPARE(keys.join(' '), QStringLiteral("Do Do# Re Re# Mi Fa Fa# Sol Sol# La La# Si"));
     QCOMPARE(melody->m_noteBoxes[7]->text(), QStringLiteral("Sol"));
+    QVERIFY2(melody->m_hintLine->text().contains(QLatin1String("Do")) &&
+                 melody->m_hintLine->text().contains(QLatin1String("Re")),
+             qPrintable(melody->m_hintLine->text()));
     QCOMPARE(chords->m_rootBox->itemText(1), QStringLiteral("Fixed Do"));
     QCOMPARE(chords->m_rootBox->currentText(), QStringLiteral("Fixed Do"));
     chords->revealAnswer();
