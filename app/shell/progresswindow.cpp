@@ -13,7 +13,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -47,6 +49,7 @@ constexpr int kChartDays = 30;
 constexpr int kChartLines = 14;
 constexpr int kShortScreenChartLines = 9;
 constexpr const char* kGeometryKey = "progress/geometry";
+constexpr const char* kExportFolderKey = "progress/exportfolder";
 // Room between the window it was called from and this one.
 constexpr int kGap = 8;
 
@@ -137,8 +140,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(560, 620);
 
     askExportFile = [](QWidget* parent) {
-        return QFileDialog::getSaveFileName(parent, tr("Export CSV"),
-                                            QStringLiteral("ordano-progress.csv"),
+        return QFileDialog::getSaveFileName(parent, tr("Export CSV"), exportSuggestion(),
                                             tr("CSV files (*.csv)"));
     };
     confirmClear = [](QWidget* parent) {
@@ -371,11 +373,21 @@ private:
 
 } // namespace
 
+QString ProgressWindow::exportSuggestion()
+{
+    // Where the last export went, else the home folder: never the folder the program
+    // happened to be started from.
+    const QString last = QSettings().value(QLatin1String(kExportFolderKey)).toString();
+    const QDir folder = !last.isEmpty() && QDir(last).exists() ? QDir(last) : QDir::home();
+    return folder.filePath(QStringLiteral("ordano-progress.csv"));
+}
+
 void ProgressWindow::exportCsv()
 {
     const QString path = askExportFile(this);
     if (path.isEmpty())
         return;
+    QSettings().setValue(QLatin1String(kExportFolderKey), QFileInfo(path).absolutePath());
     ProgressStore& store = ProgressStore::instance();
     if (QString error; !store.readyForWork(&error)) {
         // Nothing to read from: said at once, as the store says it.

@@ -45,6 +45,9 @@ public:
 
     /// Asks where to write the CSV file, and whether to clear; replaced in tests.
     std::function<QString(QWidget*)> askExportFile;
+    /// The file the export dialog offers: ordano-progress.csv in the folder the last export
+    /// went to, or in the home folder.
+    static QString exportSuggestion();
     std::function<bool(QWidget*)> confirmClear;
 
 protected:

@@ -124,6 +124,7 @@ private slots:
     void csvExportHoldsEveryAnswer();
     void csvExportToAFullDiskFailsWhole();
     void anExportRunsBesideTheWindowAndCanBeCancelled();
+    void theExportOffersTheHomeFolderThenWhereTheLastWent();
     void clearAsksFirst();
     void withoutTheChartModuleTheRestWorks();
 
@@ -979,6 +980,26 @@ void TestProgress::withoutTheChartModuleTheRestWorks()
     chords->m_playButtons[0]->click();
     QTRY_COMPARE(window->m_summary->item(2, 3)->text(), QStringLiteral("2 of 2 right (100%)"));
     window->close();
+}
+
+void TestProgress::theExportOffersTheHomeFolderThenWhereTheLastWent()
+{
+    // Started from another folder, as from a terminal: the dialog does not open there.
+    const QString started = QDir::currentPath();
+    const auto back = qScopeGuard([started] { QDir::setCurrent(started); });
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    QCOMPARE(ProgressWindow::exportSuggestion(), QDir::home().filePath("ordano-progress.csv"));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("exports")));
+    const QString path = freshFile(QStringLiteral("exports/week.csv"));
+    ProgressWindow window;
+    window.askExportFile = [&path](QWidget*) { return path; };
+    QSignalSpy done(&window, &ProgressWindow::exportFinished);
+    window.m_exportButton->click();
+    QVERIFY(done.wait(20000));
+    QCOMPARE(ProgressWindow::exportSuggestion(), freshFile("exports/ordano-progress.csv"));
+    // That folder gone: home again.
+    QVERIFY(QDir(freshFile(QStringLiteral("exports"))).removeRecursively());
+    QCOMPARE(ProgressWindow::exportSuggestion(), QDir::home().filePath("ordano-progress.csv"));
 }
 
 QTEST_MAIN(TestProgress)
