@@ -986,6 +986,57 @@
     </message>
 </context>
 <context>
+    <name>NoteNames</name>
+    <message>
+        <source>Do</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Do#</source>
+        <translation>Do#</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>Re#</source>
+        <translation>Re#</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Fa</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>Fa#</source>
+        <translation>Fa#</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Sol#</source>
+        <translation>Sol#</translation>
+    </message>
+    <message>
+        <source>La</source>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>La#</source>
+        <translation>La#</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Si</translation>
+    </message>
+</context>
+<context>
     <name>RootChoice</name>
     <message>
         <source>Random</source>
@@ -1770,6 +1821,11 @@ mistakes</source>
     <message>
         <source>Microphone level</source>
         <translation>Mikrofonpegel</translation>
+    </message>
+    <message>
+        <source>Monitor: %1</source>
+        <comment>what a sound output plays, offered as a microphone</comment>
+        <translation>Monitor: %1</translation>
     </message>
 </context>
 <context>

@@ -986,6 +986,57 @@
     </message>
 </context>
 <context>
+    <name>NoteNames</name>
+    <message>
+        <source>Do</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Do#</source>
+        <translation>Do#</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>Ré</translation>
+    </message>
+    <message>
+        <source>Re#</source>
+        <translation>Ré#</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Fa</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>Fa#</source>
+        <translation>Fa#</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Sol#</source>
+        <translation>Sol#</translation>
+    </message>
+    <message>
+        <source>La</source>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>La#</source>
+        <translation>La#</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Si</translation>
+    </message>
+</context>
+<context>
     <name>RootChoice</name>
     <message>
         <source>Random</source>
@@ -1224,7 +1275,7 @@
     </message>
     <message>
         <source>Stop noise!</source>
-        <translation>Chut&#xa0;!</translation>
+        <translation>Silence&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -1770,6 +1821,11 @@ erreurs</translation>
     <message>
         <source>Microphone level</source>
         <translation>Niveau du micro</translation>
+    </message>
+    <message>
+        <source>Monitor: %1</source>
+        <comment>what a sound output plays, offered as a microphone</comment>
+        <translation>Moniteur&#xa0;: %1</translation>
     </message>
 </context>
 <context>

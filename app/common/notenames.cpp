@@ -15,8 +15,14 @@ NoteNaming g_naming = NoteNaming::Letters;
 
 constexpr std::array<const char*, 12> kLetters{"C",  "C#", "D",  "D#", "E",  "F",
                                                "F#", "G",  "G#", "A",  "A#", "B"};
-constexpr std::array<const char*, 12> kSolfege{"Do",  "Do#", "Re",   "Re#", "Mi",  "Fa",
-                                               "Fa#", "Sol", "Sol#", "La",  "La#", "Si"};
+// Written as each language writes them (French "Ré").
+constexpr std::array<const char*, 12> kSolfege{
+    QT_TRANSLATE_NOOP("NoteNames", "Do"),   QT_TRANSLATE_NOOP("NoteNames", "Do#"),
+    QT_TRANSLATE_NOOP("NoteNames", "Re"),   QT_TRANSLATE_NOOP("NoteNames", "Re#"),
+    QT_TRANSLATE_NOOP("NoteNames", "Mi"),   QT_TRANSLATE_NOOP("NoteNames", "Fa"),
+    QT_TRANSLATE_NOOP("NoteNames", "Fa#"),  QT_TRANSLATE_NOOP("NoteNames", "Sol"),
+    QT_TRANSLATE_NOOP("NoteNames", "Sol#"), QT_TRANSLATE_NOOP("NoteNames", "La"),
+    QT_TRANSLATE_NOOP("NoteNames", "La#"),  QT_TRANSLATE_NOOP("NoteNames", "Si")};
 
 int pitchClassOf(int note)
 {
@@ -67,7 +73,7 @@ QString noteName(int pitchClass)
     const auto pc = static_cast<std::size_t>(pitchClassOf(pitchClass));
     switch (g_naming) {
     case NoteNaming::FixedDo:
-        return QString::fromLatin1(kSolfege[pc]);
+        return QCoreApplication::translate("NoteNames", kSolfege[pc]);
     case NoteNaming::German:
         if (pc == 11)
             return QStringLiteral("H");

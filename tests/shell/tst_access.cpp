@@ -246,6 +246,7 @@ private slots:
     void translatedWindowsAreWhole();
     void theLibrarysStateIsShownFromItsCodes();
     void noteNamesFollowTheSettings();
+    void frenchWritesItsNotesAndNamesOneButtonOnce();
     void theLongestRevealFits();
     void aRightToLeftDesktopMirrorsTheArrangement_data() { everyWindow_data(); }
     void aRightToLeftDesktopMirrorsTheArrangement();
@@ -917,6 +918,21 @@ void TestAccess::noteNamesFollowTheSettings()
     chords->m_testOption->click();
     chords->m_newButton->click();
     QVERIFY(melody->m_keys[11]->isVisible());
+}
+
+// French students write "Ré"; "Stop noise!" is one word in every window.
+void TestAccess::frenchWritesItsNotesAndNamesOneButtonOnce()
+{
+    const auto restore = startUnderFont(QString(), 0, QStringLiteral("fr"));
+    setNoteNaming(NoteNaming::FixedDo);
+    QCOMPARE(noteName(2), QStringLiteral("Ré"));
+    QCOMPARE(noteName(3), QStringLiteral("Ré#"));
+    QCOMPARE(noteName(7), QStringLiteral("Sol"));
+    QStringList words;
+    for (ExerciseKind kind : kKinds)
+        words << shownText(open(kind)->m_stopButton->text());
+    words.removeDuplicates();
+    QCOMPARE(words.size(), 1);
 }
 
 void TestAccess::theLongestRevealFits()
