@@ -46,7 +46,7 @@ namespace {
 
 constexpr int kChartDays = 30;
 // The lines of text the chart has room for at least; fewer on a short screen.
-constexpr int kChartLines = 14;
+constexpr int kChartLines = 18; // a plot some eight lines high under its title and legend
 constexpr int kShortScreenChartLines = 9;
 constexpr const char* kGeometryKey = "progress/geometry";
 constexpr const char* kExportFolderKey = "progress/exportfolder";
@@ -135,7 +135,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addWidget(m_summary);
     layout->addLayout(choose);
     layout->addWidget(m_items, 1);
-    layout->addWidget(chartArea, 1);
+    layout->addWidget(chartArea, 2); // more room goes to the plot first
     layout->addLayout(buttons);
     resize(560, 620);
 

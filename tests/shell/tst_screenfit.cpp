@@ -172,8 +172,14 @@ void TestScreenFit::everyWindowIsWhollyOnTheScreen()
     f.shell->showProgress(ExerciseKind::Melody);
     f.settle();
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<ProgressWindow*>(w) && w->isVisible())
+        if (qobject_cast<ProgressWindow*>(w) && w->isVisible()) {
             problems << problemsOf(w, screen);
+            // On a laptop's screen the chart has room for a plot of some height at once.
+            const QWidget* chart = w->findChild<QWidget*>(QStringLiteral("chart"));
+            const int lines = chart ? chart->height() / chart->fontMetrics().lineSpacing() : 0;
+            if (screen.height() >= kLaptopHeight && lines < 18)
+                problems << QStringLiteral("the chart has room for %1 lines").arg(lines);
+        }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
