@@ -607,11 +607,79 @@ QString ProgressStore::summaryCell(const Summary& s)
     return tr("%1 of %2 right (%3%)").arg(s.right).arg(s.questions).arg(percent);
 }
 
+namespace {
+
+/// The melody's answers note by note: a row for each note asked, how often it was asked,
+/// how often the note played at its place was it, and what was played instead. A whole
+/// melody is no item of its own: "C A B" right twice says nothing of the A.
+QVector<ProgressStore::ItemRow> noteRows(QSqlQuery& q)
+{
+    struct Counts {
+        int asked = 0;
+        int right = 0;
+        std::map<QString, int> heard;
+    };
+    std::map<QString, Counts> byNote;
+    while (q.next()) {
+        const QStringList asked = storedNoteNames(q.value(0).toString());
+        const QStringList answered = storedNoteNames(q.value(1).toString());
+        const int times = q.value(2).toInt();
+        for (qsizetype i = 0; i < asked.size(); ++i) {
+            Counts& c = byNote[asked[i]];
+            c.asked += times;
+            const QString played = i < answered.size() ? answered[i] : QString();
+            if (played == asked[i])
+                c.right += times;
+            else if (!played.isEmpty())
+                c.heard[played] += times;
+        }
+    }
+    QVector<ProgressStore::ItemRow> rows;
+    for (const auto& [note, c] : byNote) {
+        ProgressStore::ItemRow row{note, c.asked, c.right, {}, {}};
+        std::vector<std::pair<QString, int>> heard(c.heard.begin(), c.heard.end());
+        // Most frequent first, then by name, as the other exercises list theirs.
+        std::stable_sort(heard.begin(), heard.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        for (const auto& [played, times] : heard) {
+            if (!row.heardAs.isEmpty())
+                row.heardAs += QStringLiteral(", ");
+            row.heardAs += QStringLiteral("%1 x %2").arg(played).arg(times);
+            row.heard.push_back({played, times});
+        }
+        rows.push_back(row);
+    }
+    // In the octave's order, C first.
+    auto pitchOf = [](const QString& name) {
+        for (int pc = 0; pc < 12; ++pc)
+            if (letterName(pc) == name)
+                return pc;
+        return 12;
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&pitchOf](const auto& a, const auto& b) {
+        return pitchOf(a.item) < pitchOf(b.item);
+    });
+    return rows;
+}
+
+} // namespace
+
 QVector<ProgressStore::ItemRow> ProgressStore::items(const QString& exercise)
 {
     QVector<ItemRow> rows;
     if (!ensureOpen())
         return rows;
+    const ExerciseInfo* info = exerciseNamed(exercise);
+    if (info && !info->itemContext) {
+        // Its items are notes, and a question is several of them.
+        QSqlQuery q(QSqlDatabase::database(m_connection));
+        q.prepare(QStringLiteral("SELECT asked, answered, answers FROM item_counts"
+                                 " WHERE exercise = ? AND answered <> ''"));
+        q.addBindValue(exercise);
+        if (!q.exec())
+            return rows;
+        return noteRows(q);
+    }
     QSqlQuery q(QSqlDatabase::database(m_connection));
     // Judged answers only: a question skipped with New was never heard as anything.
     q.prepare(QStringLiteral("SELECT asked, SUM(answers), SUM(judged_right * answers)"

@@ -223,6 +223,21 @@ void TestProgress::summaryAndItemsOfAFixture()
     QCOMPARE(items[1].asked, 4);
     QCOMPARE(items[1].right, 1);
     QCOMPARE(items[1].heardAs, QStringLiteral("maj x 2, dim x 1")); // most frequent first
+    // A melody's answers count note by note, in the octave's order: no row for a whole
+    // melody.
+    for (const JudgedAnswer& a :
+         {answer("Melody", "C E G", "C F G", false), answer("Melody", "C E G", "C E G", true),
+          answer("Melody", "A C#", "A C", false)})
+        QVERIFY(store.record(a));
+    QStringList notes;
+    for (const ProgressStore::ItemRow& row : store.items(QStringLiteral("Melody")))
+        notes << QStringLiteral("%1 %2/%3 %4")
+                     .arg(row.item)
+                     .arg(row.right)
+                     .arg(row.asked)
+                     .arg(row.heardAs)
+                     .trimmed();
+    QCOMPARE(notes, QStringList({"C 2/2", "C# 0/1 C x 1", "E 1/2 F x 1", "G 2/2", "A 1/1"}));
 }
 
 // What Progress shows is kept counted beside the answers: rows removed or changed with another
