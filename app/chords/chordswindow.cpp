@@ -214,4 +214,9 @@ ExerciseWindow* makeExerciseWindow<ExerciseKind::Chords>(Navigator& navigator,
     return makeWindowOn<ChordsWindow, ChordsFields>(navigator, fields);
 }
 
+QString ChordsWindow::soundedAs() const
+{
+    return m_arpeggioOption->isChecked() ? QStringLiteral("arpeggio") : QStringLiteral("block");
+}
+
 } // namespace ordano

@@ -44,6 +44,7 @@ public:
     QRadioButton* m_arpeggioOption;
 
 protected:
+    QString soundedAs() const override;
     void keepMoreChoices(KeptChoices& kept) override;
 
 private:

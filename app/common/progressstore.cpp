@@ -92,6 +92,10 @@ const char* const kVersion4[] = {
     "DROP INDEX IF EXISTS answers_by_exercise",
     "CREATE INDEX answers_by_exercise ON answers (exercise, at, right, counted)",
 };
+const char* const kVersion5[] = {
+    // How the question sounded (an interval's direction, a chord's block or arpeggio).
+    "ALTER TABLE answers ADD COLUMN how TEXT NOT NULL DEFAULT ''",
+};
 #undef ORDANO_COUNT_IN_NEW
 #undef ORDANO_COUNT_OUT_OLD
 
@@ -142,7 +146,8 @@ QJsonObject toJson(const JudgedAnswer& a)
                        {QStringLiteral("asked"), a.asked},
                        {QStringLiteral("root"), a.root},
                        {QStringLiteral("answered"), a.answered},
-                       {QStringLiteral("right"), a.right}};
+                       {QStringLiteral("right"), a.right},
+                       {QStringLiteral("how"), a.how}};
 }
 
 /// The answer a journal record holds, or nothing where it is no answer of ours.
@@ -159,6 +164,7 @@ std::optional<JudgedAnswer> fromJson(const QJsonValue& value)
     a.answered = o.value(QStringLiteral("answered")).toString();
     a.right = o.value(QStringLiteral("right")).toBool();
     a.counted = std::clamp(o.value(QStringLiteral("counted")).toInt(1), 0, 1000);
+    a.how = o.value(QStringLiteral("how")).toString();
     if (!a.at.isValid() || !ProgressStore::exercises().contains(a.exercise))
         return std::nullopt;
     return a;
@@ -374,7 +380,8 @@ bool ProgressStore::migrate()
     const Step steps[] = {{1, kVersion1, std::size(kVersion1)},
                           {2, kVersion2, std::size(kVersion2)},
                           {3, kVersion3, std::size(kVersion3)},
-                          {4, kVersion4, std::size(kVersion4)}};
+                          {4, kVersion4, std::size(kVersion4)},
+                          {5, kVersion5, std::size(kVersion5)}};
     for (const Step& step : steps) {
         if (step.version <= version)
             continue;
@@ -442,7 +449,7 @@ bool ProgressStore::writePending(int busyMs)
         return false;
     }
     q.prepare(QStringLiteral("INSERT INTO answers (at, exercise, asked, root, answered, right,"
-                             " counted) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+                             " counted, how) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     // A null text would be bound as NULL, which the columns refuse.
     auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
     bool ok = true;
@@ -456,6 +463,7 @@ bool ProgressStore::writePending(int busyMs)
         q.addBindValue(text(a.answered));
         q.addBindValue(a.right ? 1 : 0);
         q.addBindValue(std::max(0, a.counted));
+        q.addBindValue(text(a.how));
         if (!q.exec()) {
             ok = false;
             failedAt = i;
@@ -790,9 +798,11 @@ bool ProgressStore::writeCsvFrom(QSqlDatabase& db, const QString& path, QString*
     QTextStream text(&out);
     // "counted": how many questions the window counted for the line; an empty "answered":
     // a question skipped with New.
-    // The last three: the same as the user reads them, in their language and note names.
+    // The next three: the same as the user reads them, in their language and note names.
+    // Then how the question sounded: an interval's direction, a chord's sequence (block or
+    // arpeggio); empty for the other exercises.
     text << "time,exercise,asked,root,answered,right,counted,shown asked,shown root,"
-            "shown answered\n";
+            "shown answered,direction,sequence\n";
     qint64 total = 0;
     if (goOn) {
         QSqlQuery count(db);
@@ -802,8 +812,8 @@ bool ProgressStore::writeCsvFrom(QSqlDatabase& db, const QString& path, QString*
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(
-            QStringLiteral("SELECT at, exercise, asked, root, answered, right, counted FROM answers"
-                           " ORDER BY at, id"))) {
+            QStringLiteral("SELECT at, exercise, asked, root, answered, right, counted, how"
+                           " FROM answers ORDER BY at, id"))) {
         if (error)
             *error = q.lastError().text();
         out.cancelWriting();
@@ -818,7 +828,11 @@ bool ProgressStore::writeCsvFrom(QSqlDatabase& db, const QString& path, QString*
              << csvField(q.value(4).toString()) << ',' << (q.value(5).toInt() ? "yes" : "no") << ','
              << q.value(6).toInt() << ',' << csvField(shownItem(exercise, q.value(2).toString()))
              << ',' << csvField(shownNoteNames(q.value(3).toString())) << ','
-             << csvField(shownItem(exercise, q.value(4).toString())) << '\n';
+             << csvField(shownItem(exercise, q.value(4).toString())) << ','
+             << csvField(exercise == QLatin1String("Intervals") ? q.value(7).toString() : QString())
+             << ','
+             << csvField(exercise == QLatin1String("Chords") ? q.value(7).toString() : QString())
+             << '\n';
         if (goOn && ++written % kToldEvery == 0 && !goOn(written, total)) {
             out.cancelWriting();
             if (error)

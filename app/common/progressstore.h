@@ -30,6 +30,9 @@ struct JudgedAnswer {
     /// empty @c answered marks a question skipped with New.
     int counted = 1;
     QDateTime at = QDateTime::currentDateTimeUtc();
+    /// How the question sounded where the window lets the student choose: an interval
+    /// "ascending", "descending" or "together", a chord "block" or "arpeggio"; else empty.
+    QString how;
 };
 
 /// The progress history: every judged answer in an SQLite file, progress.sqlite in the
@@ -44,7 +47,7 @@ struct JudgedAnswer {
 class ProgressStore : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kSchemaVersion = 4;
+    static constexpr int kSchemaVersion = 5;
 
     /// The exercises as the history names them, in the order of the navigation row.
     static const QStringList& exercises();

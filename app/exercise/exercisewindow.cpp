@@ -794,6 +794,7 @@ void ExerciseWindow::keepInHistory(const std::optional<HistoryEntry>& entry)
     kept.answered = entry->answered;
     kept.right = entry->right;
     kept.counted = entry->counted;
+    kept.how = soundedAs();
     ProgressStore::instance().record(kept);
 }
 

@@ -252,6 +252,9 @@ protected:
     /// The longest item name a hint may carry, as shown: the hint line is made as high as
     /// its longest sentence needs.
     virtual QString longestItemName() const = 0;
+    /// How the window sounds its questions where the student chooses it ("ascending",
+    /// "arpeggio"), for the history; empty elsewhere.
+    virtual QString soundedAs() const { return {}; }
     /// A New that can play nothing says why, in the answer box, where the user looks.
     void explainNothingToPlay(const QString& why);
     /// The close box and every close: false keeps the window open.

@@ -225,4 +225,12 @@ ExerciseWindow* makeExerciseWindow<ExerciseKind::Intervals>(Navigator& navigator
     return makeWindowOn<IntervalsWindow, IntervalsFields>(navigator, fields);
 }
 
+QString IntervalsWindow::soundedAs() const
+{
+    if (m_togetherOption->isChecked())
+        return QStringLiteral("together");
+    return m_descendingOption->isChecked() ? QStringLiteral("descending")
+                                           : QStringLiteral("ascending");
+}
+
 } // namespace ordano

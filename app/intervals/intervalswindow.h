@@ -40,6 +40,7 @@ public:
     QRadioButton* m_togetherOption;
 
 protected:
+    QString soundedAs() const override;
     bool onUnload() override;
     void keepMoreChoices(KeptChoices& kept) override;
 

@@ -51,6 +51,7 @@ namespace {
 struct Row {
     QString exercise, asked, root, answered;
     int right;
+    QString how;
 };
 
 QList<Row> rowsOf(const QString& file)
@@ -63,10 +64,10 @@ QList<Row> rowsOf(const QString& file)
         if (db.open()) {
             QSqlQuery q(db);
             q.exec(QStringLiteral(
-                "SELECT exercise, asked, root, answered, right FROM answers ORDER BY id"));
+                "SELECT exercise, asked, root, answered, right, how FROM answers ORDER BY id"));
             while (q.next())
                 rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                             q.value(3).toString(), q.value(4).toInt()});
+                             q.value(3).toString(), q.value(4).toInt(), q.value(5).toString()});
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("reader"));
@@ -159,6 +160,7 @@ void TestProgress::judgedAnswersArriveWithTheirFields()
 
     auto* chords = f->open<ChordsWindow>(ExerciseKind::Chords);
     chords->m_testOption->click();
+    chords->m_arpeggioOption->click();
     chords->m_noneButton->click();
     chords->m_choiceBoxes[1]->setChecked(true); // min
     ordano::testing::choose(chords->m_rootBox, QStringLiteral("Fixed D"));
@@ -182,10 +184,12 @@ void TestProgress::judgedAnswersArriveWithTheirFields()
     QCOMPARE(rows[0].root, QStringLiteral("D"));
     QCOMPARE(rows[0].answered, QStringLiteral("maj"));
     QCOMPARE(rows[0].right, 0);
+    QCOMPARE(rows[0].how, QStringLiteral("arpeggio")); // as the question sounded
     QCOMPARE(rows[1].exercise, QStringLiteral("Melody"));
     QCOMPARE(rows[1].asked, QStringLiteral("C E"));
     QCOMPARE(rows[1].answered, QStringLiteral("C E"));
     QCOMPARE(rows[1].right, 1);
+    QCOMPARE(rows[1].how, QString());
     // The window counted as always.
     QCOMPARE(melody->m_rightCount->text(), QStringLiteral("2"));
     ProgressStore::instance().close();
@@ -788,6 +792,7 @@ void TestProgress::csvExportHoldsEveryAnswer()
     ProgressStore& store = ProgressStore::instance();
     JudgedAnswer a = answer("Intervals", "6th minor", "6th major", false);
     a.root = QStringLiteral("F#");
+    a.how = QStringLiteral("descending");
     a.at = QDateTime(QDate(2026, 12, 20), QTime(9, 30), Qt::UTC);
     QVERIFY(store.record(a));
     JudgedAnswer b = answer("Melody", "C E", "C E", true);
@@ -803,6 +808,7 @@ void TestProgress::csvExportHoldsEveryAnswer()
     QVERIFY(store.record(d));
     // A NUL and an escape character: shown as the replacement character, never as such.
     JudgedAnswer e = answer("Chords", "Major", "Minor", false);
+    e.how = QStringLiteral("arpeggio");
     e.asked = QStringLiteral("Major") + QChar(0) + QStringLiteral("x");
     e.answered = QStringLiteral("Minor") + QChar(0x1B);
     e.at = QDateTime(QDate(2026, 12, 24), QTime(7, 0), Qt::UTC);
@@ -815,16 +821,16 @@ void TestProgress::csvExportHoldsEveryAnswer()
     QCOMPARE(QString::fromUtf8(in.readAll()),
              QStringLiteral(
                  "time,exercise,asked,root,answered,right,counted,shown asked,shown root,"
-                 "shown answered\n"
+                 "shown answered,direction,sequence\n"
                  "2026-12-20T09:30:00.000Z,Intervals,6th minor,F#,6th major,no,1,6th minor,F#,"
-                 "6th major\n"
-                 "2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,C E,,C E\n"
+                 "6th major,descending,\n"
+                 "2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,C E,,C E,,\n"
                  "2026-12-22T08:00:00.000Z,Scales,\"Major \"\"Neapolitan\"\", x\",,Major,no,1,"
-                 "\"Major \"\"Neapolitan\"\", x\",,Major\n"
+                 "\"Major \"\"Neapolitan\"\", x\",,Major,,\n"
                  "2026-12-23T07:00:00.000Z,Chords,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\",no,"
-                 "1,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\"\n"
+                 "1,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\",,\n"
                  "2026-12-24T07:00:00.000Z,Chords,Major\uFFFDx,,Minor\uFFFD,no,1,Major\uFFFDx,,"
-                 "Minor\uFFFD\n"));
+                 "Minor\uFFFD,,arpeggio\n"));
     // The shown columns name the notes as the user chose; the stored ones stay English.
     setNoteNaming(NoteNaming::FixedDo);
     const auto letters = qScopeGuard([] { setNoteNaming(NoteNaming::Letters); });
@@ -833,9 +839,9 @@ void TestProgress::csvExportHoldsEveryAnswer()
     QVERIFY(again.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(again.readAll()).split('\n');
     QCOMPARE(lines[1], QStringLiteral("2026-12-20T09:30:00.000Z,Intervals,6th minor,F#,6th major,"
-                                      "no,1,6th minor,Fa#,6th major"));
+                                      "no,1,6th minor,Fa#,6th major,descending,"));
     QCOMPARE(lines[2],
-             QStringLiteral("2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,Do Mi,,Do Mi"));
+             QStringLiteral("2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,Do Mi,,Do Mi,,"));
 
     // A file that cannot be written whole fails the export and leaves what was there.
     QVERIFY(!store.exportCsv(QStringLiteral("/nonexistent-folder/export.csv"), &error));
