@@ -28,7 +28,9 @@ void readLeftToRight(QWidget* w)
         else if (across == Qt::AlignRight || across == Qt::AlignTrailing)
             label->setAlignment((label->alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft);
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-        group->setTitle(readingLeftToRight(group->title()));
+        // Without a trailing blank ("Delay "), which would stand at the start of a title
+        // drawn from the right and push its first letter out of the title's room.
+        group->setTitle(readingLeftToRight(group->title().trimmed()));
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         readItemsLeftToRight(combo);
     }

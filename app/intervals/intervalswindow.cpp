@@ -10,6 +10,7 @@
 
 #include <qortmidi/MidiControl.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace ordano {
@@ -59,8 +61,16 @@ IntervalsWindow::IntervalsWindow(Navigator& navigator, IntervalsFields& fields)
         choice.captions << QString::fromLatin1(intervalRows()[i].caption);
         choice.shown << intervalCaption(static_cast<int>(i));
     }
-    // "Interval Choose" stands over the boxes, "Play" over the buttons.
-    buildChoices(tr("Interval Choose              Play"), choice);
+    // "Interval Choose" stands over the boxes, "Play" over the buttons: on a right-to-left
+    // desktop, where the buttons stand left of the boxes, the two change places.
+    QString header = tr("Interval Choose              Play");
+    if (QApplication::layoutDirection() == Qt::RightToLeft) {
+        static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
+        const QRegularExpressionMatch m = gap.match(header);
+        if (m.hasMatch())
+            header = header.mid(m.capturedEnd()) + m.captured() + header.left(m.capturedStart());
+    }
+    buildChoices(header, choice);
     m_allButton = selectionButton("All", tr("All"), 0);
     m_noneButton = selectionButton("None", tr("None"), 1);
     m_mainIntervalsButton = selectionButton("mainintervals", tr("Main intervals"), 2);

@@ -123,6 +123,9 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("message"));
     assignMnemonics({{m_exportButton, QLatin1Char('E')}, {m_clearButton, QLatin1Char('C')}});
+    // On a right-to-left desktop the English "Clear..." still ends in its dots.
+    for (QPushButton* b : {m_exportButton, m_clearButton})
+        b->setText(readingLeftToRight(b->text()));
 
     auto* choose = new QHBoxLayout;
     choose->addWidget(exerciseCaption);

@@ -251,6 +251,7 @@ private slots:
     void aRightToLeftDesktopMirrorsTheArrangement_data() { everyWindow_data(); }
     void aRightToLeftDesktopMirrorsTheArrangement();
     void aRightToLeftSettingsWindowKeepsLeftAndRight();
+    void rightToLeftTitlesAndButtonsReadWhole();
     void settingsAboutAndSplash();
     void theOtherWindowsFitEveryFont_data();
     void theOtherWindowsFitEveryFont();
@@ -704,6 +705,29 @@ void TestAccess::aRightToLeftDesktopMirrorsTheArrangement()
 
 // Mirrored, the settings window's captions stand against their controls, its lists read
 // left to right, and the pan slider's L stays over its left end.
+// Mirrored, a frame's title is not pushed out of its room by a trailing blank ("Delay "),
+// the intervals' header has "Play" over the play buttons, now on the left, and Progress's
+// buttons still read "Clear...".
+void TestAccess::rightToLeftTitlesAndButtonsReadWhole()
+{
+    f.reset();
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    f = std::make_unique<WindowFixture>();
+    const QChar mark(0x200E);
+    auto* melody = f->shell->window(ExerciseKind::Melody);
+    QCOMPARE(melody->m_sliderFrame->title().remove(mark), QStringLiteral("Delay"));
+    auto* intervals = f->open<ChoiceWindow>(ExerciseKind::Intervals);
+    const QString header = intervals->m_choiceFrame->title().remove(mark);
+    QVERIFY2(header.startsWith(QLatin1String("Play")) && header.endsWith(QLatin1String("Choose")),
+             qPrintable(header));
+    intervals->m_playButtons[0]->parentWidget()->layout()->activate();
+    QVERIFY(intervals->m_playButtons[0]->x() < intervals->m_choiceBoxes[0]->x());
+    ProgressWindow progress;
+    for (QPushButton* b : {progress.m_exportButton, progress.m_clearButton})
+        QVERIFY2(b->text().endsWith(mark), qPrintable(b->text()));
+}
+
 void TestAccess::aRightToLeftSettingsWindowKeepsLeftAndRight()
 {
     QApplication::setLayoutDirection(Qt::RightToLeft);
