@@ -38,6 +38,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -108,6 +109,19 @@ QList<Caption> captionsOf(QWidget* window)
                  option->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, option)});
         } else if (auto* tool = qobject_cast<QToolButton*>(w)) {
             list.append({tool, shownText(tool->text()), tool->rect().adjusted(2, 0, -2, 0)});
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            if (group->title().isEmpty())
+                continue;
+            // The title's room as the style draws it, within the frame's own width.
+            QStyleOptionGroupBox o;
+            o.initFrom(group);
+            o.text = group->title();
+            o.textAlignment = group->alignment();
+            o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect label =
+                group->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel,
+                                               group);
+            list.append({group, shownText(group->title()), label.intersected(group->rect())});
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             if (button->text().isEmpty() || qobject_cast<PianoKey*>(button))
                 continue;
