@@ -204,6 +204,18 @@
         <source>Right, it was %1. The play buttons now play each scale on this root to compare. New asks the next.</source>
         <translation>Richtig, es war „%1“. Die Abspielknöpfe spielen jetzt jede Tonleiter auf diesem Grundton zum Vergleich. „Neu“ fragt weiter.</translation>
     </message>
+    <message>
+        <source>It was %1; it counts as wrong. Try again lets you answer it once more, New asks the next.</source>
+        <translation>Es war %1; das zählt als falsch. „Noch einmal“ lässt dich noch einmal antworten, „Neu“ stellt die nächste Frage.</translation>
+    </message>
+    <message>
+        <source>Once more: answer it again. This answer is not counted; the first one was.</source>
+        <translation>Noch einmal: antworte erneut. Diese Antwort wird nicht gezählt, die erste schon.</translation>
+    </message>
+    <message>
+        <source>The question before was left unanswered: it counts as skipped.</source>
+        <translation>Die Frage davor blieb unbeantwortet: Sie zählt als übersprungen.</translation>
+    </message>
 </context>
 <context>
     <name>Instruments</name>
@@ -1362,6 +1374,22 @@ mistakes</source>
     <message>
         <source>%1 %2 ct</source>
         <translation>%1 %2 ct</translation>
+    </message>
+    <message>
+        <source>Give up</source>
+        <translation>Aufgeben</translation>
+    </message>
+    <message>
+        <source>Try again (uncounted)</source>
+        <translation>Noch einmal (zählt nicht)</translation>
+    </message>
+    <message>
+        <source>Plays the question once more to answer again; only the first answer counts.</source>
+        <translation>Spielt die Frage noch einmal, um erneut zu antworten; nur die erste Antwort zählt.</translation>
+    </message>
+    <message>
+        <source>Shows the answer; the question counts as answered wrong.</source>
+        <translation>Zeigt die Antwort; die Frage zählt als falsch beantwortet.</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,18 @@
         <source>Right, it was %1. The play buttons now play each scale on this root to compare. New asks the next.</source>
         <translation>Correcto, era «%1». Ahora los botones de reproducir tocan cada escala sobre esta fundamental para comparar. «Nueva» pregunta la siguiente.</translation>
     </message>
+    <message>
+        <source>It was %1; it counts as wrong. Try again lets you answer it once more, New asks the next.</source>
+        <translation>Era %1; cuenta como error. «Otra vez» te deja responder de nuevo, «Nueva» hace la siguiente pregunta.</translation>
+    </message>
+    <message>
+        <source>Once more: answer it again. This answer is not counted; the first one was.</source>
+        <translation>Otra vez: responde de nuevo. Esta respuesta no se cuenta; la primera sí.</translation>
+    </message>
+    <message>
+        <source>The question before was left unanswered: it counts as skipped.</source>
+        <translation>La pregunta anterior quedó sin respuesta: cuenta como saltada.</translation>
+    </message>
 </context>
 <context>
     <name>Instruments</name>
@@ -1362,6 +1374,22 @@ errores</translation>
     <message>
         <source>%1 %2 ct</source>
         <translation>%1 %2 ct</translation>
+    </message>
+    <message>
+        <source>Give up</source>
+        <translation>Rendirse</translation>
+    </message>
+    <message>
+        <source>Try again (uncounted)</source>
+        <translation>Otra vez (no cuenta)</translation>
+    </message>
+    <message>
+        <source>Plays the question once more to answer again; only the first answer counts.</source>
+        <translation>Toca la pregunta otra vez para responder de nuevo; solo cuenta la primera respuesta.</translation>
+    </message>
+    <message>
+        <source>Shows the answer; the question counts as answered wrong.</source>
+        <translation>Muestra la respuesta; la pregunta cuenta como respondida mal.</translation>
     </message>
 </context>
 <context>

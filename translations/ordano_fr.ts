@@ -204,6 +204,18 @@
         <source>Right, it was %1. The play buttons now play each scale on this root to compare. New asks the next.</source>
         <translation>Juste, c&apos;était «&#xa0;%1&#xa0;». Les boutons de lecture jouent maintenant chaque gamme sur cette fondamentale pour comparer. «&#xa0;Nouveau&#xa0;» pose la suivante.</translation>
     </message>
+    <message>
+        <source>It was %1; it counts as wrong. Try again lets you answer it once more, New asks the next.</source>
+        <translation>C&apos;était %1 ; cela compte comme faux. «&#xa0;Réessayer&#xa0;» te laisse répondre encore une fois, «&#xa0;Nouveau&#xa0;» pose la question suivante.</translation>
+    </message>
+    <message>
+        <source>Once more: answer it again. This answer is not counted; the first one was.</source>
+        <translation>Encore une fois&#xa0;: réponds de nouveau. Cette réponse n&apos;est pas comptée&#xa0;; la première l&apos;a été.</translation>
+    </message>
+    <message>
+        <source>The question before was left unanswered: it counts as skipped.</source>
+        <translation>La question précédente est restée sans réponse&#xa0;: elle compte comme passée.</translation>
+    </message>
 </context>
 <context>
     <name>Instruments</name>
@@ -1362,6 +1374,22 @@ erreurs</translation>
     <message>
         <source>%1 %2 ct</source>
         <translation>%1 %2 ct</translation>
+    </message>
+    <message>
+        <source>Give up</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Try again (uncounted)</source>
+        <translation>Réessayer (non compté)</translation>
+    </message>
+    <message>
+        <source>Plays the question once more to answer again; only the first answer counts.</source>
+        <translation>Rejoue la question pour répondre encore&#xa0;; seule la première réponse compte.</translation>
+    </message>
+    <message>
+        <source>Shows the answer; the question counts as answered wrong.</source>
+        <translation>Montre la réponse&#xa0;; la question compte comme mal répondue.</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,18 @@
         <source>Right, it was %1. The play buttons now play each scale on this root to compare. New asks the next.</source>
         <translation>Giusto, era «%1». Ora i pulsanti di ascolto suonano ogni scala su questa fondamentale per confrontare. «Nuovo» chiede la seguente.</translation>
     </message>
+    <message>
+        <source>It was %1; it counts as wrong. Try again lets you answer it once more, New asks the next.</source>
+        <translation>Era %1; conta come sbagliata. «Riprova» ti fa rispondere ancora una volta, «Nuovo» fa la domanda seguente.</translation>
+    </message>
+    <message>
+        <source>Once more: answer it again. This answer is not counted; the first one was.</source>
+        <translation>Ancora una volta: rispondi di nuovo. Questa risposta non conta; la prima sì.</translation>
+    </message>
+    <message>
+        <source>The question before was left unanswered: it counts as skipped.</source>
+        <translation>La domanda precedente è rimasta senza risposta: conta come saltata.</translation>
+    </message>
 </context>
 <context>
     <name>Instruments</name>
@@ -1362,6 +1374,22 @@ gli errori</translation>
     <message>
         <source>%1 %2 ct</source>
         <translation>%1 %2 ct</translation>
+    </message>
+    <message>
+        <source>Give up</source>
+        <translation>Arrendersi</translation>
+    </message>
+    <message>
+        <source>Try again (uncounted)</source>
+        <translation>Riprova (non conta)</translation>
+    </message>
+    <message>
+        <source>Plays the question once more to answer again; only the first answer counts.</source>
+        <translation>Risuona la domanda per rispondere di nuovo; conta solo la prima risposta.</translation>
+    </message>
+    <message>
+        <source>Shows the answer; the question counts as answered wrong.</source>
+        <translation>Mostra la risposta; la domanda conta come sbagliata.</translation>
     </message>
 </context>
 <context>

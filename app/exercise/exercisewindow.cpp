@@ -43,6 +43,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -109,6 +110,25 @@ void fitOnOneLine(QLabel* label, const QString& text, double points)
     f.setPointSizeF(scaledPoints(points));
     label->setFont(fittedFont(
         f, text.trimmed(), label->contentsRect().width() - 2 * label->margin(), scaledPoints(9)));
+}
+
+/// @p caption with @p letter as its mnemonic where it has it, else with the letter after
+/// it in brackets, as a language without the letter shows it: the same Alt letter as the
+/// button's other caption.
+QString withLetter(const QString& caption, QChar letter)
+{
+    if (letter.isNull()) // no letter was free for the button
+        return readingLeftToRight(QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
+    const int at = caption.indexOf(letter, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        return readingLeftToRight(QString(caption).insert(at, QLatin1Char('&')));
+    return readingLeftToRight(QStringLiteral("%1 (&%2)").arg(caption).arg(letter));
+}
+
+QChar letterOf(const QString& caption)
+{
+    const int at = caption.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+    return at >= 0 ? caption[at + 1].toUpper() : QChar();
 }
 
 } // namespace
@@ -192,6 +212,8 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     m_newButton = makeButton(c, QStringLiteral("New"), tr("New"));
     m_repeatButton = makeButton(c, QStringLiteral("Repeat"), tr("Repeat"));
     m_revealButton = makeButton(c, QStringLiteral("Reveal"), tr("Reveal"));
+    m_giveUpButton = makeButton(c, QStringLiteral("giveup"), tr("Give up"));
+    m_giveUpButton->setEnabled(false);
     m_feedbackLabel = new LiveLabel(c);
     m_feedbackLabel->setObjectName(QStringLiteral("rightwronglabel"));
     m_feedbackLabel->setAlignment(Qt::AlignCenter);
@@ -312,8 +334,14 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     // Each handler first settles a playback still running, as if it had come after it.
     connect(m_newButton, &QPushButton::clicked, this, [this] {
         settlePlayback();
+        // A new question: Try again and its uncounted answer belong to the one before.
+        m_retrying = false;
+        m_retried = false;
+        m_lastAnswerWrong = false;
         playNewQuestion();
+        updateForgivingButtons();
     });
+
     connect(m_repeatButton, &QPushButton::clicked, this, [this] {
         settlePlayback();
         repeatQuestion();
@@ -321,6 +349,13 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     connect(m_revealButton, &QPushButton::clicked, this, [this] {
         settlePlayback();
         revealAnswer();
+    });
+    connect(m_giveUpButton, &QPushButton::clicked, this, [this] {
+        settlePlayback();
+        if (canTryAgain())
+            tryAgain();
+        else
+            giveUp();
     });
     connect(m_resetButton, &QPushButton::clicked, this, [this] {
         settlePlayback();
@@ -462,7 +497,7 @@ QBoxLayout* ExerciseWindow::questionButtonsRow() const
 {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* b : {m_newButton, m_repeatButton, m_revealButton})
+    for (QPushButton* b : {m_newButton, m_repeatButton, m_revealButton, m_giveUpButton})
         row->addWidget(b, 1);
     return row;
 }
@@ -507,6 +542,15 @@ void ExerciseWindow::prepareForKeyboard()
     });
     setLayoutTabOrder(m_client);
     m_newButton->setFocus(Qt::OtherFocusReason);
+    // Its caption as shown, letter and marks included; Try again takes the same letter,
+    // and the button the width of the longer of the two.
+    m_giveUpCaption = m_giveUpButton->text();
+    const int giveUpWidth = m_giveUpButton->sizeHint().width();
+    m_giveUpButton->setText(
+        withLetter(tr("Try again (uncounted)"), letterOf(m_giveUpCaption)));
+    m_giveUpButton->setMinimumWidth(std::max(giveUpWidth, m_giveUpButton->sizeHint().width()));
+    m_giveUpButton->setText(m_giveUpCaption);
+    updateForgivingButtons();
 }
 
 void ExerciseWindow::fitLeastSizeToScreen()
@@ -690,7 +734,9 @@ void ExerciseWindow::enterFreeMode()
     m_revealButton->setEnabled(true);
     m_feedbackLabel->clear();
     m_answerLabel->clear();
+    m_retrying = false;
     showHint({HintState::Ready, false});
+    updateForgivingButtons();
 }
 
 void ExerciseWindow::enterTestMode()
@@ -698,6 +744,58 @@ void ExerciseWindow::enterTestMode()
     setScoreEnabled(true);
     m_revealButton->setEnabled(false);
     showHint({HintState::Ready, true});
+    updateForgivingButtons();
+}
+
+bool ExerciseWindow::canGiveUp() const
+{
+    return inTestMode() && m_fields.open.open() && !m_fields.answered;
+}
+
+bool ExerciseWindow::canTryAgain() const
+{
+    return inTestMode() && m_fields.answered && m_lastAnswerWrong && !m_retried && !m_retrying;
+}
+
+void ExerciseWindow::updateForgivingButtons()
+{
+    if (m_giveUpCaption.isEmpty())
+        return; // before the window's letters are given
+    const bool tryAgainNow = canTryAgain();
+    m_giveUpButton->setEnabled(tryAgainNow || canGiveUp());
+    m_giveUpButton->setText(tryAgainNow ? withLetter(tr("Try again (uncounted)"),
+                                                     letterOf(m_giveUpCaption))
+                                        : m_giveUpCaption);
+    m_giveUpButton->setToolTip(
+        tryAgainNow
+            ? tr("Plays the question once more to answer again; only the first answer counts.")
+            : tr("Shows the answer; the question counts as answered wrong."));
+}
+
+void ExerciseWindow::giveUp()
+{
+    if (!inTestMode() || m_fields.answered || !m_fields.open.open())
+        return;
+    const Question open = m_fields.open;
+    giveFeedback(false, open.counted, open.item, open.root, QStringLiteral("gave up"));
+    Hint hint{HintState::GaveUp, true};
+    hint.asked = m_hint.asked;
+    showHint(hint);
+}
+
+void ExerciseWindow::tryAgain()
+{
+    if (!inTestMode() || !m_fields.answered || !m_lastAnswerWrong || m_retried)
+        return;
+    m_retried = true;
+    m_retrying = true;
+    m_fields.answered = false;
+    prepareRetry();
+    m_feedbackLabel->clear();
+    m_answerLabel->clear();
+    showHint({HintState::Retrying, true});
+    updateForgivingButtons();
+    repeatQuestion();
 }
 
 void ExerciseWindow::showHint(const Hint& hint)
@@ -713,6 +811,7 @@ void ExerciseWindow::resetScore()
     m_model.resetScore();
     showCounts();
     m_percentLabel->setText(QStringLiteral("0"));
+    updateForgivingButtons();
 }
 
 void ExerciseWindow::showCounts()
@@ -775,7 +874,15 @@ void ExerciseWindow::showProgressStatus()
 
 void ExerciseWindow::questionAsked(Question question)
 {
-    keepInHistory(m_model.ask(std::move(question)));
+    const std::optional<HistoryEntry> skipped = m_model.ask(std::move(question));
+    keepInHistory(skipped);
+    if (skipped) {
+        // Counted as it always was; now the student is told so.
+        Hint hint = m_hint;
+        hint.skipped = true;
+        showHint(hint);
+    }
+    updateForgivingButtons();
 }
 
 void ExerciseWindow::keepSkippedQuestion()
@@ -802,8 +909,16 @@ void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& ask
                                   const QString& root, const QString& answered)
 {
     settlePlayback(); // the question is whole before it is judged
-    // Kept before anything else happens; a failure only shows in the status line.
-    keepInHistory(m_model.judge(right, rightAdded, asked, root, answered));
+    // The first answer counts; one after Try again is judged for the student only.
+    const bool counted = !m_retrying;
+    m_retrying = false;
+    if (counted) {
+        // Kept before anything else happens; a failure only shows in the status line.
+        keepInHistory(m_model.judge(right, rightAdded, asked, root, answered));
+        m_lastAnswerWrong = !right;
+    } else {
+        m_fields.answered = true;
+    }
     QPalette p = m_feedbackLabel->palette();
     const QColor behind = p.color(QPalette::Window);
     if (right) {
@@ -832,6 +947,7 @@ void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& ask
                                  : shownItem(exerciseName(m_traits.kind), asked);
     hint.answered = shownItem(exerciseName(m_traits.kind), answered);
     showHint(hint);
+    updateForgivingButtons();
 }
 
 void ExerciseWindow::followNoteNames()

@@ -133,6 +133,11 @@ public:
     void showHeardNow(int note, double cents);
 
     // The shared handlers.
+    /// Test mode: the open question is revealed and counts as answered wrong.
+    void giveUp();
+    /// Test mode, after a wrong answer: the question plays again and may be answered once
+    /// more; that answer is judged for the student to see, not counted.
+    void tryAgain();
     void enterFreeMode();
     void enterTestMode();
     void resetScore();
@@ -171,6 +176,9 @@ public:
     QPushButton* m_newButton;
     QPushButton* m_repeatButton;
     QPushButton* m_revealButton;
+    /// Test mode: "Give up" while a question waits for its answer (it is revealed and counts
+    /// as wrong), "Try again (uncounted)" after a wrong answer (once more, not counted).
+    QPushButton* m_giveUpButton;
     LiveLabel* m_feedbackLabel;
     LiveLabel* m_answerLabel;
     QPushButton* m_stopButton;
@@ -257,6 +265,9 @@ protected:
     virtual QString soundedAs() const { return {}; }
     /// A New that can play nothing says why, in the answer box, where the user looks.
     void explainNothingToPlay(const QString& why);
+    /// What a window forgets of a judged answer before Try again takes another (the
+    /// melody's notes played so far).
+    virtual void prepareRetry() {}
     /// The close box and every close: false keeps the window open.
     virtual bool onUnload() { return true; }
     /// After the window was unloaded.
@@ -276,6 +287,10 @@ private:
     /// Keeps @p entry, if there is one, in the progress history.
     void keepInHistory(const std::optional<HistoryEntry>& entry);
     void setScoreEnabled(bool enabled);
+    /// The give-up button reads and does what it can now, under one letter.
+    void updateForgivingButtons();
+    bool canGiveUp() const;
+    bool canTryAgain() const;
     /// The counters show the score; the percentage is shown by updatePercentage().
     void showCounts();
     void unload();
@@ -294,6 +309,10 @@ private:
     std::unique_ptr<qortmidi::MidiControl> m_midi;
     FeedbackPlayer* m_player;
     bool m_closePending = false;
+    bool m_lastAnswerWrong = false; // the counted answer to the question now
+    bool m_retried = false;          // Try again was used on the question now
+    bool m_retrying = false;         // the answer that comes is not counted
+    QString m_giveUpCaption; // as shown, with its letter
     bool m_settlingLookPending = false; // the output's status is looked at again soon
 };
 

@@ -13,7 +13,9 @@ QString tr(const char* text)
 
 } // namespace
 
-QString hintText(ExerciseKind kind, const Hint& h)
+namespace {
+
+QString sentenceFor(ExerciseKind kind, const Hint& h)
 {
     const ExerciseHints& t = *exerciseInfo(kind).hints;
     switch (h.state) {
@@ -33,10 +35,29 @@ QString hintText(ExerciseKind kind, const Hint& h)
     }
     case HintState::Wrong:
         return tr(t.wrong).arg(h.asked, h.answered);
+    case HintState::GaveUp:
+        return QCoreApplication::translate("Hint", "It was %1; it counts as wrong. Try again lets "
+                                                   "you answer it once more, New asks the next.")
+            .arg(h.asked);
+    case HintState::Retrying:
+        return QCoreApplication::translate(
+            "Hint", "Once more: answer it again. This answer is not counted; the first one was.");
     case HintState::NothingToPlay:
         break;
     }
     return h.why;
+}
+
+} // namespace
+
+QString hintText(ExerciseKind kind, const Hint& h)
+{
+    const QString sentence = sentenceFor(kind, h);
+    if (!h.skipped)
+        return sentence;
+    return QCoreApplication::translate(
+               "Hint", "The question before was left unanswered: it counts as skipped.") +
+           QLatin1Char(' ') + sentence;
 }
 
 } // namespace ordano

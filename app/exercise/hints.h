@@ -12,6 +12,8 @@ enum class HintState {
     Asked,         // a question was played and waits for its answer (or, free, for a guess)
     Right,         // a test answer was judged right
     Wrong,         // a test answer was judged wrong
+    GaveUp,        // the student gave a test question up: it counts as wrong
+    Retrying,      // Try again: the question once more, its answer not counted
     NothingToPlay, // New could play nothing
 };
 
@@ -25,6 +27,7 @@ struct Hint {
     QString answered; // Wrong: what the student answered
     QString why;      // NothingToPlay: why ("Tick at least one chord first.")
     int notes = 0;    // Asked in the melody window: how many notes to play back
+    bool skipped = false; // the question before was left unanswered: it counts as skipped
 };
 
 /// The hint line's sentence for @p hint in the window of @p kind.

@@ -416,6 +416,24 @@ QStringList MelodyWindow::historyNoteNames()
     return names;
 }
 
+void MelodyWindow::takeBackNote()
+{
+    settlePlayback();
+    if (!inTestMode() || m_fields.answered || m_state.answerKeys.empty())
+        return;
+    m_state.answerKeys.pop_back();
+    if (!m_answerNames.isEmpty())
+        m_answerNames.removeLast();
+    showAnswerProgress();
+}
+
+void MelodyWindow::prepareRetry()
+{
+    m_state.answerKeys.clear();
+    m_answerNames.clear();
+    showAnswerProgress();
+}
+
 void MelodyWindow::showAnswerProgress()
 {
     QString text;
@@ -430,6 +448,13 @@ void MelodyWindow::showAnswerProgress()
 
 void MelodyWindow::keyPressEvent(QKeyEvent* event)
 {
+    // A slip is taken back: the last note of an answer not yet judged.
+    if ((event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        takeBackNote();
+        return;
+    }
     const int index = computerKeyIndex(*event);
     if (index < 0) {
         ExerciseWindow::keyPressEvent(event);

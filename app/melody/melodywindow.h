@@ -80,6 +80,9 @@ private:
     void playMelodyNote(int note);
 
     void showAnswerProgress();
+    /// Backspace: the last note of the answer being entered is taken back.
+    void takeBackNote();
+    void prepareRetry() override;
     static QStringList historyNoteNames();
 
     MelodyFields& m_state;

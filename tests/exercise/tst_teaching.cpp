@@ -12,6 +12,10 @@
 #include "shell/app.h"
 #include "shell/settingswindow.h"
 
+#include "common/focusdraw.h"
+#include "common/mnemonics.h"
+#include "exercise/choicewindow.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -55,6 +59,10 @@ private slots:
     void choicesComeBackInASecondWindowAndALaterRun();
     void damagedKeptValuesLeaveTheFirstStartState();
     void soundSettingsComeBackInALaterRun();
+    void aQuestionIsGivenUpThenTriedAgainOnce_data();
+    void aQuestionIsGivenUpThenTriedAgainOnce();
+    void aMelodyNoteIsTakenBack();
+    void newOverAnOpenQuestionSaysItCountsAsSkipped();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -431,6 +439,116 @@ void TestTeaching::soundSettingsComeBackInALaterRun()
     // Sent on load as the first start sends its defaults: pan, then the patch.
     const QStringList sent = f->recorder->sent();
     QVERIFY2(sent.contains("B2 0A 1E") && sent.contains("C2 28 00"), qPrintable(sent.join(' ')));
+}
+
+void TestTeaching::aQuestionIsGivenUpThenTriedAgainOnce_data()
+{
+    everyWindowHasTheHintUnderItsControls_data();
+}
+
+// Give up reveals the question and counts it wrong, in the window and the history; Try
+// again then plays it once more, and that answer is judged on screen but counted nowhere.
+void TestTeaching::aQuestionIsGivenUpThenTriedAgainOnce()
+{
+    QFETCH(ExerciseKind, kind);
+    ExerciseWindow* w = f->open<ExerciseWindow>(kind);
+    auto* choice = qobject_cast<ChoiceWindow*>(w);
+    auto* melody = qobject_cast<MelodyWindow*>(w);
+    w->m_testOption->click();
+    // One question known beforehand: the first of two ticked items, or C alone.
+    if (choice) {
+        for (QCheckBox* box : choice->m_choiceBoxes)
+            box->setChecked(false);
+        choice->m_choiceBoxes[0]->setChecked(true);
+        choice->m_choiceBoxes[1]->setChecked(true);
+        f->recorder->draws.push_back(0.0);
+    } else {
+        melody->m_noteCount->setCurrentIndex(0);
+        f->drawNotes({{0, 0}}, 4, 7);
+    }
+    auto answerRight = [&] {
+        if (choice)
+            choice->m_playButtons[0]->click();
+        else
+            melody->m_keys[0]->click();
+    };
+    QVERIFY(!w->m_giveUpButton->isEnabled()); // nothing asked yet
+    w->m_newButton->click();
+    QVERIFY(w->m_giveUpButton->isEnabled());
+    QCOMPARE(shownText(w->m_giveUpButton->text()), QStringLiteral("Give up"));
+    w->m_giveUpButton->click();
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
+    QVERIFY(!w->m_answerLabel->text().isEmpty()); // revealed
+    QCOMPARE(w->hint().state, HintState::GaveUp);
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("1"));
+    QCOMPARE(w->m_rightCount->text(), QStringLiteral("0"));
+    const QString exercise = ExerciseWindow::exerciseName(kind);
+    std::vector<PastAnswer> kept = ProgressStore::instance().recentAnswers(exercise, 10);
+    QCOMPARE(kept.size(), std::size_t{1});
+    QCOMPARE(kept[0].answered, QStringLiteral("gave up"));
+    QVERIFY(!kept[0].right);
+
+    QVERIFY(w->m_giveUpButton->isEnabled());
+    QCOMPARE(shownText(w->m_giveUpButton->text()), QStringLiteral("Try again (uncounted)"));
+    f->recorder->clear();
+    w->m_giveUpButton->click();
+    QVERIFY(!f->recorder->noteOns().isEmpty()); // the question once more
+    QCOMPARE(w->hint().state, HintState::Retrying);
+    QVERIFY(w->m_feedbackLabel->text().isEmpty());
+    answerRight();
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Right!"));
+    QCOMPARE(w->m_rightCount->text(), QStringLiteral("0")); // the first answer counts
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("1"));
+    QCOMPARE(ProgressStore::instance().recentAnswers(exercise, 10).size(), std::size_t{1});
+    // Once: the question is answered for good.
+    QVERIFY(!w->m_giveUpButton->isEnabled());
+    QCOMPARE(shownText(w->m_giveUpButton->text()), QStringLiteral("Give up"));
+}
+
+// Backspace takes back the last note of an answer not yet judged, and nothing after it.
+void TestTeaching::aMelodyNoteIsTakenBack()
+{
+    auto* m = static_cast<MelodyWindow*>(f->shell->window(ExerciseKind::Melody));
+    m->activateWindow();
+    m->m_testOption->click();
+    m->m_noteCount->setCurrentIndex(1);
+    f->drawNotes({{0, 0}, {0, 2}}, 4, 7); // C, E
+    m->m_newButton->click();
+    QTest::keyClick(m, Qt::Key_Backspace); // nothing to take back: nothing happens
+    QVERIFY(m->m_answerProgress->text().isEmpty());
+    m->m_keys[2]->click(); // D: a slip
+    QCOMPARE(m->m_answerProgress->text(), QStringLiteral("Your answer: D (1 of 2)"));
+    QTest::keyClick(m, Qt::Key_Backspace);
+    QVERIFY(m->m_answerProgress->text().isEmpty());
+    m->m_keys[0]->click();
+    QCOMPARE(m->m_answerProgress->text(), QStringLiteral("Your answer: C (1 of 2)"));
+    m->m_keys[4]->click();
+    QCOMPARE(m->m_feedbackLabel->text(), QStringLiteral("Right!"));
+    const QString judged = m->m_answerProgress->text();
+    QTest::keyClick(m, Qt::Key_Delete); // judged: nothing is taken back
+    QCOMPARE(m->m_answerProgress->text(), judged);
+    QCOMPARE(m->m_rightCount->text(), QStringLiteral("2"));
+}
+
+// A New over a question left unanswered counts it as skipped, as it always did, and says so.
+void TestTeaching::newOverAnOpenQuestionSaysItCountsAsSkipped()
+{
+    auto* w = f->open<ChordsWindow>(ExerciseKind::Chords);
+    w->m_testOption->click();
+    w->m_newButton->click();
+    QVERIFY(!w->m_hintLine->text().contains(QLatin1String("skipped")));
+    w->m_newButton->click();
+    QVERIFY2(w->m_hintLine->text().startsWith(
+                 QLatin1String("The question before was left unanswered: it counts as skipped.")),
+             qPrintable(w->m_hintLine->text()));
+    QCOMPARE(w->m_questionsCount->text(), QStringLiteral("2"));
+    const std::vector<PastAnswer> kept =
+        ProgressStore::instance().recentAnswers(QStringLiteral("Chords"), 10);
+    QCOMPARE(kept.size(), std::size_t{1});
+    QVERIFY(kept[0].answered.isEmpty()); // skipped
+    // The next answer's hint says nothing of it any more.
+    w->m_playButtons[0]->click();
+    QVERIFY(!w->m_hintLine->text().contains(QLatin1String("skipped")));
 }
 
 QTEST_MAIN(TestTeaching)

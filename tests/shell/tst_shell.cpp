@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSvgWidget>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -92,7 +93,7 @@ private slots:
     void settingsCenterAndChannelSixteenReachTheNextNote();
     void settingsListsEveryChannelAndInstrument();
     void settingsModalFromMelodyModelessFromIntervals();
-    void intervalsLoadSetsVolumeBackTo100();
+    void intervalsLoadKeepsTheChosenVolume();
     void modelessSettingsKeepTheRunAliveAfterExit();
 
 private:
@@ -679,9 +680,15 @@ void TestShell::settingsModalFromMelodyModelessFromIntervals()
     QCOMPARE(m_rec->entries(), QStringList({"open", "C0 01 00", "B0 0A 0A"}));
 }
 
-void TestShell::intervalsLoadSetsVolumeBackTo100()
+// The intervals window sets the designed volume (100) when it loads, but never over the
+// volume the student chose in Settings, which is kept.
+void TestShell::intervalsLoadKeepsTheChosenVolume()
 {
     startToMelody();
+    m_shell->showExercise(ExerciseKind::Intervals);
+    QCOMPARE(SharedSettings::velocity, 100); // nothing chosen yet
+    win(ExerciseKind::Intervals)->close();
+    settle();
     whenModal([](QWidget* modal) {
         qobject_cast<SettingsWindow*>(modal)->m_velocitySlider->setValue(50);
         modal->close();
@@ -689,22 +696,15 @@ void TestShell::intervalsLoadSetsVolumeBackTo100()
     win(ExerciseKind::Melody)->m_optionsAction->trigger();
     QCOMPARE(SharedSettings::velocity, 50);
     m_shell->showExercise(ExerciseKind::Intervals);
-    QCOMPARE(SharedSettings::velocity, 100);
+    QCOMPARE(SharedSettings::velocity, 50);
     int shown = -1;
     whenModal([&shown](QWidget* modal) {
         shown = qobject_cast<SettingsWindow*>(modal)->m_velocitySlider->value();
         modal->close();
     });
     win(ExerciseKind::Melody)->m_optionsAction->trigger();
-    QCOMPARE(shown, 100);
-
-    // Closed and opened again, it loads again and sets 100 again.
-    SharedSettings::velocity = 30;
-    win(ExerciseKind::Intervals)->close();
-    settle();
-    QVERIFY(!win(ExerciseKind::Intervals));
-    m_shell->showExercise(ExerciseKind::Intervals);
-    QCOMPARE(SharedSettings::velocity, 100);
+    QCOMPARE(shown, 50);
+    QCOMPARE(QSettings().value("sound/velocity").toInt(), 50);
 }
 
 void TestShell::modelessSettingsKeepTheRunAliveAfterExit()
