@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A key press to sound, through the whole program: the program is started, its splash passed
 // with a key, and then the melody window's "H" key (the octave's A) is pressed through the X
 // server (XTest) while a low-latency recording of the PulseAudio null sink's monitor (ordano_null)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole program from launch to its window, then its memory and its idle CPU: starts the
 // command under the X display, watches the root window for the program's windows (by
 // _NET_WM_PID) and reports, in milliseconds from the fork:

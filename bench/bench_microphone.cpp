@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The microphone's answers: how many notes of a table of test tones are heard right, and
 // how long after a note's onset its answer comes.
 //   1. The analysis alone (no server): sine tones, a voice-like tone (harmonics, vibrato),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The costs a player feels: a note, "Stop noise!", the reopen at every window
 // activation, a soundfont switched while the synthesizer runs, and the synthesizer's onset
 // latency. Needs a sound server (PULSE_SERVER).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An open of the built-in synthesizer where no sound server answers (and no sound card):
 // the failed engine is not built again at every window activation.
 #include <qortmidi/MidiControl.h>

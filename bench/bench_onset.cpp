@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Note-on to first sample: the built-in synthesizer plays into the PulseAudio null sink
 // (ordano_null) while a low-latency recording of its monitor times when each note appears.
 // The recording's own latency, as the server reports it, is taken off. Ten notes (or N); the

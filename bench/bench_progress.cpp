@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the Progress window on a long history: 100,000 stored answers in a temporary
 // database, spread over a year. Target: under 100 ms. And judging an answer while another
 // program holds the file: what the window waits for it (target: under 50 ms).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Progress through its menu entry, in the whole program, as a student opens it: a history of
 // 100,000 answers is made in a temporary home, the program is started there, its splash passed
 // with a key, and in the melody window Alt+P (the menu bar's "Progress") is pressed through the

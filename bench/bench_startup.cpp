@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the first open of the built-in synthesizer when the program made it while the
 // splash waited (prepareOutput at start), against making it at that open. Each run is a
 // process of its own, since the engine is made once per process:

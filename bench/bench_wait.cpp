@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wait between notes: how late the player's next note comes and what waiting costs the
 // processor. The CPU column against the real time shows that the wait does not spin a core.
 #include "exercise/player.h"

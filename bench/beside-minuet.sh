@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ordano's start, memory, note delay and Progress, in one run beside Minuet on this machine:
 #   ROUNDS interleaved launches of each (Ordano to its melody window after a key pressed at
 #          once at the splash, Minuet to its window) and their RSS 5 s later;

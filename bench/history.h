@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A long progress history for the benchmarks that open Progress.
 #include <QDateTime>

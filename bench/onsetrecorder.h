@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Times when notes appear on the PulseAudio null sink (ordano_null): a low-latency recording
 // of its monitor on a thread of its own. arm() before a note; its onset is the first sample

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the benchmarks that drive a whole program under X read of its windows.
 #include <X11/Xatom.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack before it packs (CPACK_PRE_BUILD_SCRIPTS): a package of a build for another
 # prefix would look for its sounds where the package never puts them.
 if(NOT CPACK_ORDANO_INSTALL_PREFIX STREQUAL "/usr")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack after it has made the packages (CPACK_POST_BUILD_SCRIPTS): CPack gives a
 # package with a shared library maintainer scripts that call ldconfig; Debian wants the
 # ldconfig trigger instead (resources/debian/triggers, already in the control area). The

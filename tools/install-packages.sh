@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of tools/debian-packages.txt that are not installed yet
 # (with sudo when not root).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a JACK server on the dummy driver (no sound card needed), for the tests of MIDI
 # output and input through JACK. Prints the environment to use:
 #   eval "$(tools/jack-dummy-server.sh start DIR)"   ...   tools/jack-dummy-server.sh stop DIR

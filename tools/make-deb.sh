@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Ordano for /usr in a folder of its own and makes its Debian packages there:
 #   tools/make-deb.sh [BUILD_DIR] [OUT_DIR]     (default build-deb, the packages in it)
 # ordano, libqortmidi1 and libqortmidi-dev; then `sudo apt install ./build-deb/*.deb`.

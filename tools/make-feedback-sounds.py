@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the answer-feedback sounds right.wav and wrong.wav (44.1 kHz, 16-bit mono).
 
 right.wav: a bright rising chime, three bell tones G5, C6, G6.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a private PulseAudio daemon with a null sink "ordano_null", for tests that sound
 # notes and record what was heard. Prints the environment to use:
 #   eval "$(tools/null-sound-server.sh start DIR [stock|desktop])"   ...   tools/null-sound-server.sh stop DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every window (splash, the four exercises, settings, about, the exit question)
 # to PNG files in BUILD/screenshots, under Xvfb when no display is running.
 #   tools/render-windows.sh [BUILD]      (default build; build it first)

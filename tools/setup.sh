@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up on Debian 12: installs what is missing, builds, then starts Ordano or runs the tests.
 #   tools/setup.sh run     build and start ordano
 #   tools/setup.sh test    build and run every test (a private null-sink sound server and a

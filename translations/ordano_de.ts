@@ -1224,6 +1224,10 @@
         <source>Thanks to: </source>
         <translation>Dank an: </translation>
     </message>
+    <message>
+        <source>Free software: you may copy, change and pass it on under the GNU General Public License, version 3 or later.</source>
+        <translation>Freie Software: Du darfst sie unter der GNU General Public License, Version 3 oder später, kopieren, ändern und weitergeben.</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ChoiceWindow</name>

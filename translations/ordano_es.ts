@@ -1224,6 +1224,10 @@
         <source>Thanks to: </source>
         <translation>Gracias a: </translation>
     </message>
+    <message>
+        <source>Free software: you may copy, change and pass it on under the GNU General Public License, version 3 or later.</source>
+        <translation>Software libre: puedes copiarlo, modificarlo y distribuirlo bajo la Licencia Pública General de GNU, versión 3 o posterior.</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ChoiceWindow</name>

@@ -1224,6 +1224,10 @@
         <source>Thanks to: </source>
         <translation>Merci à&#xa0;: </translation>
     </message>
+    <message>
+        <source>Free software: you may copy, change and pass it on under the GNU General Public License, version 3 or later.</source>
+        <translation>Logiciel libre&#xa0;: tu peux le copier, le modifier et le transmettre selon la licence publique générale GNU, version 3 ou ultérieure.</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ChoiceWindow</name>

@@ -1224,6 +1224,10 @@
         <source>Thanks to: </source>
         <translation>Grazie a: </translation>
     </message>
+    <message>
+        <source>Free software: you may copy, change and pass it on under the GNU General Public License, version 3 or later.</source>
+        <translation>Software libero: puoi copiarlo, modificarlo e distribuirlo secondo la GNU General Public License, versione 3 o successiva.</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ChoiceWindow</name>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chords/chordswindow.h"
 
 #include "common/keptchoices.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feedback sounds' module: Qt Multimedia, and the sound server's client libraries and
 // decoders it brings, loaded when the first feedback sound plays rather than at every start.
 #include <QAudioDevice>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/aboutbox.h"
 
 #include "common/mirror.h"
@@ -67,6 +68,11 @@ AboutBox::AboutBox(QWidget* parent)
     thanks->addWidget(m_thanksCaption);
     thanks->addWidget(m_thanks, 1);
     grid->addLayout(thanks, 4, 0, 1, 2);
+    m_licence = aboutLabel(m_frame, "licence",
+                           tr("Free software: you may copy, change and pass it on under the "
+                              "GNU General Public License, version 3 or later."));
+    m_licence->setWordWrap(true);
+    grid->addWidget(m_licence, 5, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     mirrorForRightToLeft(this, width());
 }

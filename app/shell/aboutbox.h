@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>
@@ -20,6 +21,7 @@ public:
     QLabel* m_company;
     QLabel* m_authors;
     QLabel* m_thanks;
+    QLabel* m_licence; // the licence it is given under
     QLabel* m_contact;
     QLabel* m_thanksCaption;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The microphone's module: PulseAudio's record side and aubio, loaded by the program only when
 // a microphone is asked for.
 #include "shell/listenerbackend.h"

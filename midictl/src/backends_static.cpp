@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The static copy of the library (white-box tests, benchmarks) has the synthesizer linked in.
 #include "backends.h"
 

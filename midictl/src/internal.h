@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the library's own modules (the built-in synthesizer, qortmidi/synth.so) call back in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in synthesizer's module: what the library asks of it.
 #include "backends.h"
 #include "sharedsynth.h"

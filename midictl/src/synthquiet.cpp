@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synthesizer module's share of keeping the libraries quiet.
 #include "quiet.h"
 

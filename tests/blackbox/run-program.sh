@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a real X server (Xvfb), driven by real key presses (xdotool), with
 # the MIDI output logged: start, the splash handing over to the melody window, and the
 # exit through the Exit button and the exit question answered with its default button.

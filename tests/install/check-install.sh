@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that everything lands in its standard
 # place, that the installed program links its installed library and starts.
 #   check-install.sh BUILD_DIR

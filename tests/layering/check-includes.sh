@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every include of the program's sources points down the layers:
 #   common < exercise < each exercise's own folder < shell
 # and the exercises never include one another. Any folder that is not one of the named

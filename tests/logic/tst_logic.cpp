@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/focusdraw.h"
 #include "common/notetracker.h"
 #include "exercise/exercisemodel.h"

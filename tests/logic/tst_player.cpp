@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player on its own, with a sink that writes down what it is asked: how a playback's
 // notes are let go, what a stop, a settle or a window that goes does to it.
 #include "exercise/player.h"

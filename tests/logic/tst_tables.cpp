@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chords/chordtable.h"
 #include "common/exercises.h"
 #include "common/notenames.h"

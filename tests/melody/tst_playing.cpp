@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing and answering in the melody window: keys you can hit, the computer keyboard,
 // a MIDI keyboard (a port of the test's own on the JACK dummy server), the answer line.
 #include "support/needjack.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in synthesizer on a sound server configured as a desktop has it (the system's
 // default.pa, a sink that rewinds, suspend on idle): such a sink renders seconds ahead as it
 // resumes and then asks the stream for nothing, which is no reason to take the server for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JACK is kept from starting a server through the environment. That is set while the library
 // loads, before the program has threads of its own: set later, at the first use, it came
 // from the synthesizer's thread while the main thread read the environment, and crashed it.

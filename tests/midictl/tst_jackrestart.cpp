@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JACK servers that go away, come back or stop answering, on a JACK dummy server of the
 // test's own: MIDI in and out follow it, and nothing waits on a server that is stopped.
 #include <qortmidi/MidiControl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI input's byte reader: what a keyboard's stream becomes, broken streams included.
 #include "midiparser.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MIDI ports through RtMidi: for real on the JACK dummy server that the test run starts
 // (tools/jack-dummy-server.sh), and the ALSA sequencer's absence where there is none.
 #include "portdriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synthesizer's thread made realtime through RealtimeKit, as on a desktop where the user
 // may not raise a thread himself. Against the real daemon on the system bus; the cases that
 // need it skip where there is none, or fail when ORDANO_REQUIRE_RTKIT=1 says there must be.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in synthesizer survives its sound server going away or stopping: a private
 // PulseAudio server with a null sink is killed (or stopped with SIGSTOP) while the
 // synthesizer plays, then started (or continued) again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine made while the program starts (prepare): an open does not wait for its
 // soundfont, and what is sent meanwhile reaches it. The engine is one per process, so each
 // case runs in a process of its own (see CMakeLists.txt).

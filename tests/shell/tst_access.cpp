@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window from the keyboard, legible, and clear to a screen reader: mnemonics, Tab
 // order, accessible relations, contrast, texts that fit, play buttons.
 #include "support/windowfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // With no sound server and no sound card (PULSE_SERVER names nothing, as ctest sets it
 // for this test): the windows say so, and the library prints nothing.
 #include "support/stderrcapture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress history: judged answers kept in SQLite, the Progress window, and what
 // happens when the file cannot be written.
 #include "support/windowfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window on the screen it opens on: a laptop's 1366x768 and a 1920x1200 screen at
 // twice the density (960x600 for the windows), at the desktop fonts that take most room.
 #include "support/windowfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/apprecorder.h"
 #include "support/windowfixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user sees of the output and how it is chosen: the status line of the exercise
 // windows, the output and soundfont choice in Settings, kept for the next start.
 #include "support/apprecorder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows while their sound server goes away or stops answering (SIGSTOP):
 // a private PulseAudio server with a null sink, the real synthesizer and feedback player.
 // Nothing crashes, nothing waits on the server, and every status line follows it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every shipped language is whole: lupdate finds no text in the sources that its .ts file
 # lacks (a tr() added without a translation), no entry is unfinished, vanished or empty,
 # and lrelease compiles every entry without a warning.

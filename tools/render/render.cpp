@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every window of Ordano to PNG files, for people to look at:
 //   ordano_render OUTPUT_DIR   (under a real display or Xvfb; see tools/render-windows.sh)
 #include "common/progressstore.h"
