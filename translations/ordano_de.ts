@@ -1395,6 +1395,33 @@ mistakes</source>
         <source>Shows the answer; the question counts as answered wrong.</source>
         <translation>Zeigt die Antwort; die Frage zählt als falsch beantwortet.</translation>
     </message>
+    <message>
+        <source>Ordano &amp;Handbook</source>
+        <translation>Ordano-&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Handbuch</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::HandbookWindow</name>
+    <message>
+        <source>Ordano Handbook</source>
+        <translation>Ordano-Handbuch</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>ordano::IntervalsWindow</name>

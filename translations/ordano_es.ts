@@ -1395,6 +1395,33 @@ errores</translation>
         <source>Shows the answer; the question counts as answered wrong.</source>
         <translation>Muestra la respuesta; la pregunta cuenta como respondida mal.</translation>
     </message>
+    <message>
+        <source>Ordano &amp;Handbook</source>
+        <translation>&amp;Manual de Ordano</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Manual</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::HandbookWindow</name>
+    <message>
+        <source>Ordano Handbook</source>
+        <translation>Manual de Ordano</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>ordano::IntervalsWindow</name>

@@ -1395,6 +1395,33 @@ erreurs</translation>
         <source>Shows the answer; the question counts as answered wrong.</source>
         <translation>Montre la réponse&#xa0;; la question compte comme mal répondue.</translation>
     </message>
+    <message>
+        <source>Ordano &amp;Handbook</source>
+        <translation>&amp;Manuel d&apos;Ordano</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Manuel</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::HandbookWindow</name>
+    <message>
+        <source>Ordano Handbook</source>
+        <translation>Manuel d&apos;Ordano</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>ordano::IntervalsWindow</name>

@@ -1395,6 +1395,33 @@ gli errori</translation>
         <source>Shows the answer; the question counts as answered wrong.</source>
         <translation>Mostra la risposta; la domanda conta come sbagliata.</translation>
     </message>
+    <message>
+        <source>Ordano &amp;Handbook</source>
+        <translation>&amp;Manuale di Ordano</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Manuale</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::HandbookWindow</name>
+    <message>
+        <source>Ordano Handbook</source>
+        <translation>Manuale di Ordano</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>ordano::IntervalsWindow</name>

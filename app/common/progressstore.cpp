@@ -812,9 +812,8 @@ bool ProgressStore::writeCsvFrom(QSqlDatabase& db, const QString& path, QString*
     }
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(
-            QStringLiteral("SELECT at, exercise, asked, root, answered, right, counted, how"
-                           " FROM answers ORDER BY at, id"))) {
+    if (!q.exec(QStringLiteral("SELECT at, exercise, asked, root, answered, right, counted, how"
+                               " FROM answers ORDER BY at, id"))) {
         if (error)
             *error = q.lastError().text();
         out.cancelWriting();

@@ -40,6 +40,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QPushButton>
@@ -204,6 +205,22 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     connect(m_optionsAction, &QAction::triggered, this,
             [this] { m_navigator.showOptions(this, m_traits.optionsModal); });
     connect(m_aboutAction, &QAction::triggered, this, [this] { m_navigator.showAbout(this); });
+    // Help, where desktops have it: the handbook at this exercise's page, and About again.
+    // Named for the handbook, whose K no other caption of the windows needs ("Help" would
+    // take a letter the radio buttons cannot spare).
+    QMenu* help = menuBar()->addMenu(tr("Handbook"));
+    help->setObjectName(QStringLiteral("helpmnu"));
+    m_helpMenuAction = help->menuAction();
+    m_handbookAction = help->addAction(tr("Ordano &Handbook"));
+    m_handbookAction->setObjectName(QStringLiteral("handbookmnu"));
+    m_handbookAction->setShortcut(QKeySequence(Qt::Key_F1));
+    m_handbookAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_handbookAction); // F1 works with the menu closed
+    connect(m_handbookAction, &QAction::triggered, this,
+            [this] { m_navigator.showHandbook(m_traits.kind); });
+    QAction* helpAbout = help->addAction(tr("&About"));
+    helpAbout->setObjectName(QStringLiteral("helpaboutmnu"));
+    connect(helpAbout, &QAction::triggered, this, [this] { m_navigator.showAbout(this); });
 
     m_midi = std::make_unique<qortmidi::MidiControl>();
     m_player = new FeedbackPlayer(this);
@@ -520,6 +537,7 @@ void ExerciseWindow::prepareForKeyboard()
         {m_testOption, QLatin1Char('M')},     {m_freeOption, QLatin1Char('T')},
         {m_resetButton, QLatin1Char('S')},    {m_focusBox, QLatin1Char('F')},
     };
+    targets.push_back({m_helpMenuAction, QLatin1Char('K')});
     // The navigation buttons: each exercise's letter from the table, then Exit's.
     for (std::size_t i = 0; i < exercises().size(); ++i)
         targets.push_back({m_navigationButtons[i], exercises()[i].buttonMnemonic});
@@ -547,8 +565,7 @@ void ExerciseWindow::prepareForKeyboard()
     // and the button the width of the longer of the two.
     m_giveUpCaption = m_giveUpButton->text();
     const int giveUpWidth = m_giveUpButton->sizeHint().width();
-    m_giveUpButton->setText(
-        withLetter(tr("Try again (uncounted)"), letterOf(m_giveUpCaption)));
+    m_giveUpButton->setText(withLetter(tr("Try again (uncounted)"), letterOf(m_giveUpCaption)));
     m_giveUpButton->setMinimumWidth(std::max(giveUpWidth, m_giveUpButton->sizeHint().width()));
     m_giveUpButton->setText(m_giveUpCaption);
     updateForgivingButtons();
@@ -764,9 +781,9 @@ void ExerciseWindow::updateForgivingButtons()
         return; // before the window's letters are given
     const bool tryAgainNow = canTryAgain();
     m_giveUpButton->setEnabled(tryAgainNow || canGiveUp());
-    m_giveUpButton->setText(tryAgainNow ? withLetter(tr("Try again (uncounted)"),
-                                                     letterOf(m_giveUpCaption))
-                                        : m_giveUpCaption);
+    m_giveUpButton->setText(tryAgainNow
+                                ? withLetter(tr("Try again (uncounted)"), letterOf(m_giveUpCaption))
+                                : m_giveUpCaption);
     m_giveUpButton->setToolTip(
         tryAgainNow
             ? tr("Plays the question once more to answer again; only the first answer counts.")

@@ -202,6 +202,8 @@ public:
     std::vector<QToolButton*> m_navigationButtons;
     QAction* m_optionsAction;
     QAction* m_aboutAction;
+    QAction* m_helpMenuAction; // the help menu, "Handbook": the handbook (F1) and About
+    QAction* m_handbookAction;
     QLabel* m_outputIcon;
     StatusLabel* m_outputStatus;
     LiveLabel* m_inputStatus;

@@ -21,6 +21,8 @@ public:
     virtual void showProgress(ExerciseKind from) = 0;
     /// The about box, modal.
     virtual void showAbout(QWidget* caller) = 0;
+    /// The handbook, modeless, at the page of the exercise @p from.
+    virtual void showHandbook(ExerciseKind from) = 0;
     /// An Exit button: asks the melody window to close, which asks the exit question.
     virtual void requestExit() = 0;
     /// The exit question; on Yes the melody window's output and player are closed.

@@ -123,7 +123,7 @@ void IntervalsWindow::onLoad()
     openOutput();
     player().setCommand(QStringLiteral("open"));
     SharedSettings::velocity = 100;
-    restoreKeptVolume(); // the designed 100 only where the student kept none
+    restoreKeptVolume();           // the designed 100 only where the student kept none
     m_rootBox->setCurrentIndex(1); // "Fixed C"
     sendPatchThenPan();
     m_ascendingOption->setChecked(true);

@@ -72,6 +72,10 @@ AboutBox::AboutBox(QWidget* parent)
                            tr("Free software: you may copy, change and pass it on under the "
                               "GNU General Public License, version 3 or later."));
     m_licence->setWordWrap(true);
+    // Some forty letters wide, and as high as its lines need at that width, so that the
+    // box grows to hold it whole at any font.
+    m_licence->setMinimumWidth(m_licence->fontMetrics().averageCharWidth() * 40);
+    m_licence->setMinimumHeight(m_licence->heightForWidth(m_licence->minimumWidth()));
     grid->addWidget(m_licence, 5, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     mirrorForRightToLeft(this, width());

@@ -26,12 +26,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHash>
-#include <QRegularExpression>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace ordano {
@@ -350,8 +350,8 @@ SettingsWindow::shownMicrophones(QList<ListenerBackend::Source> sources)
         if (source.monitor) {
             // PulseAudio names them "Monitor of SINK" in English.
             text.remove(QRegularExpression(QStringLiteral("^Monitor of ")));
-            text = tr("Monitor: %1", "what a sound output plays, offered as a microphone")
-                       .arg(text);
+            text =
+                tr("Monitor: %1", "what a sound output plays, offered as a microphone").arg(text);
         }
         shown.append({source, text});
         ++times[text];

@@ -8,6 +8,7 @@
 #include "common/progressstore.h"
 #include "shell/aboutbox.h"
 #include "shell/exitquestion.h"
+#include "shell/handbook.h"
 #include "shell/microphone.h"
 #include "shell/midikeyboard.h"
 #include "shell/outputchoice.h"
@@ -111,6 +112,7 @@ Shell::~Shell()
     if (m_progress)
         m_progress->disconnect(this);
     delete m_progress.data();
+    delete m_handbook.data();
     delete m_splash.data();
     delete m_preparedMelody.data();
 }
@@ -485,6 +487,18 @@ void Shell::showAbout(QWidget* caller)
     activate(caller);
 }
 
+void Shell::showHandbook(ExerciseKind from)
+{
+    if (!m_handbook)
+        m_handbook = new HandbookWindow;
+    // Each exercise's page is named as the history names the exercise, in lower case.
+    m_handbook->showPage(QString::fromLatin1(exerciseInfo(from).historyName).toLower());
+    m_handbook->show();
+    keepOnScreen(m_handbook);
+    m_handbook->raise();
+    m_handbook->activateWindow();
+}
+
 void Shell::requestExit()
 {
     if (ExerciseWindow* melody = window(ExerciseKind::Melody))
@@ -512,6 +526,8 @@ void Shell::closeOtherExerciseWindows()
     // settings window may stay, as it always could).
     if (m_progress)
         m_progress->close();
+    if (m_handbook)
+        m_handbook->close();
 }
 
 } // namespace ordano

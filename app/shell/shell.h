@@ -3,6 +3,7 @@
 
 #include "exercise/exercisewindow.h"
 #include "exercise/navigator.h"
+#include "shell/handbook.h"
 #include "shell/progresswindow.h"
 #include "shell/settingswindow.h"
 #include "shell/splash.h"
@@ -39,6 +40,8 @@ public:
     void showOptions(QWidget* caller, bool modal) override;
     void showProgress(ExerciseKind from) override;
     void showAbout(QWidget* caller) override;
+    void showHandbook(ExerciseKind from) override;
+    HandbookWindow* handbookWindow() const { return m_handbook; }
     void requestExit() override;
     bool confirmExit() override;
     void closeOtherExerciseWindows() override;
@@ -103,6 +106,7 @@ private:
     QPointer<ExerciseWindow> m_preparedMelody; // built while the splash waits, not yet shown
     QPointer<SettingsWindow> m_options;
     QPointer<ProgressWindow> m_progress;
+    QPointer<HandbookWindow> m_handbook;
     QPointer<QWidget> m_optionsCaller;
     QPointer<QWidget> m_lastActive;
     QPointer<ExerciseWindow> m_lastExercise; // the exercise window active last

@@ -119,9 +119,8 @@ QList<Caption> captionsOf(QWidget* window)
             o.text = group->title();
             o.textAlignment = group->alignment();
             o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            const QRect label =
-                group->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel,
-                                               group);
+            const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &o,
+                                                               QStyle::SC_GroupBoxLabel, group);
             list.append({group, shownText(group->title()), label.intersected(group->rect())});
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             if (button->text().isEmpty() || qobject_cast<PianoKey*>(button))

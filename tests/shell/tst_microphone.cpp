@@ -24,8 +24,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -349,9 +349,9 @@ void TestMicrophone::settingsListSourcesAndShowTheLevel()
 {
     ORDANO_NEED_SOUND_SERVER();
     // A microphone (a silent source of the server's own) beside the sink's monitor.
-    m_extraModule = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-source"),
-                           QStringLiteral("source_name=ordano_quiet"),
-                           QStringLiteral("description=Quiet")});
+    m_extraModule =
+        pactl({QStringLiteral("load-module"), QStringLiteral("module-null-source"),
+               QStringLiteral("source_name=ordano_quiet"), QStringLiteral("description=Quiet")});
     QVERIFY(!m_extraModule.isEmpty());
     Microphone* mic = f->shell->ensureMicrophone();
     QTRY_VERIFY_WITH_TIMEOUT(mic->sources().size() >= 2, 3000);

@@ -11,6 +11,7 @@
 #include "melody/pianokey.h"
 #include "shell/app.h"
 #include "shell/exitquestion.h"
+#include "shell/handbook.h"
 #include "shell/settingswindow.h"
 #include "shell/shell.h"
 #include "shell/splash.h"
@@ -22,17 +23,22 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMutex>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSvgWidget>
-#include <QSettings>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -68,6 +74,9 @@ private slots:
     void cleanup();
 
     void theLogIsQuietUntilAskedAndTakesTheLibrarysMessages();
+    void f1OpensTheHandbookAtTheWindowsPage_data();
+    void f1OpensTheHandbookAtTheWindowsPage();
+    void everyHandbookLinkLeadsToAPage();
     void aHomeThatIsNoFolderIsTheAccountsHome_data();
     void aHomeThatIsNoFolderIsTheAccountsHome();
     void splashKeys_data();
@@ -777,6 +786,81 @@ void TestShell::theLogIsQuietUntilAskedAndTakesTheLibrarysMessages()
              qPrintable(g_logged.join('\n')));
     QVERIFY(g_logged.contains(QStringLiteral("ordano.app: a line of ours")));
     g_logged.clear();
+}
+
+void TestShell::f1OpensTheHandbookAtTheWindowsPage_data()
+{
+    QTest::addColumn<ExerciseKind>("kind");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("melody") << ExerciseKind::Melody << "melody.html";
+    QTest::newRow("intervals") << ExerciseKind::Intervals << "intervals.html";
+    QTest::newRow("chords") << ExerciseKind::Chords << "chords.html";
+    QTest::newRow("scales") << ExerciseKind::Scales << "scales.html";
+}
+
+// F1 in an exercise window opens the handbook, in a window of its own, at that exercise's
+// page; Contents and Back follow the pages; Exit takes the handbook with it.
+void TestShell::f1OpensTheHandbookAtTheWindowsPage()
+{
+    QFETCH(ExerciseKind, kind);
+    QFETCH(QString, page);
+    startToMelody();
+    m_shell->showExercise(kind);
+    settle();
+    ExerciseWindow* w = win(kind);
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_F1);
+    HandbookWindow* handbook = m_shell->handbookWindow();
+    QVERIFY(handbook && handbook->isVisible());
+    QVERIFY2(handbook->shownPage().path().endsWith("/en/" + page),
+             qPrintable(handbook->shownPage().toString()));
+    QVERIFY(!handbook->m_browser->toPlainText().isEmpty());
+    QVERIFY(!handbook->m_backButton->isEnabled());
+    handbook->m_contentsButton->click();
+    QVERIFY(handbook->shownPage().path().endsWith(QLatin1String("/en/index.html")));
+    QVERIFY(handbook->m_backButton->isEnabled());
+    handbook->m_backButton->click();
+    QVERIFY(handbook->shownPage().path().endsWith("/en/" + page));
+    // The menu has it too, with About, under Help.
+    QStringList help;
+    for (QAction* a : w->menuBar()->actions())
+        if (a->menu())
+            for (QAction* entry : a->menu()->actions())
+                help << shownText(entry->text());
+    QCOMPARE(help, QStringList({"Ordano Handbook", "About"}));
+    m_shell->closeOtherExerciseWindows();
+    settle();
+    QVERIFY(!m_shell->handbookWindow());
+}
+
+// Every page's links lead to a page shipped with it, in each language shipped.
+void TestShell::everyHandbookLinkLeadsToAPage()
+{
+    int pages = 0;
+    QStringList broken;
+    QDirIterator it(QStringLiteral(":/help"), {QStringLiteral("*.html")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        ++pages;
+        QFile in(file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(in.readAll());
+        QVERIFY2(html.contains(QLatin1String("<h1>")), qPrintable(file));
+        const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+        for (auto m = link.globalMatch(html); m.hasNext();) {
+            const QString target = QFileInfo(file).dir().filePath(m.next().captured(1));
+            if (!QFile::exists(target))
+                broken << file + " -> " + target;
+        }
+    }
+    QVERIFY(pages >= 8);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
+    // A language without its own pages reads the English ones.
+    QVERIFY(handbookPage(QStringLiteral("chords")).path().endsWith(QLatin1String("chords.html")));
+    QVERIFY(
+        handbookPage(QStringLiteral("no-such-page")).path().endsWith(QLatin1String("index.html")));
 }
 
 QTEST_MAIN(TestShell)
