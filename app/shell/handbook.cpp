@@ -4,11 +4,11 @@
 #include "common/mirror.h"
 #include "common/mnemonics.h"
 #include "common/windowplace.h"
+#include "shell/translations.h"
 
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHideEvent>
-#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -27,10 +27,10 @@ QString resourceFor(const QString& language, const QString& page)
 
 QUrl handbookPage(const QString& page)
 {
-    // The languages the user reads, in their order ("de-CH" gives "de"), then English.
+    // In the language the windows speak, else in English.
     QStringList languages;
-    for (const QString& name : QLocale().uiLanguages())
-        languages << name.section(QLatin1Char('-'), 0, 0).toLower();
+    if (!shownLanguage().isEmpty())
+        languages << shownLanguage();
     languages << QStringLiteral("en");
     for (const QString& language : languages)
         for (const QString& name : {page, QStringLiteral("index")})

@@ -10,8 +10,8 @@ class QPushButton;
 
 namespace ordano {
 
-/// Where a page of the handbook is: in the user's language where the program ships it,
-/// else in English. @p page is a page's name without its ending ("index", "chords").
+/// Where a page of the handbook is: in the language the windows are shown in where the
+/// program ships it, else in English. @p page is a page's name without its ending ("index", "chords").
 QUrl handbookPage(const QString& page);
 
 /// The handbook in a window of its own: HTML pages shipped with the program, followed by

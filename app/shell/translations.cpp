@@ -21,11 +21,19 @@ std::vector<std::unique_ptr<QTranslator>>& loaded()
     return translators;
 }
 
+QString& programLanguage()
+{
+    static QString language;
+    return language;
+}
+
 bool load(const QLocale& locale, const QString& name, const QString& folder)
 {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(locale, name, QStringLiteral("_"), folder))
         return false;
+    if (name == QLatin1String("ordano"))
+        programLanguage() = translator->language().section(QLatin1Char('_'), 0, 0).toLower();
     QCoreApplication::installTranslator(translator.get());
     loaded().push_back(std::move(translator));
     return true;
@@ -51,6 +59,12 @@ void removeTranslations()
     for (const auto& t : loaded())
         QCoreApplication::removeTranslator(t.get());
     loaded().clear();
+    programLanguage().clear();
+}
+
+QString shownLanguage()
+{
+    return programLanguage();
 }
 
 } // namespace ordano

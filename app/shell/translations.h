@@ -14,5 +14,7 @@ namespace ordano {
 void installTranslations(const QLocale& locale, const QString& folder = {});
 /// Takes back what installTranslations() loaded (the tests change languages).
 void removeTranslations();
+/// The language the program's texts are shown in ("de"), empty for English.
+QString shownLanguage();
 
 } // namespace ordano

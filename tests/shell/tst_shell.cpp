@@ -15,6 +15,7 @@
 #include "shell/settingswindow.h"
 #include "shell/shell.h"
 #include "shell/splash.h"
+#include "shell/translations.h"
 
 #include <qortmidi/MidiControl.h>
 #include <qortmidi/OutputDriver.h>
