@@ -110,6 +110,17 @@ esac
 rm -rf "$consumer"
 
 desktop-file-validate "$prefix/share/applications/org.tonveld.ordano.desktop"
+# The menu entry and the software centre's text speak every language the windows do.
+for lang in de es fr it; do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=." "$prefix/share/applications/org.tonveld.ordano.desktop" ||
+            { echo "the menu entry has no $key[$lang]"; exit 1; }
+    done
+    grep -q "<summary xml:lang=\"$lang\">" "$prefix/share/metainfo/org.tonveld.ordano.metainfo.xml" &&
+        grep -q "<p xml:lang=\"$lang\">" "$prefix/share/metainfo/org.tonveld.ordano.metainfo.xml" ||
+        { echo "the metainfo has no $lang text"; exit 1; }
+done
+grep -q '^StartupWMClass=ordano$' "$prefix/share/applications/org.tonveld.ordano.desktop"
 appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/org.tonveld.ordano.metainfo.xml" |
     grep -q '^✔ Validation was successful.$' ||
     { appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/org.tonveld.ordano.metainfo.xml"; exit 1; }
