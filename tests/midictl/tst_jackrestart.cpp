@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,18 +28,25 @@ using Keyboard = ordano::testing::MidiSender;
 
 namespace {
 
-/// jackd on the dummy driver under a fixed name, so that a restart is the same server.
+/// jackd on the dummy driver under a name of this process's own, so that two runs on one
+/// machine never meet, and a restart is the same server.
 class JackServer {
 public:
-    // One name for every run: JACK keeps a server killed by SIGKILL in its registry, and
-    // refuses new servers once it holds eight names.
-    JackServer() : m_name("ordano-restart") {}
+    // JACK keeps a server killed by SIGKILL in its registry (and refuses new servers once
+    // it holds eight names): every case starts its server again under the same name and
+    // ends it with SIGTERM, which takes the name out again.
+    JackServer() : m_name("ordano-restart-" + std::to_string(getpid())) {}
     ~JackServer() { kill(SIGTERM); }
 
     bool start()
     {
+        const pid_t test = getpid();
         m_pid = fork();
         if (m_pid == 0) {
+            // Ended with the test, even where the test itself crashes (or had already).
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != test)
+                _exit(1);
             setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
             std::freopen("/dev/null", "w", stdout);
             std::freopen("/dev/null", "w", stderr);
