@@ -1536,6 +1536,50 @@ mistakes</source>
         <source>Your answer: %1 (%2 of %3)</source>
         <translation>Deine Antwort: %1 (%2 von %3)</translation>
     </message>
+    <message>
+        <source>Melodies</source>
+        <translation>Melodien</translation>
+    </message>
+    <message>
+        <source>Random notes</source>
+        <translation>Zufällige Töne</translation>
+    </message>
+    <message>
+        <source>In a major key</source>
+        <translation>In einer Durtonart</translation>
+    </message>
+    <message>
+        <source>In a minor key</source>
+        <translation>In einer Molltonart</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonart</translation>
+    </message>
+    <message>
+        <source>Fixed %1</source>
+        <translation>Fest %1</translation>
+    </message>
+    <message>
+        <source>Random key</source>
+        <translation>Zufällige Tonart</translation>
+    </message>
+    <message>
+        <source>Leaps</source>
+        <translation>Sprünge</translation>
+    </message>
+    <message>
+        <source>Steps only</source>
+        <translation>Nur Schritte</translation>
+    </message>
+    <message>
+        <source>Steps and small leaps</source>
+        <translation>Schritte und kleine Sprünge</translation>
+    </message>
+    <message>
+        <source>Any leap</source>
+        <translation>Jeder Sprung</translation>
+    </message>
 </context>
 <context>
     <name>ordano::Microphone</name>

@@ -1536,6 +1536,50 @@ errores</translation>
         <source>Your answer: %1 (%2 of %3)</source>
         <translation>Tu respuesta: %1 (%2 de %3)</translation>
     </message>
+    <message>
+        <source>Melodies</source>
+        <translation>Melodías</translation>
+    </message>
+    <message>
+        <source>Random notes</source>
+        <translation>Notas al azar</translation>
+    </message>
+    <message>
+        <source>In a major key</source>
+        <translation>En una tonalidad mayor</translation>
+    </message>
+    <message>
+        <source>In a minor key</source>
+        <translation>En una tonalidad menor</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonalidad</translation>
+    </message>
+    <message>
+        <source>Fixed %1</source>
+        <translation>Fija %1</translation>
+    </message>
+    <message>
+        <source>Random key</source>
+        <translation>Tonalidad al azar</translation>
+    </message>
+    <message>
+        <source>Leaps</source>
+        <translation>Saltos</translation>
+    </message>
+    <message>
+        <source>Steps only</source>
+        <translation>Solo pasos</translation>
+    </message>
+    <message>
+        <source>Steps and small leaps</source>
+        <translation>Pasos y saltos pequeños</translation>
+    </message>
+    <message>
+        <source>Any leap</source>
+        <translation>Cualquier salto</translation>
+    </message>
 </context>
 <context>
     <name>ordano::Microphone</name>

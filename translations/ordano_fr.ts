@@ -1536,6 +1536,50 @@ erreurs</translation>
         <source>Your answer: %1 (%2 of %3)</source>
         <translation>Ta réponse&#xa0;: %1 (%2 sur %3)</translation>
     </message>
+    <message>
+        <source>Melodies</source>
+        <translation>Mélodies</translation>
+    </message>
+    <message>
+        <source>Random notes</source>
+        <translation>Notes au hasard</translation>
+    </message>
+    <message>
+        <source>In a major key</source>
+        <translation>Dans une tonalité majeure</translation>
+    </message>
+    <message>
+        <source>In a minor key</source>
+        <translation>Dans une tonalité mineure</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <source>Fixed %1</source>
+        <translation>%1 fixe</translation>
+    </message>
+    <message>
+        <source>Random key</source>
+        <translation>Tonalité au hasard</translation>
+    </message>
+    <message>
+        <source>Leaps</source>
+        <translation>Sauts</translation>
+    </message>
+    <message>
+        <source>Steps only</source>
+        <translation>Pas conjoints seuls</translation>
+    </message>
+    <message>
+        <source>Steps and small leaps</source>
+        <translation>Pas et petits sauts</translation>
+    </message>
+    <message>
+        <source>Any leap</source>
+        <translation>Tout saut</translation>
+    </message>
 </context>
 <context>
     <name>ordano::Microphone</name>

@@ -1536,6 +1536,50 @@ gli errori</translation>
         <source>Your answer: %1 (%2 of %3)</source>
         <translation>La tua risposta: %1 (%2 di %3)</translation>
     </message>
+    <message>
+        <source>Melodies</source>
+        <translation>Melodie</translation>
+    </message>
+    <message>
+        <source>Random notes</source>
+        <translation>Note a caso</translation>
+    </message>
+    <message>
+        <source>In a major key</source>
+        <translation>In una tonalità maggiore</translation>
+    </message>
+    <message>
+        <source>In a minor key</source>
+        <translation>In una tonalità minore</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonalità</translation>
+    </message>
+    <message>
+        <source>Fixed %1</source>
+        <translation>%1 fisso</translation>
+    </message>
+    <message>
+        <source>Random key</source>
+        <translation>Tonalità a caso</translation>
+    </message>
+    <message>
+        <source>Leaps</source>
+        <translation>Salti</translation>
+    </message>
+    <message>
+        <source>Steps only</source>
+        <translation>Solo gradi congiunti</translation>
+    </message>
+    <message>
+        <source>Steps and small leaps</source>
+        <translation>Gradi e piccoli salti</translation>
+    </message>
+    <message>
+        <source>Any leap</source>
+        <translation>Qualsiasi salto</translation>
+    </message>
 </context>
 <context>
     <name>ordano::Microphone</name>

@@ -19,6 +19,7 @@ struct ChordsFields : ExerciseFields {
 class ChordsWindow : public ChoiceWindow {
     Q_OBJECT
 public:
+    QString soundedAs() const override;
     ChordsWindow(Navigator& navigator, ChordsFields& fields);
 
     void onLoad() override;
@@ -45,7 +46,6 @@ public:
     QRadioButton* m_arpeggioOption;
 
 protected:
-    QString soundedAs() const override;
     void keepMoreChoices(KeptChoices& kept) override;
 
 private:

@@ -801,9 +801,9 @@ bool ProgressStore::writeCsvFrom(QSqlDatabase& db, const QString& path, QString*
     // a question skipped with New.
     // The next three: the same as the user reads them, in their language and note names.
     // Then how the question sounded: an interval's direction, a chord's sequence (block or
-    // arpeggio); empty for the other exercises.
+    // arpeggio), a tonal melody's key; empty where the exercise has none.
     text << "time,exercise,asked,root,answered,right,counted,shown asked,shown root,"
-            "shown answered,direction,sequence\n";
+            "shown answered,direction,sequence,key\n";
     qint64 total = 0;
     if (goOn) {
         QSqlQuery count(db);
@@ -832,6 +832,8 @@ bool ProgressStore::writeCsvFrom(QSqlDatabase& db, const QString& path, QString*
              << csvField(exercise == QLatin1String("Intervals") ? q.value(7).toString() : QString())
              << ','
              << csvField(exercise == QLatin1String("Chords") ? q.value(7).toString() : QString())
+             << ','
+             << csvField(exercise == QLatin1String("Melody") ? q.value(7).toString() : QString())
              << '\n';
         if (goOn && ++written % kToldEvery == 0 && !goOn(written, total)) {
             out.cancelWriting();

@@ -156,6 +156,9 @@ public:
     void questionAsked(Question question);
     /// The run's score, as the window shows it.
     const Score& score() const { return m_model.score(); }
+    /// How the window sounds its questions where the student chooses it ("ascending",
+    /// "arpeggio", a melody's key), for the history; empty elsewhere.
+    virtual QString soundedAs() const { return {}; }
     /// The exercise itself, without the window: items, ticks, draws, score, judgements.
     ExerciseModel& model() { return m_model; }
     /// "Melody", "Intervals", "Chords", "Scales": the exercise in the progress history.
@@ -263,9 +266,6 @@ protected:
     /// The longest item name a hint may carry, as shown: the hint line is made as high as
     /// its longest sentence needs.
     virtual QString longestItemName() const = 0;
-    /// How the window sounds its questions where the student chooses it ("ascending",
-    /// "arpeggio"), for the history; empty elsewhere.
-    virtual QString soundedAs() const { return {}; }
     /// A New that can play nothing says why, in the answer box, where the user looks.
     void explainNothingToPlay(const QString& why);
     /// What a window forgets of a judged answer before Try again takes another (the

@@ -18,6 +18,7 @@ struct IntervalsFields : ExerciseFields {
 class IntervalsWindow : public ChoiceWindow {
     Q_OBJECT
 public:
+    QString soundedAs() const override;
     IntervalsWindow(Navigator& navigator, IntervalsFields& fields);
 
     void onLoad() override;
@@ -41,7 +42,6 @@ public:
     QRadioButton* m_togetherOption;
 
 protected:
-    QString soundedAs() const override;
     bool onUnload() override;
     void keepMoreChoices(KeptChoices& kept) override;
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace ordano {
@@ -26,6 +27,26 @@ constexpr int melodyNote(int octave, int pitchClass)
 
 /// Whether the keys answer the melody: same pitch classes in the same order.
 bool melodyAnswerRight(const std::vector<int>& notes, const std::vector<int>& keys);
+
+/// How a melody is drawn: random notes of the ticked ones (the first start's), or a tonal
+/// melody in a major or minor key.
+enum class MelodyStyle { RandomNotes, MajorKey, MinorKey };
+/// How far a tonal melody may leap: by step only, up to a sixth, up to an octave.
+enum class LeapRule { StepsOnly, SmallLeaps, AnyLeap };
+
+struct KeyMelody {
+    std::vector<int> chord; // the tonic chord, sounded first for the key
+    std::vector<int> notes;
+};
+
+/// A melody of @p length notes in the key of @p tonic (a pitch class), major or minor,
+/// drawn with @p next (each call a number r, 0 <= r < 1): within the octaves
+/// @p lowestOctave to @p highestOctave (1-10) and at most an octave and a half, mostly by
+/// step, its leaps as @p leaps allows, starting and ending on a note of the tonic chord
+/// (in a melody by steps the last may come a third away from the one before, to reach
+/// the chord).
+KeyMelody drawKeyMelody(int tonic, bool minor, int lowestOctave, int highestOctave, int length,
+                        LeapRule leaps, const std::function<double()>& next);
 
 /// Preset ticks of the note and octave columns.
 enum class NotePreset { All, CMajor, None };

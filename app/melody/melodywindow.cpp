@@ -178,12 +178,57 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
         m_noteCount->addItem(QString::number(k));
     m_noteCount->setCurrentIndex(-1);
     m_noteCountLabel->setBuddy(m_noteCount);
+    // Tonal melodies beside the random notes, which stay the first start's.
+    auto choice = [c](const char* captionName, const QString& caption, const char* boxName,
+                      const QStringList& items, QLabel** label, QComboBox** box) {
+        *label = new QLabel(caption, c);
+        (*label)->setObjectName(QString::fromLatin1(captionName));
+        *box = new QComboBox(c);
+        (*box)->setObjectName(QString::fromLatin1(boxName));
+        (*box)->addItems(items);
+        (*box)->setAccessibleName(caption);
+    };
+    m_styleFrame = new QGroupBox(tr("Melodies"), c);
+    m_styleFrame->setObjectName(QStringLiteral("melodyframe"));
+    m_styleBox = new QComboBox(m_styleFrame);
+    m_styleBox->setObjectName(QStringLiteral("melodystyle"));
+    m_styleBox->addItems({tr("Random notes"), tr("In a major key"), tr("In a minor key")});
+    m_styleBox->setAccessibleName(m_styleFrame->title());
+    choice("melodykeylabel", tr("Key"), "melodykey",
+           {tr("Fixed %1").arg(noteName(0)), tr("Random key")}, &m_keyCaption, &m_keyBox);
+    choice("melodyleapslabel", tr("Leaps"), "melodyleaps",
+           {tr("Steps only"), tr("Steps and small leaps"), tr("Any leap")}, &m_leapsCaption,
+           &m_leapsBox);
+    auto* style = new QGridLayout(m_styleFrame);
+    style->addWidget(m_styleBox, 0, 0, 1, 2);
+    style->addWidget(m_keyCaption, 1, 0);
+    style->addWidget(m_keyBox, 1, 1);
+    style->addWidget(m_leapsCaption, 2, 0);
+    style->addWidget(m_leapsBox, 2, 1);
+    m_keyCaption->setBuddy(m_keyBox);
+    m_leapsCaption->setBuddy(m_leapsBox);
+    style->setColumnStretch(1, 1);
+    m_leapsBox->setCurrentIndex(1);
+    auto followStyle = [this] {
+        const bool tonal = m_styleBox->currentIndex() > 0;
+        for (QWidget* w : {static_cast<QWidget*>(m_keyBox), static_cast<QWidget*>(m_leapsBox),
+                           static_cast<QWidget*>(m_keyCaption),
+                           static_cast<QWidget*>(m_leapsCaption)})
+            w->setEnabled(tonal);
+        // A tonal melody takes the key's notes: the ticked notes are for random ones.
+        m_notesFrame->setEnabled(!tonal);
+    };
+    connect(m_styleBox, &QComboBox::currentIndexChanged, this, followStyle);
+    followStyle();
 
     // The notes on the left, the octaves on the right; between them the keyboard, the
     // question, the modes beside the number of notes and the delay, the score and the
     // other exercises, top to bottom.
     auto* grid = new QGridLayout(c);
-    grid->addWidget(m_notesFrame, 0, 0);
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_notesFrame, 1);
+    left->addWidget(m_styleFrame);
+    grid->addLayout(left, 0, 0);
     auto* middle = new QVBoxLayout;
     grid->addLayout(middle, 0, 1);
     grid->addWidget(m_choiceFrame, 0, 2);
@@ -199,7 +244,18 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
     auto* options = new QHBoxLayout;
     options->addWidget(m_modeFrame);
     auto* timing = new QVBoxLayout;
-    timing->addLayout(captionedRow(m_noteCountLabel, m_noteCount));
+    auto* counts = new QGridLayout;
+    counts->setContentsMargins(0, 0, 0, 0);
+    int row = 0;
+    for (const auto& [caption, box] : std::initializer_list<std::pair<QLabel*, QComboBox*>>{
+             {m_noteCountLabel, m_noteCount}}) {
+        counts->addWidget(caption, row, 0);
+        counts->addWidget(box, row, 1);
+        caption->setBuddy(box);
+        ++row;
+    }
+    counts->setColumnStretch(1, 1);
+    timing->addLayout(counts);
     timing->addWidget(m_sliderFrame);
     options->addLayout(timing, 1);
     middle->addLayout(options);
@@ -247,6 +303,15 @@ void MelodyWindow::keepOwnChoices(KeptChoices& kept)
     kept.keepTicks(QStringLiteral("notes"), m_noteBoxes);
     kept.keepTicks(QStringLiteral("octaves"), m_octaveBoxes);
     kept.keepItem(QStringLiteral("count"), m_noteCount);
+    kept.keepItem(QStringLiteral("style"), m_styleBox);
+    kept.keepItem(QStringLiteral("key"), m_keyBox);
+    kept.keepItem(QStringLiteral("leaps"), m_leapsBox);
+}
+
+QString MelodyWindow::soundedAs() const
+{
+    // The history tells a tonal melody by its key ("G major"); random notes say nothing.
+    return m_state.keyName;
 }
 
 bool MelodyWindow::onUnload()
@@ -310,10 +375,29 @@ void MelodyWindow::playNewQuestion()
     const std::vector<int> octaves = tickedIndexes(m_octaveBoxes); // 0 stands for the "1st"
     const std::vector<int> classes = model().tickedItems();
     std::vector<int> notes;
-    for (int p = 1; p <= length; ++p) {
-        const int oct = drawFrom(octaves) + 1;
-        notes.push_back(melodyNote(oct, drawQuestionItem(classes)));
+    std::vector<int> keyChord;
+    const auto style = static_cast<MelodyStyle>(std::max(0, m_styleBox->currentIndex()));
+    if (style == MelodyStyle::RandomNotes) {
+        for (int p = 1; p <= length; ++p) {
+            const int oct = drawFrom(octaves) + 1;
+            notes.push_back(melodyNote(oct, drawQuestionItem(classes)));
+        }
+    } else {
+        RandomSource& random = currentRandom();
+        random.reseed();
+        const int tonic = m_keyBox->currentIndex() == 1 ? pickIndex(random.next(), 12) : 0;
+        const KeyMelody drawn = drawKeyMelody(
+            tonic, style == MelodyStyle::MinorKey, octaves.front() + 1, octaves.back() + 1, length,
+            static_cast<LeapRule>(std::max(0, m_leapsBox->currentIndex())),
+            [&random] { return random.next(); });
+        notes = drawn.notes;
+        keyChord = drawn.chord;
+        m_state.keyName = QStringLiteral("%1 %2").arg(
+            letterName(tonic), style == MelodyStyle::MinorKey ? QStringLiteral("minor")
+                                                              : QStringLiteral("major"));
     }
+    if (style == MelodyStyle::RandomNotes)
+        m_state.keyName.clear();
     const bool test = inTestMode();
     showHint(Hint(HintState::Asked, test, length));
     m_state.melodyNotes = notes;
@@ -322,6 +406,9 @@ void MelodyWindow::playNewQuestion()
     m_answerNames.clear();
     showAnswerProgress();
     std::vector<PlayStep> steps;
+    // The key first: its tonic chord, then the slider's wait.
+    if (!keyChord.empty())
+        steps.push_back(PlayStep{keyChord, true, {}});
     for (int p = 1; p <= length; ++p) {
         PlayStep step{{notes[static_cast<std::size_t>(p - 1)]}, p < length, {}};
         // Each note is counted as it sounds.
@@ -507,6 +594,7 @@ void MelodyWindow::showNoteNames()
         m_noteBoxes[static_cast<std::size_t>(pc)]->setText(noteName(pc));
         m_keys[static_cast<std::size_t>(pc)]->setNoteName(noteName(pc));
     }
+    m_keyBox->setItemText(0, tr("Fixed %1").arg(noteName(0)));
 }
 
 void MelodyWindow::hearNote(int note, double cents)

@@ -23,12 +23,14 @@ class PianoKey;
 struct MelodyFields : ExerciseFields {
     std::vector<int> melodyNotes; // the current melody, first note first
     std::vector<int> answerKeys;  // the keys pressed so far in answer to it
+    QString keyName;              // a tonal melody's key ("G major"); empty for random notes
 };
 
 /// The melody exercise and the main window of the run: it owns the exit question.
 class MelodyWindow : public ExerciseWindow {
     Q_OBJECT
 public:
+    QString soundedAs() const override;
     MelodyWindow(Navigator& navigator, MelodyFields& fields);
 
     void onLoad() override;
@@ -61,6 +63,12 @@ public:
     LiveLabel* m_answerProgress;
     QLabel* m_noteCountLabel;
     QComboBox* m_noteCount;
+    QGroupBox* m_styleFrame; // "Melodies": random notes, or in a major or minor key
+    QComboBox* m_styleBox;
+    QLabel* m_keyCaption;    // "Key": fixed C or a random one
+    QComboBox* m_keyBox;
+    QLabel* m_leapsCaption;  // "Leaps": steps only, small leaps, any leap
+    QComboBox* m_leapsBox;
 
     void playIncomingNote(int note) override;
     void hearNote(int note, double cents) override;

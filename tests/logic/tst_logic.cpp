@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 using namespace ordano;
 
@@ -38,6 +40,8 @@ private slots:
     void theModelFollowsTicksInItsItemsOrder();
     void theModelKeepsEveryQuestionOnceAsTheWindowCountedIt();
     void theModelsFocusedDrawReadsItsOwnItems();
+    void aMelodyInAKeyMovesByItsRule_data();
+    void aMelodyInAKeyMovesByItsRule();
 };
 
 void TestLogic::percentage_data()
@@ -414,6 +418,80 @@ void TestLogic::theModelsFocusedDrawReadsItsOwnItems()
     QCOMPARE(melody.drawFocused({0, 2}, late, melodies), 2);
     FixedRandom early(0.05);
     QCOMPARE(melody.drawFocused({0, 2}, early, melodies), 0);
+}
+
+void TestLogic::aMelodyInAKeyMovesByItsRule_data()
+{
+    QTest::addColumn<int>("tonic");
+    QTest::addColumn<bool>("minor");
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<int>("widest"); // semitones between two notes but the last two
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+    QTest::newRow("C major, steps, octaves 4-7") << 0 << false << 0 << 2 << 4 << 7;
+    QTest::newRow("A minor, small leaps, octaves 4-7") << 9 << true << 1 << 9 << 4 << 7;
+    QTest::newRow("F# major, any leap, octaves 3-6") << 6 << false << 2 << 12 << 3 << 6;
+    QTest::newRow("E minor, steps, one octave: 5") << 4 << true << 0 << 2 << 5 << 5;
+    QTest::newRow("Bb major, small leaps, the 10th octave") << 10 << false << 1 << 9 << 10 << 10;
+}
+
+// A thousand melodies of each kind: every note in the key and the octaves, an octave and a
+// half at most, starting and ending on the tonic chord, no leap wider than the rule allows
+// (the last note may come a third away to reach the chord), and by step mostly.
+void TestLogic::aMelodyInAKeyMovesByItsRule()
+{
+    QFETCH(int, tonic);
+    QFETCH(bool, minor);
+    QFETCH(int, rule);
+    QFETCH(int, widest);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    const std::vector<int> steps =
+        minor ? std::vector<int>{0, 2, 3, 5, 7, 8, 10} : std::vector<int>{0, 2, 4, 5, 7, 9, 11};
+    auto inKey = [&](int note) {
+        return std::find(steps.begin(), steps.end(), (note - tonic + 120) % 12) != steps.end();
+    };
+    auto inChord = [&](int note) {
+        const int d = (note - tonic + 120) % 12;
+        return d == 0 || d == steps[2] || d == steps[4];
+    };
+    std::mt19937 engine(7);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    int moves = 0;
+    int byStep = 0;
+    for (int m = 0; m < 1000; ++m) {
+        const int length = 1 + m % 10;
+        const KeyMelody melody =
+            drawKeyMelody(tonic, minor, lowest, highest, length, static_cast<LeapRule>(rule),
+                          [&] { return std::min(uniform(engine), 0.999999); });
+        QCOMPARE(static_cast<int>(melody.notes.size()), length);
+        QCOMPARE(static_cast<int>(melody.chord.size()), 3);
+        QCOMPARE(melody.chord[0] % 12, tonic);
+        QCOMPARE(melody.chord[1] - melody.chord[0], steps[2]);
+        QCOMPARE(melody.chord[2] - melody.chord[0], steps[4]);
+        QVERIFY(inChord(melody.notes.front()));
+        QVERIFY(inChord(melody.notes.back()));
+        const auto [low, high] = std::minmax_element(melody.notes.begin(), melody.notes.end());
+        QVERIFY(*high - *low <= 18);
+        QVERIFY(*low >= 12 * lowest && *high <= 12 * highest + 11);
+        for (std::size_t i = 0; i < melody.notes.size(); ++i) {
+            QVERIFY(inKey(melody.notes[i]));
+            if (i == 0)
+                continue;
+            const int leap = std::abs(melody.notes[i] - melody.notes[i - 1]);
+            const bool last = i + 1 == melody.notes.size();
+            QVERIFY2(leap <= (last ? std::max(widest, 4) : widest),
+                     qPrintable(QStringLiteral("a leap of %1 at note %2").arg(leap).arg(i)));
+            if (!last) {
+                ++moves;
+                byStep += leap <= 2 ? 1 : 0;
+            }
+        }
+    }
+    // Mostly by step: a steps-only melody always, the others at least half the time.
+    QVERIFY2(byStep * 2 >= moves, qPrintable(QStringLiteral("%1 of %2").arg(byStep).arg(moves)));
+    if (rule == 0)
+        QCOMPARE(byStep, moves);
 }
 
 QTEST_GUILESS_MAIN(TestLogic)

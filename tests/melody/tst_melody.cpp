@@ -9,6 +9,7 @@
 #include "common/fonts.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
+#include "melody/melodylogic.h"
 #include "melody/melodywindow.h"
 #include "melody/pianokey.h"
 #include "shell/app.h"
@@ -26,6 +27,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 #include <QTimer>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -51,6 +55,7 @@ private slots:
     void freeKeysSoundTheMiddleOctave();
     void keyboardLooksLikeAPiano();
     void newPlaysNoteByNoteAndCountsBeforeEachWait();
+    void aMelodyInAKeyFollowsItsTonicChordByStep();
     void newWithAnEmptyListPlaysNothing_data();
     void newWithAnEmptyListPlaysNothing();
     void typedNoteCountDoesNothing();
@@ -428,6 +433,56 @@ void TestMelody::newStartsAPartlyEnteredAnswerAfresh()
     QVERIFY(m->m_feedbackLabel->text().isEmpty());
     m->m_keys[5]->click();
     QCOMPARE(m->m_feedbackLabel->text(), QStringLiteral("Right!"));
+}
+
+// In C major by steps: the tonic chord first, together, then the melody, note by note,
+// each note of the key and a step from the one before, from and to the chord; the history
+// keeps the key; random notes come back with the first choice.
+void TestMelody::aMelodyInAKeyFollowsItsTonicChordByStep()
+{
+    QVERIFY(!m->m_keyBox->isEnabled()); // random notes, as at the first start
+    m->m_styleBox->setCurrentIndex(1);  // in a major key
+    QVERIFY(m->m_keyBox->isEnabled() && !m->m_notesFrame->isEnabled());
+    m->m_keyBox->setCurrentIndex(0);   // fixed C
+    m->m_leapsBox->setCurrentIndex(0); // steps only
+    m->m_noteCount->setCurrentIndex(5);
+    m->m_timingSlider->setValue(300);
+    for (int i = 0; i < 40; ++i)
+        f->recorder->draws.push_back(std::fmod(0.37 * (i + 1), 1.0));
+    m->m_newButton->click();
+    const QStringList entries = f->recorder->entries();
+    // The chord: C, E and G struck together, before the first wait.
+    QVERIFY(entries.size() > 4);
+    QCOMPARE(entries[3], QStringLiteral("wait 300"));
+    std::vector<int> chord;
+    for (const QString& e : entries.mid(0, 3)) {
+        QVERIFY2(e.startsWith(QLatin1String("90 ")), qPrintable(e));
+        chord.push_back(e.section(' ', 1, 1).toInt(nullptr, 16));
+    }
+    QCOMPARE(chord[0] % 12, 0);
+    QCOMPARE(chord[1] - chord[0], 4);
+    QCOMPARE(chord[2] - chord[0], 7);
+    std::vector<int> melody;
+    for (const QString& e : f->recorder->noteOns().mid(3))
+        melody.push_back(e.section(' ', 1, 1).toInt(nullptr, 16));
+    QCOMPARE(melody.size(), std::size_t{6});
+    // Reveal names these notes, in their order.
+    m->m_revealButton->click();
+    QCOMPARE(m->m_answerLabel->text(), melodyRevealText(melody));
+    const std::vector<int> major{0, 2, 4, 5, 7, 9, 11};
+    for (std::size_t i = 0; i < melody.size(); ++i) {
+        QVERIFY(std::count(major.begin(), major.end(), melody[i] % 12) == 1);
+        if (i > 0)
+            QVERIFY(std::abs(melody[i] - melody[i - 1]) <= (i + 1 == melody.size() ? 4 : 2));
+    }
+    for (int end : {melody.front() % 12, melody.back() % 12})
+        QVERIFY(end == 0 || end == 4 || end == 7);
+    QCOMPARE(m->soundedAs(), QStringLiteral("C major"));
+    m->m_styleBox->setCurrentIndex(0);
+    f->recorder->clear();
+    m->m_newButton->click();
+    QVERIFY(!f->recorder->entries().isEmpty());
+    QCOMPARE(m->soundedAs(), QString());
 }
 
 void TestMelody::revealNamesAndFontSize_data()

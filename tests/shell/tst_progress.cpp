@@ -797,6 +797,7 @@ void TestProgress::csvExportHoldsEveryAnswer()
     a.at = QDateTime(QDate(2026, 12, 20), QTime(9, 30), Qt::UTC);
     QVERIFY(store.record(a));
     JudgedAnswer b = answer("Melody", "C E", "C E", true);
+    b.how = QStringLiteral("G major");
     b.at = QDateTime(QDate(2026, 12, 21), QTime(18, 5, 7), Qt::UTC);
     QVERIFY(store.record(b));
     JudgedAnswer c = answer("Scales", "Major \"Neapolitan\", x", "Major", false);
@@ -822,16 +823,16 @@ void TestProgress::csvExportHoldsEveryAnswer()
     QCOMPARE(QString::fromUtf8(in.readAll()),
              QStringLiteral(
                  "time,exercise,asked,root,answered,right,counted,shown asked,shown root,"
-                 "shown answered,direction,sequence\n"
+                 "shown answered,direction,sequence,key\n"
                  "2026-12-20T09:30:00.000Z,Intervals,6th minor,F#,6th major,no,1,6th minor,F#,"
-                 "6th major,descending,\n"
-                 "2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,C E,,C E,,\n"
+                 "6th major,descending,,\n"
+                 "2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,C E,,C E,,,G major\n"
                  "2026-12-22T08:00:00.000Z,Scales,\"Major \"\"Neapolitan\"\", x\",,Major,no,1,"
-                 "\"Major \"\"Neapolitan\"\", x\",,Major,,\n"
+                 "\"Major \"\"Neapolitan\"\", x\",,Major,,,\n"
                  "2026-12-23T07:00:00.000Z,Chords,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\",no,"
-                 "1,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\",,\n"
+                 "1,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\",,,\n"
                  "2026-12-24T07:00:00.000Z,Chords,Major\uFFFDx,,Minor\uFFFD,no,1,Major\uFFFDx,,"
-                 "Minor\uFFFD,,arpeggio\n"));
+                 "Minor\uFFFD,,arpeggio,\n"));
     // The shown columns name the notes as the user chose; the stored ones stay English.
     setNoteNaming(NoteNaming::FixedDo);
     const auto letters = qScopeGuard([] { setNoteNaming(NoteNaming::Letters); });
@@ -840,9 +841,9 @@ void TestProgress::csvExportHoldsEveryAnswer()
     QVERIFY(again.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(again.readAll()).split('\n');
     QCOMPARE(lines[1], QStringLiteral("2026-12-20T09:30:00.000Z,Intervals,6th minor,F#,6th major,"
-                                      "no,1,6th minor,Fa#,6th major,descending,"));
+                                      "no,1,6th minor,Fa#,6th major,descending,,"));
     QCOMPARE(lines[2],
-             QStringLiteral("2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,Do Mi,,Do Mi,,"));
+             QStringLiteral("2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,Do Mi,,Do Mi,,,G major"));
 
     // A file that cannot be written whole fails the export and leaves what was there.
     QVERIFY(!store.exportCsv(QStringLiteral("/nonexistent-folder/export.csv"), &error));
