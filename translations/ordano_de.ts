@@ -1603,6 +1603,10 @@ mistakes</source>
         <source>No microphone: it cannot be loaded (%1)</source>
         <translation>Kein Mikrofon: es lässt sich nicht laden (%1)</translation>
     </message>
+    <message>
+        <source>No microphone: install libaubio5 to answer with a microphone</source>
+        <translation>Kein Mikrofon: Installiere libaubio5, um mit einem Mikrofon zu antworten</translation>
+    </message>
 </context>
 <context>
     <name>ordano::MidiKeyboard</name>

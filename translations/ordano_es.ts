@@ -1603,6 +1603,10 @@ errores</translation>
         <source>No microphone: it cannot be loaded (%1)</source>
         <translation>Sin micrófono: no se puede cargar (%1)</translation>
     </message>
+    <message>
+        <source>No microphone: install libaubio5 to answer with a microphone</source>
+        <translation>Sin micrófono: instala libaubio5 para responder con un micrófono</translation>
+    </message>
 </context>
 <context>
     <name>ordano::MidiKeyboard</name>

@@ -1603,6 +1603,10 @@ erreurs</translation>
         <source>No microphone: it cannot be loaded (%1)</source>
         <translation>Pas de micro&#xa0;: impossible de le charger (%1)</translation>
     </message>
+    <message>
+        <source>No microphone: install libaubio5 to answer with a microphone</source>
+        <translation>Pas de micro&#xa0;: installe libaubio5 pour répondre avec un micro</translation>
+    </message>
 </context>
 <context>
     <name>ordano::MidiKeyboard</name>

@@ -1603,6 +1603,10 @@ gli errori</translation>
         <source>No microphone: it cannot be loaded (%1)</source>
         <translation>Nessun microfono: non si può caricare (%1)</translation>
     </message>
+    <message>
+        <source>No microphone: install libaubio5 to answer with a microphone</source>
+        <translation>Nessun microfono: installa libaubio5 per rispondere con un microfono</translation>
+    </message>
 </context>
 <context>
     <name>ordano::MidiKeyboard</name>

@@ -70,9 +70,15 @@ QString Microphone::listening() const
 
 QString Microphone::statusText() const
 {
-    if (!m_backend)
-        return m_listening.isEmpty() ? QString()
-                                     : tr("No microphone: it cannot be loaded (%1)").arg(m_missing);
+    if (!m_backend) {
+        if (m_listening.isEmpty())
+            return {};
+        // The package only recommends the pitch detection the module needs: say what to
+        // install rather than what the loader found missing.
+        if (m_missing.contains(QLatin1String("libaubio")))
+            return tr("No microphone: install libaubio5 to answer with a microphone");
+        return tr("No microphone: it cannot be loaded (%1)").arg(m_missing);
+    }
     const QString name = m_backend->description();
     switch (m_backend->state()) {
     case ListenerBackend::State::Off:

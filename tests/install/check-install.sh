@@ -185,8 +185,14 @@ has "$dev" "./usr/lib/$multiarch/cmake/qortmidi/qortmidiConfig.cmake" \
     ./usr/include/qortmidi/MidiControl.h ./usr/share/doc/libqortmidi-dev/copyright
 depends=$(dpkg-deb -f "$deb" Depends)
 for want in "libqortmidi1 (= " "timgm6mb-soundfont | fluid-soundfont-gm" libqt6widgets6 \
-    libqt6sql6-sqlite libqt6charts6 libaubio5 libqt6multimedia6; do
+    libqt6sql6-sqlite libqt6charts6 libqt6multimedia6; do
     grep -qF "$want" <<<"$depends" || { echo "Depends lacks $want: $depends"; exit 1; }
+done
+# The microphone module's aubio is recommended only; the libraries may be multi-arch.
+grep -qF libaubio5 <<<"$depends" && { echo "Depends holds libaubio5: $depends"; exit 1; }
+grep -qF libaubio5 <<<"$(dpkg-deb -f "$deb" Recommends)" || { echo "libaubio5 is not recommended"; exit 1; }
+for p in "$lib" "$dev"; do
+    [ "$(dpkg-deb -f "$p" Multi-Arch)" = same ] || { echo "$p is not Multi-Arch: same"; exit 1; }
 done
 for want in libfluidsynth3 librtmidi6 libpulse0; do
     grep -qF "$want" <<<"$(dpkg-deb -f "$lib" Depends)" || { echo "libqortmidi1 does not depend on $want"; exit 1; }
@@ -201,6 +207,12 @@ grep -qE ' triggers *$' <<<"$control" && ! grep -qE ' (postinst|postrm) *$' <<<"
 dpkg-deb -x "$deb" "$debs/root"
 dpkg-deb -x "$lib" "$debs/root"
 grep -qa /usr/local/ "$debs/root/usr/bin/ordano" && { echo "the packaged ordano looks in /usr/local"; exit 1; }
+# No RUNPATH in what the packages install: the system's library path finds the library.
+while IFS= read -r -d '' elf; do
+    if readelf -d "$elf" 2>/dev/null | grep -qE '\((RUNPATH|RPATH)\)'; then
+        echo "$elf has a RUNPATH"; exit 1
+    fi
+done < <(find "$debs/root" -type f \( -name '*.so*' -o -path '*/bin/*' \) -print0)
 LD_LIBRARY_PATH="$debs/root/usr/lib/$multiarch" "$debs/root/usr/bin/ordano" --version | grep -q '^ordano ' ||
     { echo "the packaged ordano does not run"; exit 1; }
 # It finds its modules in the package's own folder for them.
