@@ -96,8 +96,7 @@ KeyMelody drawKeyMelody(int tonic, bool minor, int lowestOctave, int highestOcta
     // The melody's home: a tonic in a ticked octave, the span reaching up from it as far
     // as the octaves allow.
     const int octaves = highestOctave - lowestOctave + 1;
-    const int home =
-        melodyNote(lowestOctave + pickIndex(next(), octaves), tonic);
+    const int home = melodyNote(lowestOctave + pickIndex(next(), octaves), tonic);
     // The tenth octave's top notes (128-131) are drawn as the random melodies draw them.
     const int top = std::min(home + kWidestSpan, melodyNote(highestOctave, 11));
     // The key's notes in the span, low to high, each with its degree (0 the tonic).
@@ -109,7 +108,9 @@ KeyMelody drawKeyMelody(int tonic, bool minor, int lowestOctave, int highestOcta
                 scale.push_back(n);
                 degree.push_back(static_cast<int>(d));
             }
-    auto inChord = [&](std::size_t i) { return degree[i] == 0 || degree[i] == 2 || degree[i] == 4; };
+    auto inChord = [&](std::size_t i) {
+        return degree[i] == 0 || degree[i] == 2 || degree[i] == 4;
+    };
     melody.chord = {home, home + steps[2], home + steps[4]};
     std::vector<std::size_t> chordTones;
     for (std::size_t i = 0; i < scale.size(); ++i)

@@ -211,9 +211,9 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
     m_leapsBox->setCurrentIndex(1);
     auto followStyle = [this] {
         const bool tonal = m_styleBox->currentIndex() > 0;
-        for (QWidget* w : {static_cast<QWidget*>(m_keyBox), static_cast<QWidget*>(m_leapsBox),
-                           static_cast<QWidget*>(m_keyCaption),
-                           static_cast<QWidget*>(m_leapsCaption)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(m_keyBox), static_cast<QWidget*>(m_leapsBox),
+              static_cast<QWidget*>(m_keyCaption), static_cast<QWidget*>(m_leapsCaption)})
             w->setEnabled(tonal);
         // A tonal melody takes the key's notes: the ticked notes are for random ones.
         m_notesFrame->setEnabled(!tonal);
@@ -244,18 +244,7 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
     auto* options = new QHBoxLayout;
     options->addWidget(m_modeFrame);
     auto* timing = new QVBoxLayout;
-    auto* counts = new QGridLayout;
-    counts->setContentsMargins(0, 0, 0, 0);
-    int row = 0;
-    for (const auto& [caption, box] : std::initializer_list<std::pair<QLabel*, QComboBox*>>{
-             {m_noteCountLabel, m_noteCount}}) {
-        counts->addWidget(caption, row, 0);
-        counts->addWidget(box, row, 1);
-        caption->setBuddy(box);
-        ++row;
-    }
-    counts->setColumnStretch(1, 1);
-    timing->addLayout(counts);
+    timing->addLayout(captionedRow(m_noteCountLabel, m_noteCount));
     timing->addWidget(m_sliderFrame);
     options->addLayout(timing, 1);
     middle->addLayout(options);
@@ -393,8 +382,8 @@ void MelodyWindow::playNewQuestion()
         notes = drawn.notes;
         keyChord = drawn.chord;
         m_state.keyName = QStringLiteral("%1 %2").arg(
-            letterName(tonic), style == MelodyStyle::MinorKey ? QStringLiteral("minor")
-                                                              : QStringLiteral("major"));
+            letterName(tonic),
+            style == MelodyStyle::MinorKey ? QStringLiteral("minor") : QStringLiteral("major"));
     }
     if (style == MelodyStyle::RandomNotes)
         m_state.keyName.clear();

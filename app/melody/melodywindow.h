@@ -65,9 +65,9 @@ public:
     QComboBox* m_noteCount;
     QGroupBox* m_styleFrame; // "Melodies": random notes, or in a major or minor key
     QComboBox* m_styleBox;
-    QLabel* m_keyCaption;    // "Key": fixed C or a random one
+    QLabel* m_keyCaption; // "Key": fixed C or a random one
     QComboBox* m_keyBox;
-    QLabel* m_leapsCaption;  // "Leaps": steps only, small leaps, any leap
+    QLabel* m_leapsCaption; // "Leaps": steps only, small leaps, any leap
     QComboBox* m_leapsBox;
 
     void playIncomingNote(int note) override;

@@ -341,7 +341,7 @@ void TestLogic::theModelFollowsTicksInItsItemsOrder()
     QVERIFY(model.tickedItems().empty()); // each item starts unticked
     model.setTicked(3, true);
     model.setTicked(0, true);
-    model.setTicked(9, true);  // no such item: nothing happens
+    model.setTicked(9, true); // no such item: nothing happens
     model.setTicked(-1, true);
     QCOMPARE(model.tickedItems(), (std::vector<int>{0, 3}));
     QVERIFY(model.isTicked(3) && !model.isTicked(1) && !model.isTicked(9));

@@ -28,10 +28,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include <algorithm>
-#include <cmath>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
