@@ -10,6 +10,11 @@ name=ordano-test-$$
 case "$cmd" in
 start)
     mkdir -p "$dir"
+    # JACK keeps servers that were killed (not ended) in its registry and refuses new ones
+    # once it holds eight: with no JACK server running at all, what it holds is stale.
+    if ! pgrep -x jackd >/dev/null && ! pgrep -x jackdbus >/dev/null; then
+        rm -f /dev/shm/jack-shm-registry /dev/shm/jack_sem.* 2>/dev/null || true
+    fi
     JACK_NO_AUDIO_RESERVATION=1 jackd --no-realtime -n "$name" -d dummy -r 48000 -p 256 \
         </dev/null >"$dir/jackd.log" 2>&1 &
     echo $! >"$dir/jackd.pid"

@@ -18,6 +18,8 @@
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,18 +30,38 @@ using Keyboard = ordano::testing::MidiSender;
 
 namespace {
 
-/// jackd on the dummy driver under a name of this process's own, so that two runs on one
-/// machine never meet, and a restart is the same server.
+/// jackd on the dummy driver under a name no other run uses while this one holds it, so
+/// that two runs on one machine never meet, and a restart is the same server.
 class JackServer {
 public:
-    // JACK keeps a server killed by SIGKILL in its registry (and refuses new servers once
-    // it holds eight names): every case starts its server again under the same name and
-    // ends it with SIGTERM, which takes the name out again.
-    JackServer() : m_name("ordano-restart-" + std::to_string(getpid())) {}
-    ~JackServer() { kill(SIGTERM); }
+    // JACK keeps a server killed by SIGKILL in its registry and refuses new servers once it
+    // holds eight names; a server started again under a kept name takes its entry back.
+    // So the names come from a small pool, each held by a lock for the run: a run's name is
+    // its own, and what a crashed run left is taken back by the next run of that name.
+    JackServer()
+    {
+        for (int i = 0; i < kNames && m_lock < 0; ++i) {
+            const std::string lock = "/tmp/ordano-jackrestart-" + std::to_string(i) + ".lock";
+            const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                m_lock = fd;
+                m_name = "ordano-restart-" + std::to_string(i);
+            } else if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    }
+    ~JackServer()
+    {
+        kill(SIGTERM);
+        if (m_lock >= 0)
+            ::close(m_lock);
+    }
 
     bool start()
     {
+        if (m_name.empty())
+            return false; // every name of the pool is in use by another run
         const pid_t test = getpid();
         m_pid = fork();
         if (m_pid == 0) {
@@ -82,7 +104,9 @@ public:
     }
 
 private:
+    static constexpr int kNames = 4;
     std::string m_name;
+    int m_lock = -1;
     pid_t m_pid = 0;
 };
 
