@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,28 +73,13 @@ ChordsWindow::ChordsWindow(Navigator& navigator, ChordsFields& fields)
 
     // The chords on the left; on the right the question, how it sounds, the root and the
     // other exercises; the modes and the score across the foot.
-    auto* grid = new QGridLayout(client());
-    grid->addWidget(m_choiceFrame, 0, 0);
-    auto* right = new QVBoxLayout;
-    grid->addLayout(right, 0, 1);
-    right->addLayout(questionButtonsRow());
+    auto* answer = new QVBoxLayout;
     auto* answerRow = new QHBoxLayout;
     answerRow->addWidget(m_answerLabel, 1);
     answerRow->addWidget(m_feedbackLabel, 1);
-    right->addLayout(answerRow);
-    right->addWidget(m_stopButton);
-    auto* frames = new QHBoxLayout;
-    frames->addWidget(m_sequenceFrame, 1);
-    frames->addWidget(m_sliderFrame, 1);
-    right->addLayout(frames);
-    right->addLayout(rootRow());
-    right->addWidget(navigationRow());
-    right->addStretch(1);
-    auto* foot = new QHBoxLayout;
-    foot->addWidget(m_modeFrame);
-    foot->addWidget(m_scoreFrame, 1);
-    grid->addLayout(foot, 1, 0, 1, 2);
-    grid->setRowStretch(0, 1);
+    answer->addLayout(answerRow);
+    answer->addWidget(m_stopButton);
+    layOutBesideChoices(answer, m_sequenceFrame, m_sliderFrame, ScorePlace::AcrossTheFoot);
 
     connect(m_allButton, &QPushButton::clicked, this, &ChordsWindow::tickAll);
     connect(m_noneButton, &QPushButton::clicked, this, &ChordsWindow::untickAll);

@@ -65,35 +65,28 @@ int FlowRow::perLine(int width) const
     return std::max(1, (width + between) / (cellWidth + between));
 }
 
-int FlowRow::arrange(const QRect& rect, bool place) const
+void FlowRow::arrange(const QRect& rect) const
 {
-    const QMargins margins = contentsMargins();
-    const QRect inside = rect.marginsRemoved(margins);
+    const QRect inside = rect.marginsRemoved(contentsMargins());
     QList<QLayoutItem*> shown;
     for (QLayoutItem* item : m_items)
         if (!item->isEmpty())
             shown.append(item);
     if (shown.isEmpty())
-        return margins.top() + margins.bottom();
+        return;
     const int between = spacingBetween();
     const int each = std::min(perLine(inside.width()), static_cast<int>(shown.size()));
-    const int lines = (static_cast<int>(shown.size()) + each - 1) / each;
     const int height = cell().height();
-    if (place) {
-        // The cells share the row's width; every line has the same cells.
-        const int width = std::max(1, (inside.width() - (each - 1) * between) / each);
-        const QWidget* parent = parentWidget();
-        const Qt::LayoutDirection direction =
-            parent ? parent->layoutDirection() : QApplication::layoutDirection();
-        for (int i = 0; i < shown.size(); ++i) {
-            const int column = i % each;
-            const int line = i / each;
-            const QRect logical(inside.left() + column * (width + between),
-                                inside.top() + line * (height + between), width, height);
-            shown[i]->setGeometry(QStyle::visualRect(direction, inside, logical));
-        }
+    // The cells share the row's width; every line has the same cells.
+    const int width = std::max(1, (inside.width() - (each - 1) * between) / each);
+    const QWidget* parent = parentWidget();
+    const Qt::LayoutDirection direction =
+        parent ? parent->layoutDirection() : QApplication::layoutDirection();
+    for (int i = 0; i < shown.size(); ++i) {
+        const QRect logical(inside.left() + (i % each) * (width + between),
+                            inside.top() + (i / each) * (height + between), width, height);
+        shown[i]->setGeometry(QStyle::visualRect(direction, inside, logical));
     }
-    return lines * height + (lines - 1) * between + margins.top() + margins.bottom();
 }
 
 int FlowRow::linesFor(int width) const
@@ -130,7 +123,7 @@ QSize FlowRow::sizeHint() const
 void FlowRow::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
-    arrange(rect, true);
+    arrange(rect);
     const int lines = linesFor(rect.width());
     if (lines != m_lines) {
         m_lines = lines;
@@ -171,10 +164,8 @@ QSize ListScroll::sizeHint() const
     // All of the content, where the screen has the room: QScrollArea's own hint stops at
     // 24 lines.
     const int frame = 2 * frameWidth();
-    QSize content =
+    const QSize content =
         widget() ? widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) : QSize(0, 0);
-    if (widget() && widget()->hasHeightForWidth())
-        content.setHeight(std::max(content.height(), widget()->heightForWidth(content.width())));
     return content + QSize(frame, frame);
 }
 

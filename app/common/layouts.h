@@ -35,7 +35,7 @@ private:
     int spacingBetween() const;
     /// How many cells stand in one line of @p width.
     int perLine(int width) const;
-    int arrange(const QRect& rect, bool place) const;
+    void arrange(const QRect& rect) const;
     int linesFor(int width) const;
 
     QList<QLayoutItem*> m_items;

@@ -68,18 +68,24 @@ QList<QChar> candidates(const QString& shown)
     return initials + others;
 }
 
-void setMarker(QObject* control, const QString& shown, QChar letter)
+/// @p shown escaped, with the marker before its character @p at (none for -1).
+QString markedAt(const QString& shown, int at)
 {
-    const int at = positionOf(shown, letter);
-    if (at < 0)
-        return;
     QString escaped;
     for (int i = 0; i < shown.size(); ++i) {
         if (i == at)
             escaped += QLatin1Char('&');
         escaped += shown[i] == QLatin1Char('&') ? QStringLiteral("&&") : QString(shown[i]);
     }
-    control->setProperty("text", escaped);
+    return escaped;
+}
+
+void setMarker(QObject* control, const QString& shown, QChar letter)
+{
+    const int at = positionOf(shown, letter);
+    if (at < 0)
+        return;
+    control->setProperty("text", markedAt(shown, at));
 }
 
 } // namespace
@@ -99,6 +105,22 @@ QString shownText(const QString& caption)
         shown += caption[i];
     }
     return shown;
+}
+
+QChar mnemonicLetter(const QString& caption)
+{
+    const int at = markerAt(caption);
+    return at >= 0 ? caption[at + 1].toUpper() : QChar();
+}
+
+QString withMnemonic(const QString& shown, QChar letter)
+{
+    if (letter.isNull())
+        return markedAt(shown, -1);
+    const int at = positionOf(shown, letter.toUpper());
+    if (at >= 0)
+        return markedAt(shown, at);
+    return markedAt(shown, -1) + QStringLiteral(" (&%1)").arg(letter.toUpper());
 }
 
 void assignMnemonics(const std::vector<MnemonicTarget>& targets)

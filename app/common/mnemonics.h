@@ -31,5 +31,11 @@ void clickMnemonicsAtOnce();
 
 /// The caption as shown: "&New" is "New", "&&" a single "&".
 QString shownText(const QString& caption);
+/// The letter a caption's mnemonic gives ("&New": N), or none.
+QChar mnemonicLetter(const QString& caption);
+/// The shown caption @p shown with @p letter as its mnemonic, a word's first letter
+/// preferred; where it lacks the letter, with the letter after it in brackets, as
+/// languages without it show it ("Aufgeben (&U)"). No letter: the caption escaped.
+QString withMnemonic(const QString& shown, QChar letter);
 
 } // namespace ordano

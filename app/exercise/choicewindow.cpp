@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -78,9 +79,31 @@ void ChoiceWindow::buildRootBox()
     m_rootCaption->setBuddy(m_rootBox);
 }
 
-QBoxLayout* ChoiceWindow::rootRow() const
+void ChoiceWindow::layOutBesideChoices(QLayout* answer, QWidget* first, QWidget* second,
+                                       ScorePlace score)
 {
-    return captionedRow(m_rootCaption, m_rootBox);
+    auto* grid = new QGridLayout(client());
+    grid->addWidget(m_choiceFrame, 0, 0);
+    auto* right = new QVBoxLayout;
+    grid->addLayout(right, 0, 1);
+    right->addLayout(questionButtonsRow());
+    right->addLayout(answer);
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(first, 1);
+    frames->addWidget(second, 1);
+    right->addLayout(frames);
+    right->addLayout(captionedRow(m_rootCaption, m_rootBox));
+    right->addWidget(navigationRow());
+    if (score == ScorePlace::UnderNavigation) {
+        right->addWidget(m_scoreFrame);
+    } else {
+        auto* foot = new QHBoxLayout;
+        foot->addWidget(m_modeFrame);
+        foot->addWidget(m_scoreFrame, 1);
+        grid->addLayout(foot, 1, 0, 1, 2);
+        grid->setRowStretch(0, 1);
+    }
+    right->addStretch(1);
 }
 
 QPushButton* ChoiceWindow::selectionButton(const char* name, const QString& caption, int row,

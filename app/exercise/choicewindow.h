@@ -10,6 +10,7 @@ class QCheckBox;
 class QBoxLayout;
 class QComboBox;
 class QGridLayout;
+class QLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -54,8 +55,14 @@ protected:
     void buildChoices(const QString& frameCaption, const ChoiceLayout& layout);
     /// The root caption and box.
     void buildRootBox();
-    /// The root caption beside its box, for the window's layout.
-    QBoxLayout* rootRow() const;
+    /// Where the modes and the score stand beside the list.
+    enum class ScorePlace { UnderNavigation, AcrossTheFoot };
+    /// The arrangement the choice windows share: the list's frame on the left; on the
+    /// right New, Repeat and Reveal, then @p answer (the answer box, the feedback and Stop
+    /// noise as the window places them), the frames @p first and @p second side by side,
+    /// the root and the navigation row; the score under them, or the modes and the score
+    /// across the foot.
+    void layOutBesideChoices(QLayout* answer, QWidget* first, QWidget* second, ScorePlace score);
     /// A selection button ("All", "None", ...) under the boxes, at @p row of @p column
     /// (the column of boxes it belongs to).
     QPushButton* selectionButton(const char* name, const QString& caption, int row, int column = 0);

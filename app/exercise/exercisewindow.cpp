@@ -45,7 +45,6 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -112,25 +111,6 @@ void fitOnOneLine(QLabel* label, const QString& text, double points)
     f.setPointSizeF(scaledPoints(points));
     label->setFont(fittedFont(
         f, text.trimmed(), label->contentsRect().width() - 2 * label->margin(), scaledPoints(9)));
-}
-
-/// @p caption with @p letter as its mnemonic where it has it, else with the letter after
-/// it in brackets, as a language without the letter shows it: the same Alt letter as the
-/// button's other caption.
-QString withLetter(const QString& caption, QChar letter)
-{
-    if (letter.isNull()) // no letter was free for the button
-        return readingLeftToRight(QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
-    const int at = caption.indexOf(letter, 0, Qt::CaseInsensitive);
-    if (at >= 0)
-        return readingLeftToRight(QString(caption).insert(at, QLatin1Char('&')));
-    return readingLeftToRight(QStringLiteral("%1 (&%2)").arg(caption).arg(letter));
-}
-
-QChar letterOf(const QString& caption)
-{
-    const int at = caption.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
-    return at >= 0 ? caption[at + 1].toUpper() : QChar();
 }
 
 } // namespace
@@ -565,7 +545,7 @@ void ExerciseWindow::prepareForKeyboard()
     // and the button the width of the longer of the two.
     m_giveUpCaption = m_giveUpButton->text();
     const int giveUpWidth = m_giveUpButton->sizeHint().width();
-    m_giveUpButton->setText(withLetter(tr("Try again (uncounted)"), letterOf(m_giveUpCaption)));
+    m_giveUpButton->setText(tryAgainCaption());
     m_giveUpButton->setMinimumWidth(std::max(giveUpWidth, m_giveUpButton->sizeHint().width()));
     m_giveUpButton->setText(m_giveUpCaption);
     updateForgivingButtons();
@@ -765,6 +745,13 @@ void ExerciseWindow::enterTestMode()
     updateForgivingButtons();
 }
 
+QString ExerciseWindow::tryAgainCaption() const
+{
+    // Under Give up's letter: the two never stand at once.
+    return readingLeftToRight(
+        withMnemonic(tr("Try again (uncounted)"), mnemonicLetter(m_giveUpCaption)));
+}
+
 bool ExerciseWindow::canGiveUp() const
 {
     return inTestMode() && m_fields.open.open() && !m_fields.answered;
@@ -781,9 +768,7 @@ void ExerciseWindow::updateForgivingButtons()
         return; // before the window's letters are given
     const bool tryAgainNow = canTryAgain();
     m_giveUpButton->setEnabled(tryAgainNow || canGiveUp());
-    m_giveUpButton->setText(tryAgainNow
-                                ? withLetter(tr("Try again (uncounted)"), letterOf(m_giveUpCaption))
-                                : m_giveUpCaption);
+    m_giveUpButton->setText(tryAgainNow ? tryAgainCaption() : m_giveUpCaption);
     m_giveUpButton->setToolTip(
         tryAgainNow
             ? tr("Plays the question once more to answer again; only the first answer counts.")

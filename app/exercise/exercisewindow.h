@@ -294,6 +294,7 @@ private:
     void updateForgivingButtons();
     bool canGiveUp() const;
     bool canTryAgain() const;
+    QString tryAgainCaption() const;
     /// The counters show the score; the percentage is shown by updatePercentage().
     void showCounts();
     void unload();
@@ -312,10 +313,10 @@ private:
     std::unique_ptr<qortmidi::MidiControl> m_midi;
     FeedbackPlayer* m_player;
     bool m_closePending = false;
-    bool m_lastAnswerWrong = false; // the counted answer to the question now
-    bool m_retried = false;          // Try again was used on the question now
-    bool m_retrying = false;         // the answer that comes is not counted
-    QString m_giveUpCaption; // as shown, with its letter
+    bool m_lastAnswerWrong = false;     // the counted answer to the question now
+    bool m_retried = false;             // Try again was used on the question now
+    bool m_retrying = false;            // the answer that comes is not counted
+    QString m_giveUpCaption;            // as shown, with its letter
     bool m_settlingLookPending = false; // the output's status is looked at again soon
 };
 

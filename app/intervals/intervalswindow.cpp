@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -86,28 +85,13 @@ IntervalsWindow::IntervalsWindow(Navigator& navigator, IntervalsFields& fields)
 
     // The intervals on the left; on the right the question, its direction and timing, the
     // root and the other exercises; the modes and the score across the foot.
-    auto* grid = new QGridLayout(client());
-    grid->addWidget(m_choiceFrame, 0, 0);
-    auto* right = new QVBoxLayout;
-    grid->addLayout(right, 0, 1);
-    right->addLayout(questionButtonsRow());
-    right->addWidget(m_answerLabel);
+    auto* answer = new QVBoxLayout;
+    answer->addWidget(m_answerLabel);
     auto* feedbackRow = new QHBoxLayout;
     feedbackRow->addWidget(m_feedbackLabel, 1);
     feedbackRow->addWidget(m_stopButton, 1);
-    right->addLayout(feedbackRow);
-    auto* frames = new QHBoxLayout;
-    frames->addWidget(m_directionFrame, 1);
-    frames->addWidget(m_sliderFrame, 1);
-    right->addLayout(frames);
-    right->addLayout(rootRow());
-    right->addWidget(navigationRow());
-    right->addStretch(1);
-    auto* foot = new QHBoxLayout;
-    foot->addWidget(m_modeFrame);
-    foot->addWidget(m_scoreFrame, 1);
-    grid->addLayout(foot, 1, 0, 1, 2);
-    grid->setRowStretch(0, 1);
+    answer->addLayout(feedbackRow);
+    layOutBesideChoices(answer, m_directionFrame, m_sliderFrame, ScorePlace::AcrossTheFoot);
 
     connect(m_allButton, &QPushButton::clicked, this, &IntervalsWindow::tickAll);
     connect(m_noneButton, &QPushButton::clicked, this, &IntervalsWindow::untickAll);

@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,24 +62,13 @@ ScalesWindow::ScalesWindow(Navigator& navigator, ScalesFields& fields)
 
     // The scales on the left; on the right the question, its timing and modes, the root,
     // the other exercises and the score, top to bottom.
-    auto* grid = new QGridLayout(client());
-    grid->addWidget(m_choiceFrame, 0, 0);
-    auto* right = new QVBoxLayout;
-    grid->addLayout(right, 0, 1);
-    right->addLayout(questionButtonsRow());
+    auto* answer = new QVBoxLayout;
     auto* answerRow = new QHBoxLayout;
     answerRow->addWidget(m_answerLabel, 2);
     answerRow->addWidget(m_feedbackLabel, 1);
-    right->addLayout(answerRow);
-    right->addWidget(m_stopButton);
-    auto* frames = new QHBoxLayout;
-    frames->addWidget(m_sliderFrame, 1);
-    frames->addWidget(m_modeFrame, 1);
-    right->addLayout(frames);
-    right->addLayout(rootRow());
-    right->addWidget(navigationRow());
-    right->addWidget(m_scoreFrame);
-    right->addStretch(1);
+    answer->addLayout(answerRow);
+    answer->addWidget(m_stopButton);
+    layOutBesideChoices(answer, m_sliderFrame, m_modeFrame, ScorePlace::UnderNavigation);
 
     connect(m_allScalesButton, &QPushButton::clicked, this, &ScalesWindow::tickAllScales);
     connect(m_noScalesButton, &QPushButton::clicked, this, &ScalesWindow::untickAllScales);

@@ -210,13 +210,7 @@ void ProgressWindow::placeBeside(const QWidget* caller)
         }
     }
     // The frame's edges, as the window manager adds them, are kept on the screen too.
-    const QMargins edges(geometry().left() - frameGeometry().left(),
-                         geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
-    const QRect inside = keptInside(frameGeometry(), available);
-    resize(inside.size().shrunkBy(edges).expandedTo(QSize(1, 1)));
-    move(inside.topLeft());
+    keepOnScreen(this);
 }
 
 void ProgressWindow::closeEvent(QCloseEvent* event)
