@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QPointer>
 #include <QSet>
+#include <QKeyEvent>
 #include <QShortcutEvent>
 #include <QTimer>
 #include <QWidget>
@@ -263,6 +264,44 @@ void clickMnemonicsAtOnce()
         return f;
     }();
     Q_UNUSED(filter);
+}
+
+namespace {
+
+/// Runs an action for an Escape that reaches its window: one that no control took, nor an
+/// open list, which is a window of its own.
+class EscapeFilter : public QObject {
+public:
+    EscapeFilter(QWidget* window, std::function<void()> action)
+        : QObject(window), m_action(std::move(action))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                m_action();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void onEscape(QWidget* window, std::function<void()> action)
+{
+    // Not a shortcut: a shortcut also fires for the Escape with which an open list (a
+    // combo box's) closes itself, and would close the window under it.
+    new EscapeFilter(window, std::move(action));
 }
 
 } // namespace ordano

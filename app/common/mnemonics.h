@@ -4,6 +4,7 @@
 #include <QChar>
 #include <QObject>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -28,6 +29,10 @@ void assignMnemonics(const std::vector<MnemonicTarget>& targets);
 /// From now on a button's Alt+letter clicks it at once, as a mouse click does, rather than
 /// after Qt's 100 ms animated press; the button still shows pressed for that moment.
 void clickMnemonicsAtOnce();
+
+/// Escape in @p window runs @p action, wherever the focus is, unless the focused control
+/// takes it; while a list of the window is open (a combo box's), Escape only closes the list.
+void onEscape(QWidget* window, std::function<void()> action);
 
 /// The caption as shown: "&New" is "New", "&&" a single "&".
 QString shownText(const QString& caption);

@@ -292,8 +292,7 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     layOutSharedFrames();
 
     // Escape silences, as "Stop noise!" does, wherever the focus is.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, m_stopButton, &QPushButton::click);
+    onEscape(this, [this] { m_stopButton->click(); });
     // The desktop's quit key (Ctrl+Q) does what Exit does: it asks the exit question.
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, [this] { m_navigator.requestExit(); });

@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -68,8 +67,7 @@ HandbookWindow::HandbookWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(m_contentsButton, &QPushButton::clicked, this,
             [this] { showPage(QStringLiteral("index")); });
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    onEscape(this, [this] { close(); });
     // The pages read as they are written; the window's own arrangement mirrors.
     m_browser->setLayoutDirection(Qt::LeftToRight);
     mirrorForRightToLeft(this, width());

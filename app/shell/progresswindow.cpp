@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QShortcut>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -62,8 +61,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(tr("Progress"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Escape closes it, as it closes About and Settings.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    onEscape(this, [this] { close(); });
 
     m_summary = new QTableWidget(static_cast<int>(ProgressStore::exercises().size()), 4, this);
     m_summary->setObjectName(QStringLiteral("summary"));

@@ -111,7 +111,7 @@ private slots:
     void summaryByPeriod();
     void countsFollowAnswersChangedElsewhereAndTheClear();
     void oneRunsTwoCountsAgree();
-    void theWindowOpensOnTheScreenBesideItsCallerKeepsItsPlaceAndEscapeCloses();
+    void theWindowOpensOnTheScreenBesideItsCallerKeepsItsPlaceAndEscapeClosesItOrItsList();
     void theWindowShowsTheHistoryAndFollowsNewAnswers();
     void writesThatFailLeaveTheExerciseWorking_data();
     void writesThatFailLeaveTheExerciseWorking();
@@ -360,7 +360,7 @@ void TestProgress::oneRunsTwoCountsAgree()
     QCOMPARE(historyOf(ExerciseKind::Chords), QStringLiteral("8 questions, 4 right (50%)"));
 }
 
-void TestProgress::theWindowOpensOnTheScreenBesideItsCallerKeepsItsPlaceAndEscapeCloses()
+void TestProgress::theWindowOpensOnTheScreenBesideItsCallerKeepsItsPlaceAndEscapeClosesItOrItsList()
 {
     QSettings().remove(QStringLiteral("progress/geometry"));
     auto* chords = f->open<ChordsWindow>(ExerciseKind::Chords);
@@ -378,6 +378,13 @@ void TestProgress::theWindowOpensOnTheScreenBesideItsCallerKeepsItsPlaceAndEscap
     window->move(left);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
+    // With the exercise list open, Escape closes the list only.
+    window->m_exerciseBox->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QWidget* list = QApplication::activePopupWidget();
+    QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(f->shell->progressWindow() && window->isVisible());
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!f->shell->progressWindow());
     chords->m_progressAction->trigger();
