@@ -36,7 +36,6 @@ struct ExerciseInfo {
     const char* shownName;
     const char* windowObjectName; // its window's object name ("formmelody")
     const char* buttonObjectName; // its navigation button's object name ("melody")
-    QChar buttonMnemonic;         // its navigation button's letter, the same in every window
     const char* picture;          // its navigation button's picture
     /// The translation context of its items as the history keeps them ("ChordTable");
     /// null where the items are note names (the melody's "C E G").
@@ -112,20 +111,22 @@ inline constexpr ExerciseHints kScaleHints{
 // lists the exercises reads them here, in this order.
 inline constexpr std::array kExercises{
     ExerciseInfo{ExerciseKind::Melody, "Melody", QT_TRANSLATE_NOOP("Exercise", "Melody"),
-                 "formmelody", "melody", QLatin1Char('Y'), ":/pictures/nav-melody.svg", nullptr,
+                 "formmelody", "melody", ":/pictures/nav-melody.svg", nullptr,
                  &hints::kMelodyHints},
     ExerciseInfo{ExerciseKind::Intervals, "Intervals", QT_TRANSLATE_NOOP("Exercise", "Intervals"),
-                 "Formintervalli", "intervals", QLatin1Char('I'), ":/pictures/nav-intervals.svg",
+                 "Formintervalli", "intervals", ":/pictures/nav-intervals.svg",
                  "IntervalTable", &hints::kIntervalHints},
     ExerciseInfo{ExerciseKind::Chords, "Chords", QT_TRANSLATE_NOOP("Exercise", "Chords"),
-                 "Formchords", "chords", QLatin1Char('H'), ":/pictures/nav-chords.svg",
+                 "Formchords", "chords", ":/pictures/nav-chords.svg",
                  "ChordTable", &hints::kChordHints},
     ExerciseInfo{ExerciseKind::Scales, "Scales", QT_TRANSLATE_NOOP("Exercise", "Scales"),
-                 "Formscales", "scalescmdbtn", QLatin1Char('C'), ":/pictures/nav-scales.svg",
+                 "Formscales", "scalescmdbtn", ":/pictures/nav-scales.svg",
                  "ScaleTable", &hints::kScaleHints},
 };
 
 /// The exercise table: every exercise, in navigation order.
+/// Each exercise's navigation button is pressed with Ctrl and its place in the table (Ctrl+1
+/// for the first): letters run out as exercises are added, places do not.
 std::span<const ExerciseInfo> exercises();
 const ExerciseInfo& exerciseInfo(ExerciseKind kind);
 /// The exercise the history names @p historyName, or null.

@@ -186,9 +186,7 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
             [this] { m_navigator.showOptions(this, m_traits.optionsModal); });
     connect(m_aboutAction, &QAction::triggered, this, [this] { m_navigator.showAbout(this); });
     // Help, where desktops have it: the handbook at this exercise's page, and About again.
-    // Named for the handbook, whose K no other caption of the windows needs ("Help" would
-    // take a letter the radio buttons cannot spare).
-    QMenu* help = menuBar()->addMenu(tr("Handbook"));
+    QMenu* help = menuBar()->addMenu(tr("Help"));
     help->setObjectName(QStringLiteral("helpmnu"));
     m_helpMenuAction = help->menuAction();
     m_handbookAction = help->addAction(tr("Ordano &Handbook"));
@@ -407,6 +405,13 @@ const QIcon& navigationIcon(const QString& picture, const QPalette& palette)
 
 } // namespace
 
+QKeySequence navigationKey(int place)
+{
+    if (place < 0 || place > 8)
+        return {};
+    return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + place));
+}
+
 void ExerciseWindow::buildNavigationRow()
 {
     // A button for each exercise of the table, in its order, then Exit.
@@ -430,12 +435,18 @@ void ExerciseWindow::buildNavigationRow()
         m_navigationButtons.push_back(button);
         return button;
     };
+    int place = 0;
     for (const ExerciseInfo& e : exercises()) {
         const bool own = e.kind == m_traits.kind;
         QToolButton* button = addButton(own && !m_traits.ownButtonName.isEmpty()
                                             ? m_traits.ownButtonName
                                             : QString::fromLatin1(e.buttonObjectName),
                                         shownName(e), QString::fromLatin1(e.picture));
+        if (const QKeySequence key = navigationKey(place++); !key.isEmpty()) {
+            button->setShortcut(key);
+            button->setToolTip(QStringLiteral("%1 (%2)").arg(
+                shownName(e), key.toString(QKeySequence::NativeText)));
+        }
         if (own) {
             button->setEnabled(false); // this very window
             continue;
@@ -516,10 +527,8 @@ void ExerciseWindow::prepareForKeyboard()
         {m_testOption, QLatin1Char('M')},     {m_freeOption, QLatin1Char('T')},
         {m_resetButton, QLatin1Char('S')},    {m_focusBox, QLatin1Char('F')},
     };
-    targets.push_back({m_helpMenuAction, QLatin1Char('K')});
-    // The navigation buttons: each exercise's letter from the table, then Exit's.
-    for (std::size_t i = 0; i < exercises().size(); ++i)
-        targets.push_back({m_navigationButtons[i], exercises()[i].buttonMnemonic});
+    targets.push_back({m_helpMenuAction, QLatin1Char('H')});
+    // The exercises' buttons go by Ctrl and their place (buildNavigationRow), Exit by X.
     targets.push_back({m_navigationButtons.back(), QLatin1Char('X')});
     // "Stop noise!" has Escape for its key, in every window alike.
     m_stopButton->setText(
@@ -527,7 +536,10 @@ void ExerciseWindow::prepareForKeyboard()
     for (QAbstractButton* b : m_client->findChildren<QAbstractButton*>()) {
         if (qobject_cast<PlayButton*>(b) || qobject_cast<QCheckBox*>(b) || b->text().isEmpty())
             continue; // play buttons have no caption, check boxes are the items
-        if (b == m_stopButton || b->inherits("ordano::PianoKey") ||
+        const bool exerciseButton = std::find(m_navigationButtons.begin(),
+                                              m_navigationButtons.end() - 1,
+                                              b) != m_navigationButtons.end() - 1;
+        if (b == m_stopButton || exerciseButton || b->inherits("ordano::PianoKey") ||
             std::any_of(targets.begin(), targets.end(),
                         [b](const MnemonicTarget& t) { return t.control == b; }))
             continue;

@@ -8,6 +8,7 @@
 #include "exercise/player.h"
 #include "exercise/scoring.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QRect>
 #include <QString>
@@ -37,6 +38,10 @@ namespace ordano {
 class FeedbackPlayer;
 class KeptChoices;
 class Slider;
+
+/// The key of the navigation button at @p place of the exercise table (Ctrl+1 for the
+/// first), or none past the ninth.
+QKeySequence navigationKey(int place);
 
 /// The selected item of @p combo, or -1 when its text was typed rather than chosen.
 int chosenItem(const QComboBox* combo);
@@ -205,7 +210,7 @@ public:
     std::vector<QToolButton*> m_navigationButtons;
     QAction* m_optionsAction;
     QAction* m_aboutAction;
-    QAction* m_helpMenuAction; // the help menu, "Handbook": the handbook (F1) and About
+    QAction* m_helpMenuAction; // the help menu: the handbook (F1) and About
     QAction* m_handbookAction;
     QLabel* m_outputIcon;
     StatusLabel* m_outputStatus;

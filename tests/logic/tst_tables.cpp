@@ -211,7 +211,6 @@ void TestTables::everyExerciseRowIsWhole()
     QSet<QString> names;
     QSet<QString> windows;
     QSet<QString> buttons;
-    QSet<QString> mnemonics;
     for (const ExerciseInfo& e : exercises()) {
         const QString name = QString::fromLatin1(e.historyName);
         QCOMPARE(&exerciseInfo(e.kind), &e);
@@ -220,7 +219,6 @@ void TestTables::everyExerciseRowIsWhole()
         names << name;
         windows << QString::fromLatin1(e.windowObjectName);
         buttons << QString::fromLatin1(e.buttonObjectName);
-        mnemonics << QString(e.buttonMnemonic);
         QCOMPARE(shownExerciseName(name), QString::fromLatin1(e.shownName));
         QVERIFY2(QFileInfo::exists(QStringLiteral(ORDANO_SOURCE_DIR "/resources") +
                                    QString::fromLatin1(e.picture).mid(1)),
@@ -244,8 +242,6 @@ void TestTables::everyExerciseRowIsWhole()
     const auto rows = static_cast<qsizetype>(exercises().size());
     QCOMPARE(windows.size(), rows);
     QCOMPARE(buttons.size(), rows);
-    QCOMPARE(mnemonics.size(), rows);
-    QVERIFY(!mnemonics.contains(QStringLiteral("X"))); // Exit's
     // An exercise the history names but the table does not know is shown as it is kept.
     QVERIFY(!exerciseNamed(u"Rhythm"));
     QCOMPARE(shownItem(QStringLiteral("Rhythm"), QStringLiteral("q q e e")),

@@ -364,8 +364,11 @@ void TestAccess::mnemonicsOnEveryButtonAndMenuEntry()
         if (b == w->m_stopButton)
             continue; // Escape
         if ((qobject_cast<QCheckBox*>(b) && b != w->m_focusBox) || qobject_cast<PianoKey*>(b) ||
-            qobject_cast<PlayButton*>(b) || b->objectName().startsWith(QLatin1String("qt_")))
-            continue; // the items, the keys, the play buttons, Qt's own parts
+            qobject_cast<PlayButton*>(b) || b->objectName().startsWith(QLatin1String("qt_")) ||
+            (b->parentWidget() && b->parentWidget()->objectName() == QLatin1String("navigation") &&
+             b != w->m_navigationButtons.back()))
+            continue; // the items, the keys, the play buttons, Qt's own parts, the
+                      // exercises' buttons (Ctrl and their place)
         check(b->objectName(), b->text(), b->isEnabled());
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
@@ -382,13 +385,20 @@ void TestAccess::mnemonicsOnEveryButtonAndMenuEntry()
                                               {w->m_testOption, 'M'},
                                               {w->m_freeOption, 'T'},
                                               {w->m_resetButton, 'S'},
-                                              {w->m_navigationButtons[0], 'Y'},
-                                              {w->m_navigationButtons[1], 'I'},
-                                              {w->m_navigationButtons[2], 'H'},
-                                              {w->m_navigationButtons[3], 'C'},
-                                              {w->m_navigationButtons[4], 'X'}};
+                                              {w->m_helpMenuAction, 'H'},
+                                              {w->m_navigationButtons.back(), 'X'}};
     for (const auto& [control, letter] : shared)
         QCOMPARE(mnemonicOf(control->property("text").toString()), QChar(letter));
+    // The exercises' buttons go by Ctrl and their place, however many there are; the
+    // tooltip says so.
+    for (std::size_t i = 0; i + 1 < w->m_navigationButtons.size(); ++i) {
+        const QToolButton* b = w->m_navigationButtons[i];
+        const QKeySequence key(QStringLiteral("Ctrl+%1").arg(i + 1));
+        QCOMPARE(b->shortcut(), key);
+        QVERIFY2(mnemonicOf(b->text()).isNull(), qPrintable(b->text()));
+        QVERIFY2(b->toolTip().contains(key.toString(QKeySequence::NativeText)),
+                 qPrintable(b->toolTip()));
+    }
     QCOMPARE(mnemonicOf(w->m_newButton->text()), QChar('N'));
     QCOMPARE(mnemonicOf(w->m_repeatButton->text()), QChar('R'));
     QCOMPARE(mnemonicOf(w->m_optionsAction->text()), QChar('O'));
@@ -418,6 +428,21 @@ void TestAccess::keysReachTheButtons()
     QCOMPARE(QApplication::focusWidget(), w->m_newButton);
     QVERIFY(w->m_newButton->isDown()); // seen pressed for a moment
     QTRY_VERIFY(!w->m_newButton->isDown());
+    // Ctrl and a place in the navigation row open that exercise; the window's own does
+    // nothing.
+    const int own = static_cast<int>(std::find_if(exercises().begin(), exercises().end(),
+                                                  [kind](const ExerciseInfo& e) {
+                                                      return e.kind == kind;
+                                                  }) -
+                                     exercises().begin());
+    const int other = (own + 1) % static_cast<int>(exercises().size());
+    QTest::keyClick(w, static_cast<Qt::Key>(Qt::Key_1 + own), Qt::ControlModifier);
+    QCOMPARE(QApplication::activeWindow(), w);
+    QTest::keyClick(w, static_cast<Qt::Key>(Qt::Key_1 + other), Qt::ControlModifier);
+    ExerciseWindow* next = f->shell->window(exercises()[other].kind);
+    QVERIFY(next && next->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), next);
+    next->close();
 }
 
 void TestAccess::tabGoesInReadingOrderFromNew()

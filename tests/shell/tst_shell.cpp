@@ -826,7 +826,7 @@ void TestShell::f1OpensTheHandbookAtTheWindowsPage()
     // The menu has it too, with About, under Help.
     QStringList help;
     for (QAction* a : w->menuBar()->actions())
-        if (a->menu())
+        if (a->menu() && shownText(a->text()) == QLatin1String("Help"))
             for (QAction* entry : a->menu()->actions())
                 help << shownText(entry->text());
     QCOMPARE(help, QStringList({"Ordano Handbook", "About"}));
