@@ -10,7 +10,7 @@
 namespace ordano {
 
 /// The exercises; each has its row in the exercise table below.
-enum class ExerciseKind { Melody, Intervals, Chords, Scales };
+enum class ExerciseKind { Melody, Intervals, Chords, Scales, Inversions };
 
 /// What the hint line says in each state, untranslated (context "Hint"): one sentence per
 /// exercise and state rather than a noun put into a shared sentence, so that each language
@@ -104,6 +104,22 @@ inline constexpr ExerciseHints kScaleHints{
     QT_TRANSLATE_NOOP("Hint", "It was %1, not %2. Play both with their play buttons to hear "
                               "the difference. New asks the next."),
 };
+inline constexpr ExerciseHints kInversionHints{
+    QT_TRANSLATE_NOOP("Hint", "Press the play button beside an inversion to hear it, or New "
+                              "for a random chord and Reveal to name its inversion."),
+    QT_TRANSLATE_NOOP("Hint", "Test: press New to hear a chord, then answer with the play "
+                              "button beside its inversion."),
+    QT_TRANSLATE_NOOP("Hint", "Which inversion was it? Compare with the play buttons; Repeat "
+                              "plays it again, Reveal names it."),
+    QT_TRANSLATE_NOOP("Hint", "Which inversion was it? Answer with the play button beside "
+                              "its name, or play its bass note on a MIDI keyboard. Repeat "
+                              "plays it again."),
+    nullptr,
+    QT_TRANSLATE_NOOP("Hint", "Right, it was the %1. The play buttons now play each "
+                              "inversion of this chord to compare. New asks the next."),
+    QT_TRANSLATE_NOOP("Hint", "It was the %1, not the %2. Play both with their play buttons "
+                              "to hear the difference. New asks the next."),
+};
 } // namespace hints
 
 // The exercise table. Each exercise is one row: its names, its window's and button's object
@@ -122,6 +138,9 @@ inline constexpr std::array kExercises{
     ExerciseInfo{ExerciseKind::Scales, "Scales", QT_TRANSLATE_NOOP("Exercise", "Scales"),
                  "Formscales", "scalescmdbtn", ":/pictures/nav-scales.svg",
                  "ScaleTable", &hints::kScaleHints},
+    ExerciseInfo{ExerciseKind::Inversions, "Inversions",
+                 QT_TRANSLATE_NOOP("Exercise", "Inversions"), "Forminversions", "inversions",
+                 ":/pictures/nav-inversions.svg", "InversionTable", &hints::kInversionHints},
 };
 
 /// The exercise table: every exercise, in navigation order.

@@ -18,6 +18,10 @@ struct MnemonicTarget {
     QChar fixed = {};
 };
 
+/// The property that marks a check box as a choice of its own rather than an item of a
+/// list: it gets a mnemonic as the buttons do.
+inline constexpr char kOwnMnemonic[] = "ordanoOwnMnemonic";
+
 /// Gives every target a mnemonic in its caption, different from the others: fixed letters
 /// first (in place of a designed one), then captions that already hold a mnemonic keep it,
 /// then the targets with the fewest letters to choose from, a word's first letter

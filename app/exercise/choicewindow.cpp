@@ -190,15 +190,15 @@ QString ChoiceWindow::storedRoot() const
 void ChoiceWindow::countQuestion(int question)
 {
     addQuestions(1);
-    questionAsked({m_itemNames.value(question), storedRoot(), questionNotes(), 1});
+    questionAsked({storedItemName(question), storedRoot(), questionNotes(), 1});
 }
 
 void ChoiceWindow::answer(int index, int question)
 {
     if (m_fields.answered)
         return;
-    giveFeedback(index == question, 1, m_itemNames.value(question), storedRoot(),
-                 m_itemNames.value(index));
+    giveFeedback(index == question, 1, storedItemName(question), storedRoot(),
+                 storedItemName(index));
 }
 
 } // namespace ordano

@@ -86,6 +86,8 @@ protected:
     QString storedRoot() const;
     /// A test question @p question was drawn and counted: named for the progress history.
     void countQuestion(int question);
+    /// How the history names the item @p index as the question now asks it.
+    virtual QString storedItemName(int index) const { return m_itemNames.value(index); }
     /// The item of a new question among the ticked ones (not empty).
     int drawQuestion(const std::vector<int>& ticked);
     /// After a test answer the play buttons play their item on the question's root, to

@@ -534,7 +534,8 @@ void ExerciseWindow::prepareForKeyboard()
     m_stopButton->setText(
         shownText(m_stopButton->text()).replace(QLatin1Char('&'), QLatin1String("&&")));
     for (QAbstractButton* b : m_client->findChildren<QAbstractButton*>()) {
-        if (qobject_cast<PlayButton*>(b) || qobject_cast<QCheckBox*>(b) || b->text().isEmpty())
+        const bool item = qobject_cast<QCheckBox*>(b) && !b->property(kOwnMnemonic).toBool();
+        if (qobject_cast<PlayButton*>(b) || item || b->text().isEmpty())
             continue; // play buttons have no caption, check boxes are the items
         const bool exerciseButton = std::find(m_navigationButtons.begin(),
                                               m_navigationButtons.end() - 1,

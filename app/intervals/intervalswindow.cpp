@@ -2,6 +2,7 @@
 #include "intervals/intervalswindow.h"
 
 #include "common/keptchoices.h"
+#include "common/mnemonics.h"
 #include "common/version.h"
 
 #include "common/feedbackplayer.h"
@@ -81,6 +82,11 @@ IntervalsWindow::IntervalsWindow(Navigator& navigator, IntervalsFields& fields)
     m_ascendingOption = directionOption(m_directionFrame, "ascending", tr("Ascending"));
     m_descendingOption = directionOption(m_directionFrame, "discending", tr("Discending"));
     m_togetherOption = directionOption(m_directionFrame, "together", tr("Together"));
+    // Each ticked interval may also come an octave wider (a ninth for a second).
+    m_twoOctavesBox = new QCheckBox(tr("Up to two octaves"), m_directionFrame);
+    m_twoOctavesBox->setObjectName(QStringLiteral("twooctaves"));
+    m_twoOctavesBox->setProperty(kOwnMnemonic, true);
+    m_directionFrame->layout()->addWidget(m_twoOctavesBox);
     buildRootBox();
 
     // The intervals on the left; on the right the question, its direction and timing, the
@@ -122,6 +128,17 @@ void IntervalsWindow::keepMoreChoices(KeptChoices& kept)
 {
     kept.keepOption(QStringLiteral("direction"),
                     {m_ascendingOption, m_descendingOption, m_togetherOption});
+    kept.keepTicked(QStringLiteral("twooctaves"), m_twoOctavesBox);
+}
+
+int IntervalsWindow::questionSemitones(int index) const
+{
+    return index + (m_state.questionWider && index > 0 ? 12 : 0);
+}
+
+QString IntervalsWindow::storedItemName(int index) const
+{
+    return storedIntervalName(questionSemitones(index));
 }
 
 bool IntervalsWindow::onUnload()
@@ -153,8 +170,14 @@ void IntervalsWindow::playNewQuestion()
     }
     m_state.questionInterval = drawQuestion(ticked);
     m_state.questionRoot = baseRoot(rootItem(), currentRandom()); // not lowered: 60-71
-    m_state.questionSecond =
-        secondNote(m_state.questionRoot, m_state.questionInterval, direction());
+    m_state.questionWider = false;
+    if (m_twoOctavesBox->isChecked() && m_state.questionInterval > 0) {
+        // Even odds for the ticked interval and the one an octave wider.
+        currentRandom().reseed();
+        m_state.questionWider = currentRandom().next() >= 0.5;
+    }
+    m_state.questionSecond = secondNote(m_state.questionRoot,
+                                        questionSemitones(m_state.questionInterval), direction());
     // Counted only once the question has sounded, wait included.
     std::function<void()> count;
     if (inTestMode())
@@ -192,7 +215,8 @@ void IntervalsWindow::playOrAnswer(int index)
 {
     if (comparing()) {
         // On the question's root, in the question's direction.
-        sound(m_state.questionRoot, secondNote(m_state.questionRoot, index, direction()));
+        sound(m_state.questionRoot,
+              secondNote(m_state.questionRoot, questionSemitones(index), direction()));
         return;
     }
     if (inTestMode()) {
@@ -210,7 +234,7 @@ void IntervalsWindow::playOrAnswer(int index)
 
 void IntervalsWindow::revealAnswer()
 {
-    showReveal(intervalAnswer(m_state.questionInterval));
+    showReveal(intervalAnswer(questionSemitones(m_state.questionInterval)));
 }
 
 template <>

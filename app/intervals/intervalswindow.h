@@ -12,6 +12,7 @@ struct IntervalsFields : ExerciseFields {
     int questionRoot = 0; // 0 while no question was ever drawn
     int questionSecond = 0;
     int questionInterval = 0;
+    bool questionWider = false; // an octave wider than the ticked interval
 };
 
 /// The intervals exercise.
@@ -40,10 +41,12 @@ public:
     QRadioButton* m_ascendingOption;
     QRadioButton* m_descendingOption;
     QRadioButton* m_togetherOption;
+    QCheckBox* m_twoOctavesBox; // "Up to two octaves"
 
 protected:
     bool onUnload() override;
     void keepMoreChoices(KeptChoices& kept) override;
+    QString storedItemName(int index) const override;
 
 private:
     Direction direction() const;
@@ -52,6 +55,8 @@ private:
     /// has sounded.
     void sound(int root, int second, std::function<void()> afterwards = {});
     void playQuestion();
+    /// The semitones of item @p index as the question now asks it.
+    int questionSemitones(int index) const;
 
     IntervalsFields& m_state;
 };

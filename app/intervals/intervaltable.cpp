@@ -45,10 +45,46 @@ QString intervalCaption(int index)
                                        intervalRows()[static_cast<std::size_t>(index)].caption);
 }
 
-QString intervalAnswer(int index)
+namespace {
+
+// An octave wider than the table's 1-12 semitones (a unison an octave wider is the octave).
+constexpr std::array<const char*, 12> kWider{
+    QT_TRANSLATE_NOOP("IntervalTable", "Minor Ninth"),
+    QT_TRANSLATE_NOOP("IntervalTable", "Major Ninth"),
+    QT_TRANSLATE_NOOP("IntervalTable", "Minor Tenth"),
+    QT_TRANSLATE_NOOP("IntervalTable", "Major Tenth"),
+    QT_TRANSLATE_NOOP("IntervalTable", "Perfect Eleventh"),
+    QT_TRANSLATE_NOOP("IntervalTable", "Diminished Twelfth"),
+    QT_TRANSLATE_NOOP("IntervalTable", "Perfect Twelfth"),
+    QT_TRANSLATE_NOOP("IntervalTable", "Minor Thirteenth"),
+    QT_TRANSLATE_NOOP("IntervalTable", "Major Thirteenth"),
+    QT_TRANSLATE_NOOP("IntervalTable", "Minor Fourteenth"),
+    QT_TRANSLATE_NOOP("IntervalTable", "Major Fourteenth"),
+    QT_TRANSLATE_NOOP("IntervalTable", "Double Octave"),
+};
+
+const char* answerText(int semitones)
 {
-    return QCoreApplication::translate("IntervalTable",
-                                       intervalRows()[static_cast<std::size_t>(index)].answer);
+    if (semitones > kIntervalCount - 1 && semitones <= kWidestInterval)
+        return kWider[static_cast<std::size_t>(semitones - kIntervalCount)];
+    if (semitones < 0 || semitones > kWidestInterval)
+        return "";
+    return intervalRows()[static_cast<std::size_t>(semitones)].answer;
+}
+
+} // namespace
+
+QString intervalAnswer(int semitones)
+{
+    return QCoreApplication::translate("IntervalTable", answerText(semitones));
+}
+
+QString storedIntervalName(int semitones)
+{
+    // The table's own intervals keep their check box captions, as the history always had.
+    if (semitones >= 0 && semitones < kIntervalCount)
+        return QString::fromLatin1(intervalRows()[static_cast<std::size_t>(semitones)].caption);
+    return QString::fromLatin1(answerText(semitones));
 }
 
 } // namespace ordano

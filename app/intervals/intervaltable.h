@@ -18,7 +18,14 @@ struct IntervalRow {
 const std::array<IntervalRow, kIntervalCount>& intervalRows();
 /// The check box caption and the answer, in the user's language.
 QString intervalCaption(int index);
-QString intervalAnswer(int index);
+/// The answer to an interval of @p semitones: 0-12 as the table has them, 13-24 (an
+/// interval an octave wider) by their own names, "Minor Ninth" to "Double Octave".
+QString intervalAnswer(int semitones);
+/// How the history names an interval of @p semitones (0-24), untranslated.
+QString storedIntervalName(int semitones);
+
+/// The most semitones an interval has when intervals may come an octave wider.
+constexpr int kWidestInterval = 24;
 
 enum class Direction { Ascending, Descending, Together };
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/everyexercise.h"
 #include "support/windowfixture.h"
 
 #include "common/mnemonics.h"
@@ -37,10 +38,7 @@ void addWindowColumn()
 
 void addEveryWindow()
 {
-    QTest::newRow("melody") << ExerciseKind::Melody;
-    QTest::newRow("intervals") << ExerciseKind::Intervals;
-    QTest::newRow("chords") << ExerciseKind::Chords;
-    QTest::newRow("scales") << ExerciseKind::Scales;
+    ordano::testing::addEveryExercise();
 }
 
 } // namespace
@@ -148,6 +146,11 @@ void TestExercise::designedStateAfterLoad_data()
                             << "&Stop noise!"
                             << "Label8"
                             << "Intervals [ms]" << 2000 << 100 << 250 << "250" << 18.0 << 13.5;
+    QTest::newRow("inversions") << ExerciseKind::Inversions << "No Test" << false << "stopnoise"
+                                << "Stop noise!"
+                                << "Label8"
+                                << "Arpeggio time [ms]" << 2000 << 100 << 1000 << "1000" << 18.0
+                                << 18.0;
 }
 
 void TestExercise::designedStateAfterLoad()

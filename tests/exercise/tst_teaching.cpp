@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/everyexercise.h"
 #include "support/windowfixture.h"
 
 #include "chords/chordswindow.h"
@@ -149,10 +150,7 @@ void TestTeaching::hintFollowsTheChordsWindow()
 void TestTeaching::everyWindowHasTheHintUnderItsControls_data()
 {
     QTest::addColumn<ExerciseKind>("kind");
-    QTest::newRow("melody") << ExerciseKind::Melody;
-    QTest::newRow("intervals") << ExerciseKind::Intervals;
-    QTest::newRow("chords") << ExerciseKind::Chords;
-    QTest::newRow("scales") << ExerciseKind::Scales;
+    ordano::testing::addEveryExercise();
 }
 
 void TestTeaching::everyWindowHasTheHintUnderItsControls()

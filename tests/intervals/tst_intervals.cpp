@@ -11,6 +11,7 @@
 #include "common/slider.h"
 #include "exercise/player.h"
 #include "intervals/intervalswindow.h"
+#include "common/progressstore.h"
 #include "shell/app.h"
 
 #include <qortmidi/MidiControl.h>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ordano;
@@ -56,6 +58,8 @@ private slots:
     void typedRootTextGivesA58Root();
     void loadingSetsTheDesignedVolumeUnlessOneWasKept_data();
     void loadingSetsTheDesignedVolumeUnlessOneWasKept();
+    void upToTwoOctaves_data();
+    void upToTwoOctaves();
     void intervalThroughTheRealSynthesizer();
 
 private:
@@ -354,6 +358,61 @@ void TestIntervals::intervalThroughTheRealSynthesizer()
     const std::size_t second = first + static_cast<std::size_t>(0.8 * rate) + rate / 20;
     const double fifth = testing::strongestHz(heard, second, 16384, rate, 600, 720);
     QVERIFY2(std::abs(fifth - 659.26) < 6.6, qPrintable(QString::number(fifth)));
+}
+
+// With "Up to two octaves" a ticked interval may come an octave wider, named as such; the
+// play button of the ticked one answers it. Unticked, the same draw asks the ticked one.
+void TestIntervals::upToTwoOctaves_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("twoOctaves");
+    QTest::addColumn<double>("coin");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("m2 widened, rising")
+        << 1 << true << 0.7 << "ascending" << ordano::testing::notesWithWaits({60, 73}, -1) << "Minor Ninth";
+    QTest::newRow("P5 widened, falling")
+        << 7 << true << 0.5 << "discending" << ordano::testing::notesWithWaits({60, 41}, -1) << "Perfect Twelfth";
+    QTest::newRow("octave widened, together")
+        << 12 << true << 0.9 << "together" << ordano::testing::notesWithWaits({60, 84}, -1) << "Double Octave";
+    QTest::newRow("m2 not widened") << 1 << true << 0.2 << "ascending"
+                                    << ordano::testing::notesWithWaits({60, 61}, -1) << "2nd minor";
+    QTest::newRow("unison never widened")
+        << 0 << true << 0.9 << "ascending" << ordano::testing::notesWithWaits({60, 60}, -1) << "Unison";
+    QTest::newRow("box unticked") << 1 << false << 0.9 << "ascending"
+                                  << ordano::testing::notesWithWaits({60, 61}, -1) << "2nd minor";
+}
+
+void TestIntervals::upToTwoOctaves()
+{
+    QFETCH(int, interval);
+    QFETCH(bool, twoOctaves);
+    QFETCH(double, coin);
+    QFETCH(QString, direction);
+    QFETCH(QStringList, sent);
+    QFETCH(QString, named);
+    QTemporaryDir home;
+    ProgressStore& store = ProgressStore::instance();
+    QVERIFY(store.open(home.filePath(QStringLiteral("progress.sqlite"))));
+    only(interval);
+    w->findChild<QRadioButton*>(direction)->setChecked(true);
+    w->m_twoOctavesBox->setChecked(twoOctaves);
+    w->m_timingSlider->setValue(0);
+    w->m_testOption->click();
+    f->recorder->draws = {0.0, coin}; // the interval (the only one), then the octave
+    f->recorder->clear();
+    w->m_newButton->click();
+    QCOMPARE(f->recorder->sent(), sent);
+    // The ticked interval's button answers; the answer names the interval as it came.
+    w->m_playButtons[static_cast<std::size_t>(interval)]->click();
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Right!"));
+    QCOMPARE(w->m_answerLabel->text(), named);
+    const QVector<ProgressStore::ItemRow> items = store.items(QStringLiteral("Intervals"));
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items[0].item, named);
+    QCOMPARE(items[0].right, 1);
+    store.close();
 }
 
 QTEST_MAIN(TestIntervals)

@@ -4,6 +4,8 @@
 #include "common/notenames.h"
 #include "exercise/hints.h"
 #include "exercise/rootchoice.h"
+#include "intervals/intervaltable.h"
+#include "inversions/inversiontable.h"
 #include "scales/scaletable.h"
 
 #include <QFileInfo>
@@ -46,6 +48,10 @@ private slots:
     void revealTexts_data();
     void revealTexts();
     void everyExerciseRowIsWhole();
+    void everyInversion_data();
+    void everyInversion();
+    void intervalsUpToTwoOctaves_data();
+    void intervalsUpToTwoOctaves();
 };
 
 void TestTables::everyScaleRow_data()
@@ -246,6 +252,110 @@ void TestTables::everyExerciseRowIsWhole()
     QVERIFY(!exerciseNamed(u"Rhythm"));
     QCOMPARE(shownItem(QStringLiteral("Rhythm"), QStringLiteral("q q e e")),
              QStringLiteral("q q e e"));
+}
+
+
+// The inversions against the theory: spelled by hand on C, with the chord factor in the bass.
+void TestTables::everyInversion_data()
+{
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<int>("inversion");
+    QTest::addColumn<QList<int>>("notes"); // on C (60), the bass first
+    QTest::addColumn<QString>("reveal");
+    // The chords: C E G, C Eb G, C Eb Gb, C E G#, C E G Bb, C E G B, C Eb G Bb, C Eb Gb Bb,
+    // C Eb Gb Bbb (A).
+    const QList<std::tuple<const char*, QList<int>>> chords{
+        {"major", {60, 64, 67}},
+        {"minor", {60, 63, 67}},
+        {"diminished", {60, 63, 66}},
+        {"augmented", {60, 64, 68}},
+        {"dominant seventh", {60, 64, 67, 70}},
+        {"major seventh", {60, 64, 67, 71}},
+        {"minor seventh", {60, 63, 67, 70}},
+        {"half-diminished seventh", {60, 63, 66, 70}},
+        {"diminished seventh", {60, 63, 66, 69}},
+    };
+    const char* positions[] = {"root position", "first inversion", "second inversion",
+                               "third inversion"};
+    const char* names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    for (int q = 0; q < chords.size(); ++q) {
+        const auto& [name, rootPosition] = chords[q];
+        for (int inv = 0; inv < rootPosition.size(); ++inv) {
+            // The lowest inv notes an octave up: the next factor (third, fifth, seventh) in
+            // the bass, the others above it within an octave.
+            QList<int> notes = rootPosition.mid(inv);
+            for (int k = 0; k < inv; ++k)
+                notes << rootPosition[k] + 12;
+            QTest::addRow("%s, %s", name, positions[inv])
+                << q << inv << notes
+                << QStringLiteral("C %1, %2 (%3 in the bass)")
+                       .arg(QLatin1String(name), QLatin1String(positions[inv]),
+                            QLatin1String(names[notes.front() % 12]));
+        }
+    }
+}
+
+void TestTables::everyInversion()
+{
+    QFETCH(int, quality);
+    QFETCH(int, inversion);
+    QFETCH(QList<int>, notes);
+    QFETCH(QString, reveal);
+    QVERIFY(hasInversion(quality, inversion));
+    const std::vector<int> built = buildInversion(quality, inversion, 60);
+    QCOMPARE(QList<int>(built.begin(), built.end()), notes);
+    QCOMPARE(inversionRevealText(60, quality, inversion), reveal);
+    // On every root the same shape, moved.
+    for (int root = 54; root <= 65; ++root) {
+        const std::vector<int> moved = buildInversion(quality, inversion, root);
+        for (std::size_t k = 0; k < moved.size(); ++k)
+            QCOMPARE(moved[k] - root, notes[static_cast<qsizetype>(k)] - 60);
+    }
+    QCOMPARE(hasInversion(quality, 3), chordQualities()[static_cast<std::size_t>(quality)].size == 4);
+    QVERIFY(buildInversion(quality, 4, 60).empty());
+    // The triads and sevenths the chords exercise has too are the same chords there.
+    const QList<std::pair<int, const char*>> inChordTable{
+        {0, "maj"}, {1, "min"}, {2, "dim"}, {3, "aug"}, {4, "7"}, {5, "maj7"}, {6, "min7"}};
+    for (const auto& [q, chord] : inChordTable) {
+        if (q != quality || inversion != 0)
+            continue;
+        for (int c = 0; c < kChordCount; ++c)
+            if (qstrcmp(chordRows()[static_cast<std::size_t>(c)].name, chord) == 0)
+                QCOMPARE(buildChord(c, 60), built);
+    }
+}
+
+void TestTables::intervalsUpToTwoOctaves_data()
+{
+    QTest::addColumn<int>("semitones");
+    QTest::addColumn<QString>("name");
+    // Compound intervals: a simple one and an octave (seven diatonic steps) more.
+    QTest::newRow("m9") << 13 << "Minor Ninth";
+    QTest::newRow("M9") << 14 << "Major Ninth";
+    QTest::newRow("m10") << 15 << "Minor Tenth";
+    QTest::newRow("M10") << 16 << "Major Tenth";
+    QTest::newRow("P11") << 17 << "Perfect Eleventh";
+    QTest::newRow("d12") << 18 << "Diminished Twelfth";
+    QTest::newRow("P12") << 19 << "Perfect Twelfth";
+    QTest::newRow("m13") << 20 << "Minor Thirteenth";
+    QTest::newRow("M13") << 21 << "Major Thirteenth";
+    QTest::newRow("m14") << 22 << "Minor Fourteenth";
+    QTest::newRow("M14") << 23 << "Major Fourteenth";
+    QTest::newRow("P15") << 24 << "Double Octave";
+    // The table's own keep their names.
+    QTest::newRow("m2") << 1 << "2nd minor";
+    QTest::newRow("P8") << 12 << "Octave";
+}
+
+void TestTables::intervalsUpToTwoOctaves()
+{
+    QFETCH(int, semitones);
+    QFETCH(QString, name);
+    QCOMPARE(storedIntervalName(semitones), name);
+    if (semitones > 12)
+        QCOMPARE(intervalAnswer(semitones), name);
+    QVERIFY(intervalAnswer(kWidestInterval + 1).isEmpty());
+    QVERIFY(intervalAnswer(-1).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTables)

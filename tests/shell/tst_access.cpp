@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window from the keyboard, legible, and clear to a screen reader: mnemonics, Tab
 // order, accessible relations, contrast, texts that fit, play buttons.
+#include "support/everyexercise.h"
 #include "support/windowfixture.h"
 
 #include "common/fonts.h"
@@ -230,8 +231,7 @@ QChar mnemonicOf(const QString& caption)
     return {};
 }
 
-const QList<ExerciseKind> kKinds{ExerciseKind::Melody, ExerciseKind::Intervals,
-                                 ExerciseKind::Chords, ExerciseKind::Scales};
+const QList<ExerciseKind> kKinds = ordano::testing::everyKind();
 
 } // namespace
 
@@ -309,10 +309,7 @@ private:
 void TestAccess::everyWindow_data()
 {
     QTest::addColumn<ExerciseKind>("kind");
-    QTest::newRow("melody") << ExerciseKind::Melody;
-    QTest::newRow("intervals") << ExerciseKind::Intervals;
-    QTest::newRow("chords") << ExerciseKind::Chords;
-    QTest::newRow("scales") << ExerciseKind::Scales;
+    ordano::testing::addEveryExercise();
 }
 
 void TestAccess::mnemonicsOnEveryButtonAndMenuEntry_data()
@@ -320,13 +317,11 @@ void TestAccess::mnemonicsOnEveryButtonAndMenuEntry_data()
     QTest::addColumn<ExerciseKind>("kind");
     QTest::addColumn<QString>("language");
     for (const char* language : {"en", "de", "fr", "it", "es"})
-        for (const auto& [name, kind] :
-             {std::pair{"melody", ExerciseKind::Melody},
-              std::pair{"intervals", ExerciseKind::Intervals},
-              std::pair{"chords", ExerciseKind::Chords}, std::pair{"scales", ExerciseKind::Scales}})
-            QTest::addRow("%s, %s", name, language)
-                << kind
-                << (qstrcmp(language, "en") == 0 ? QString() : QString::fromLatin1(language));
+        ordano::testing::addRowPerExercise(
+            [language](QTestData& row, const ExerciseInfo&) {
+                row << (qstrcmp(language, "en") == 0 ? QString() : QString::fromLatin1(language));
+            },
+            language);
 }
 
 void TestAccess::mnemonicsOnEveryButtonAndMenuEntry()
@@ -363,7 +358,9 @@ void TestAccess::mnemonicsOnEveryButtonAndMenuEntry()
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
         if (b == w->m_stopButton)
             continue; // Escape
-        if ((qobject_cast<QCheckBox*>(b) && b != w->m_focusBox) || qobject_cast<PianoKey*>(b) ||
+        if ((qobject_cast<QCheckBox*>(b) && b != w->m_focusBox &&
+             !b->property(kOwnMnemonic).toBool()) ||
+            qobject_cast<PianoKey*>(b) ||
             qobject_cast<PlayButton*>(b) || b->objectName().startsWith(QLatin1String("qt_")) ||
             (b->parentWidget() && b->parentWidget()->objectName() == QLatin1String("navigation") &&
              b != w->m_navigationButtons.back()))
@@ -543,11 +540,9 @@ void TestAccess::everyTextIsReadable_data()
     QTest::addColumn<ExerciseKind>("kind");
     QTest::addColumn<bool>("dark");
     for (bool dark : {false, true}) {
-        const char* scheme = dark ? "dark" : "light";
-        QTest::addRow("melody, %s", scheme) << ExerciseKind::Melody << dark;
-        QTest::addRow("intervals, %s", scheme) << ExerciseKind::Intervals << dark;
-        QTest::addRow("chords, %s", scheme) << ExerciseKind::Chords << dark;
-        QTest::addRow("scales, %s", scheme) << ExerciseKind::Scales << dark;
+        ordano::testing::addRowPerExercise(
+            [dark](QTestData& row, const ExerciseInfo&) { row << dark; },
+            dark ? "dark" : "light");
     }
 }
 
@@ -1094,6 +1089,7 @@ void TestAccess::playButtonsShowASymbolAndTakeSpaceAndEnter_data()
     QTest::newRow("scales") << ExerciseKind::Scales << "Play Major";
     QTest::newRow("chords") << ExerciseKind::Chords << "Play maj";
     QTest::newRow("intervals") << ExerciseKind::Intervals << "Play Unison";
+    QTest::newRow("inversions") << ExerciseKind::Inversions << "Play Root position";
 }
 
 void TestAccess::playButtonsShowASymbolAndTakeSpaceAndEnter()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/everyexercise.h"
 #include "support/apprecorder.h"
 #include "support/windowfixture.h"
 
@@ -290,6 +291,9 @@ void TestShell::otherWindowsLoadAndActivate_data()
                             << (QStringList{"open", "C0 18 00", "B0 0A 40"} + activation);
     QTest::newRow("scales") << ExerciseKind::Scales << QStringLiteral("Scales")
                             << (QStringList{"open", "C0 18 00", "B0 0A 40"} + activation);
+    QTest::newRow("inversions") << ExerciseKind::Inversions
+                                << QStringLiteral("Ordano 1.0 Inversions")
+                                << (QStringList{"open", "C0 18 00", "B0 0A 40"} + activation);
 }
 
 void TestShell::otherWindowsLoadAndActivate()
@@ -300,9 +304,7 @@ void TestShell::otherWindowsLoadAndActivate()
     startToMelody();
     QToolButton* button =
         win(ExerciseKind::Melody)
-            ->findChild<QToolButton*>(kind == ExerciseKind::Intervals ? "intervals"
-                                      : kind == ExerciseKind::Chords  ? "chords"
-                                                                      : "scalescmdbtn");
+            ->findChild<QToolButton*>(QString::fromLatin1(exerciseInfo(kind).buttonObjectName));
     QVERIFY(button);
     button->click();
     settle();
@@ -342,13 +344,19 @@ void TestShell::ownNavigationButtonDisabled_data()
     QTest::addColumn<QString>("own");
     QTest::addColumn<QStringList>("others");
     QTest::newRow("melody") << ExerciseKind::Melody << "melody"
-                            << QStringList{"intervals", "chords", "scalescmdbtn", "Exit"};
+                            << QStringList{"intervals", "chords", "scalescmdbtn", "inversions",
+                                           "Exit"};
     QTest::newRow("intervals") << ExerciseKind::Intervals << "intervals"
-                               << QStringList{"melody", "chords", "scalescmdbtn", "Exit"};
+                               << QStringList{"melody", "chords", "scalescmdbtn", "inversions",
+                                              "Exit"};
     QTest::newRow("chords") << ExerciseKind::Chords << "chords"
-                            << QStringList{"melody", "intervals", "scalescmdbtn", "Exit"};
+                            << QStringList{"melody", "intervals", "scalescmdbtn", "inversions",
+                                           "Exit"};
     QTest::newRow("scales") << ExerciseKind::Scales << "Command1"
-                            << QStringList{"melody", "intervals", "chords", "Exit"};
+                            << QStringList{"melody", "intervals", "chords", "inversions", "Exit"};
+    QTest::newRow("inversions") << ExerciseKind::Inversions << "inversions"
+                                << QStringList{"melody", "intervals", "chords", "scalescmdbtn",
+                                               "Exit"};
 }
 
 void TestShell::ownNavigationButtonDisabled()
@@ -371,7 +379,8 @@ void TestShell::ownNavigationButtonDisabled()
     QStringList captions;
     for (QToolButton* b : w->m_navigationButtons)
         captions << shownText(b->text());
-    QCOMPARE(captions, QStringList({"Melody", "Intervals", "Chords", "Scales", "Exit"}));
+    QCOMPARE(captions,
+             QStringList({"Melody", "Intervals", "Chords", "Scales", "Inversions", "Exit"}));
 }
 
 void TestShell::exitQuestionTextsButtonsAndDefault()
@@ -450,8 +459,7 @@ void TestShell::exitAnsweredYesClosesOnlyOpenWindowsInOrder()
     // intervals window's own close. Chords and scales were never opened: nothing loads.
     QCOMPARE(m_rec->entries(), QStringList({"question", "close", "MCIWnd1 close", "close", "close",
                                             "mci close", "close"}));
-    for (ExerciseKind k : {ExerciseKind::Melody, ExerciseKind::Intervals, ExerciseKind::Chords,
-                           ExerciseKind::Scales})
+    for (ExerciseKind k : ordano::testing::everyKind())
         QVERIFY(!win(k));
     QCOMPARE(last.count(), 1);
 }
@@ -508,6 +516,7 @@ void TestShell::secondCloseRequestDoesNothing_data()
                                << QStringList({"close", "mci close", "close"});
     QTest::newRow("chords") << ExerciseKind::Chords << QStringList({"close"});
     QTest::newRow("scales") << ExerciseKind::Scales << QStringList({"close"});
+    QTest::newRow("inversions") << ExerciseKind::Inversions << QStringList({"close"});
     QTest::newRow("melody, exit answered Yes")
         << ExerciseKind::Melody << QStringList({"question", "close", "MCIWnd1 close", "close"});
 }
@@ -793,10 +802,9 @@ void TestShell::f1OpensTheHandbookAtTheWindowsPage_data()
 {
     QTest::addColumn<ExerciseKind>("kind");
     QTest::addColumn<QString>("page");
-    QTest::newRow("melody") << ExerciseKind::Melody << "melody.html";
-    QTest::newRow("intervals") << ExerciseKind::Intervals << "intervals.html";
-    QTest::newRow("chords") << ExerciseKind::Chords << "chords.html";
-    QTest::newRow("scales") << ExerciseKind::Scales << "scales.html";
+    ordano::testing::addRowPerExercise([](QTestData& row, const ExerciseInfo& e) {
+        row << QString::fromLatin1(e.historyName).toLower() + QStringLiteral(".html");
+    });
 }
 
 // F1 in an exercise window opens the handbook, in a window of its own, at that exercise's

@@ -2,6 +2,7 @@
 // The program's windows while their sound server goes away or stops answering (SIGSTOP):
 // a private PulseAudio server with a null sink, the real synthesizer and feedback player.
 // Nothing crashes, nothing waits on the server, and every status line follows it.
+#include "support/everyexercise.h"
 #include "exercise/exercisewindow.h"
 #include "shell/app.h"
 #include "shell/microphone.h"
@@ -25,8 +26,7 @@ using namespace ordano;
 
 namespace {
 
-constexpr std::array kAllKinds{ExerciseKind::Melody, ExerciseKind::Intervals, ExerciseKind::Chords,
-                               ExerciseKind::Scales};
+const QList<ExerciseKind> kAllKinds = ordano::testing::everyKind();
 
 class PrivateServer {
 public:
