@@ -10,7 +10,7 @@
 namespace ordano {
 
 /// The exercises; each has its row in the exercise table below.
-enum class ExerciseKind { Melody, Intervals, Chords, Scales, Inversions };
+enum class ExerciseKind { Melody, Intervals, Chords, Scales, Inversions, Cadences };
 
 /// What the hint line says in each state, untranslated (context "Hint"): one sentence per
 /// exercise and state rather than a noun put into a shared sentence, so that each language
@@ -25,6 +25,10 @@ struct ExerciseHints {
     const char* right;
     const char* wrong;
 };
+
+/// Which column of the CSV export says how a question sounded (what the window's
+/// soundedAs() gives): an interval's direction, a chord's sequence, a key.
+enum class HowColumn { None, Direction, Sequence, Key };
 
 /// One exercise, as everything that lists exercises knows it.
 struct ExerciseInfo {
@@ -41,6 +45,7 @@ struct ExerciseInfo {
     /// null where the items are note names (the melody's "C E G").
     const char* itemContext;
     const ExerciseHints* hints; // the hint line's sentences
+    HowColumn howColumn;        // where the CSV puts how its questions sounded
 };
 
 namespace hints {
@@ -120,6 +125,21 @@ inline constexpr ExerciseHints kInversionHints{
     QT_TRANSLATE_NOOP("Hint", "It was the %1, not the %2. Play both with their play buttons "
                               "to hear the difference. New asks the next."),
 };
+inline constexpr ExerciseHints kCadenceHints{
+    QT_TRANSLATE_NOOP("Hint", "Press the play button beside a cadence or progression to hear "
+                              "it, or New for a random one and Reveal to name it."),
+    QT_TRANSLATE_NOOP("Hint", "Test: press New to hear a progression, then answer with the "
+                              "play button beside its name."),
+    QT_TRANSLATE_NOOP("Hint", "Which was it? Compare with the play buttons; Repeat plays it "
+                              "again, Reveal names its chords."),
+    QT_TRANSLATE_NOOP("Hint", "Which was it? Answer with the play button beside its name. "
+                              "Repeat plays it again."),
+    nullptr,
+    QT_TRANSLATE_NOOP("Hint", "Right, it was %1. The play buttons now play each one in this "
+                              "key to compare. New asks the next."),
+    QT_TRANSLATE_NOOP("Hint", "It was %1, not %2. Play both with their play buttons to hear "
+                              "the difference. New asks the next."),
+};
 } // namespace hints
 
 // The exercise table. Each exercise is one row: its names, its window's and button's object
@@ -128,19 +148,23 @@ inline constexpr ExerciseHints kInversionHints{
 inline constexpr std::array kExercises{
     ExerciseInfo{ExerciseKind::Melody, "Melody", QT_TRANSLATE_NOOP("Exercise", "Melody"),
                  "formmelody", "melody", ":/pictures/nav-melody.svg", nullptr,
-                 &hints::kMelodyHints},
+                 &hints::kMelodyHints, HowColumn::Key},
     ExerciseInfo{ExerciseKind::Intervals, "Intervals", QT_TRANSLATE_NOOP("Exercise", "Intervals"),
                  "Formintervalli", "intervals", ":/pictures/nav-intervals.svg",
-                 "IntervalTable", &hints::kIntervalHints},
+                 "IntervalTable", &hints::kIntervalHints, HowColumn::Direction},
     ExerciseInfo{ExerciseKind::Chords, "Chords", QT_TRANSLATE_NOOP("Exercise", "Chords"),
                  "Formchords", "chords", ":/pictures/nav-chords.svg",
-                 "ChordTable", &hints::kChordHints},
+                 "ChordTable", &hints::kChordHints, HowColumn::Sequence},
     ExerciseInfo{ExerciseKind::Scales, "Scales", QT_TRANSLATE_NOOP("Exercise", "Scales"),
                  "Formscales", "scalescmdbtn", ":/pictures/nav-scales.svg",
-                 "ScaleTable", &hints::kScaleHints},
+                 "ScaleTable", &hints::kScaleHints, HowColumn::None},
     ExerciseInfo{ExerciseKind::Inversions, "Inversions",
                  QT_TRANSLATE_NOOP("Exercise", "Inversions"), "Forminversions", "inversions",
-                 ":/pictures/nav-inversions.svg", "InversionTable", &hints::kInversionHints},
+                 ":/pictures/nav-inversions.svg", "InversionTable", &hints::kInversionHints,
+                 HowColumn::Sequence},
+    ExerciseInfo{ExerciseKind::Cadences, "Cadences", QT_TRANSLATE_NOOP("Exercise", "Cadences"),
+                 "Formcadences", "cadences", ":/pictures/nav-cadences.svg", "CadenceTable",
+                 &hints::kCadenceHints, HowColumn::Key},
 };
 
 /// The exercise table: every exercise, in navigation order.

@@ -823,18 +823,17 @@ bool ProgressStore::writeCsvFrom(QSqlDatabase& db, const QString& path, QString*
     qint64 written = 0;
     while (q.next()) {
         const QString exercise = q.value(1).toString();
+        const ExerciseInfo* info = exerciseNamed(exercise);
+        const HowColumn column = info ? info->howColumn : HowColumn::None;
+        auto how = [&](HowColumn c) { return column == c ? q.value(7).toString() : QString(); };
         text << csvField(q.value(0).toString()) << ',' << csvField(exercise) << ','
              << csvField(q.value(2).toString()) << ',' << csvField(q.value(3).toString()) << ','
              << csvField(q.value(4).toString()) << ',' << (q.value(5).toInt() ? "yes" : "no") << ','
              << q.value(6).toInt() << ',' << csvField(shownItem(exercise, q.value(2).toString()))
              << ',' << csvField(shownNoteNames(q.value(3).toString())) << ','
              << csvField(shownItem(exercise, q.value(4).toString())) << ','
-             << csvField(exercise == QLatin1String("Intervals") ? q.value(7).toString() : QString())
-             << ','
-             << csvField(exercise == QLatin1String("Chords") ? q.value(7).toString() : QString())
-             << ','
-             << csvField(exercise == QLatin1String("Melody") ? q.value(7).toString() : QString())
-             << '\n';
+             << csvField(how(HowColumn::Direction)) << ',' << csvField(how(HowColumn::Sequence))
+             << ',' << csvField(how(HowColumn::Key)) << '\n';
         if (goOn && ++written % kToldEvery == 0 && !goOn(written, total)) {
             out.cancelWriting();
             if (error)

@@ -151,6 +151,11 @@ void TestExercise::designedStateAfterLoad_data()
                                 << "Label8"
                                 << "Arpeggio time [ms]" << 2000 << 100 << 1000 << "1000" << 18.0
                                 << 18.0;
+    QTest::newRow("cadences") << ExerciseKind::Cadences << "No Test" << false << "stopnoise"
+                              << "Stop noise!"
+                              << "Label8"
+                              << "Chord time [ms]" << 2000 << 100 << 1000 << "1000" << 18.0
+                              << 18.0;
 }
 
 void TestExercise::designedStateAfterLoad()

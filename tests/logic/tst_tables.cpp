@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cadences/cadencetable.h"
 #include "chords/chordtable.h"
 #include "common/exercises.h"
 #include "common/notenames.h"
@@ -52,6 +53,10 @@ private slots:
     void everyInversion();
     void intervalsUpToTwoOctaves_data();
     void intervalsUpToTwoOctaves();
+    void everyCadenceInEveryKey_data();
+    void everyCadenceInEveryKey();
+    void cadenceReveals_data();
+    void cadenceReveals();
 };
 
 void TestTables::everyScaleRow_data()
@@ -356,6 +361,112 @@ void TestTables::intervalsUpToTwoOctaves()
         QCOMPARE(intervalAnswer(semitones), name);
     QVERIFY(intervalAnswer(kWidestInterval + 1).isEmpty());
     QVERIFY(intervalAnswer(-1).isEmpty());
+}
+
+void TestTables::everyCadenceInEveryKey_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("minor");
+    QTest::addColumn<QList<QList<int>>>("chords"); // the chords in C, as pitch classes
+    // Spelled in C major and C minor (harmonic: the dominant G B D).
+    const QList<int> C{0, 4, 7}, Cm{0, 3, 7}, Dm{2, 5, 9}, Ddim{2, 5, 8}, F{5, 9, 0},
+        Fm{5, 8, 0}, G{7, 11, 2}, Am{9, 0, 4}, Ab{8, 0, 3};
+    const QList<std::tuple<const char*, QList<QList<int>>, QList<QList<int>>>> rows{
+        {"perfect", {C, G, C}, {Cm, G, Cm}},
+        {"plagal", {C, F, C}, {Cm, Fm, Cm}},
+        {"half", {C, F, G}, {Cm, Fm, G}},
+        {"deceptive", {C, G, Am}, {Cm, G, Ab}},
+        {"I-IV-V-I", {C, F, G, C}, {Cm, Fm, G, Cm}},
+        {"I-vi-IV-V", {C, Am, F, G}, {Cm, Ab, Fm, G}},
+        {"ii-V-I", {Dm, G, C}, {Ddim, G, Cm}},
+        {"I-V-vi-IV", {C, G, Am, F}, {Cm, G, Ab, Fm}},
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        const auto& [name, major, minor] = rows[i];
+        QTest::addRow("%s, major", name) << i << false << major;
+        QTest::addRow("%s, minor", name) << i << true << minor;
+    }
+}
+
+// In every key: the chords of the row, in root position, each triad whole in the upper
+// voices, every voice in its range and in its order, no parallel fifths or octaves between
+// the outer voices, and the upper voices moving smoothly.
+void TestTables::everyCadenceInEveryKey()
+{
+    QFETCH(int, index);
+    QFETCH(bool, minor);
+    QFETCH(QList<QList<int>>, chords);
+    const KeyMode mode = minor ? KeyMode::Minor : KeyMode::Major;
+    auto pc = [](int note) { return ((note % 12) + 12) % 12; };
+    for (int tonic = 60; tonic < 72; ++tonic) {
+        const std::vector<Voicing> voiced = voiceCadence(index, tonic, mode);
+        QCOMPARE(static_cast<qsizetype>(voiced.size()), chords.size());
+        for (std::size_t c = 0; c < voiced.size(); ++c) {
+            const Voicing& v = voiced[c];
+            const QString at = QStringLiteral("tonic %1, chord %2").arg(tonic).arg(c);
+            QList<int> expected;
+            for (int k : chords[static_cast<qsizetype>(c)])
+                expected << pc(k + tonic);
+            QCOMPARE(pc(v[0]), expected[0]); // the root in the bass
+            // The upper voices: chord tones, the third among them; the leading tone never
+            // doubled.
+            const int leading = pc(tonic + 11);
+            int leadingTones = 0;
+            for (int note : v)
+                leadingTones += pc(note) == leading;
+            QVERIFY2(leadingTones <= 1, qPrintable(at + QStringLiteral(": leading tone doubled")));
+            QList<int> upper{pc(v[1]), pc(v[2]), pc(v[3])};
+            for (int note : upper)
+                QVERIFY2(expected.contains(note), qPrintable(at));
+            QVERIFY2(upper.contains(expected[1]), qPrintable(at + QStringLiteral(": no third")));
+            QVERIFY2(v[0] >= 40 && v[0] <= 55 && v[1] >= 48 && v[1] <= 67 && v[2] >= 55 &&
+                         v[2] <= 74 && v[3] >= 60 && v[3] <= 81,
+                     qPrintable(at));
+            QVERIFY2(v[0] < v[1] && v[1] <= v[2] && v[2] <= v[3] && v[2] - v[1] <= 12 &&
+                         v[3] - v[2] <= 12,
+                     qPrintable(at));
+            if (c == 0)
+                continue;
+            const Voicing& b = voiced[c - 1];
+            const int before = pc(b[3] - b[0]);
+            const int after = pc(v[3] - v[0]);
+            const bool bothMove = b[0] != v[0] && b[3] != v[3];
+            QVERIFY2(!(bothMove && before == after && (after == 0 || after == 7)),
+                     qPrintable(at + QStringLiteral(": parallel fifths or octaves")));
+            for (std::size_t k = 1; k < 4; ++k) {
+                QVERIFY2(std::abs(v[k] - b[k]) <= 4, qPrintable(at + QStringLiteral(": a leap")));
+                const QList<int> ends{pc(b[k]), pc(v[k])};
+                if (minor && std::abs(v[k] - b[k]) == 3)
+                    QVERIFY2(!(ends.contains(leading) && ends.contains(pc(tonic + 8))),
+                             qPrintable(at + QStringLiteral(": an augmented second")));
+            }
+            // A leading tone in the melody rises to the tonic where the next chord has it.
+            if (pc(b[3]) == leading && expected.contains(pc(tonic)))
+                QVERIFY2(v[3] == b[3] + 1, qPrintable(at + QStringLiteral(": leading tone")));
+        }
+    }
+}
+
+void TestTables::cadenceReveals_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("tonic");
+    QTest::addColumn<bool>("minor");
+    QTest::addColumn<QString>("reveal");
+    QTest::newRow("perfect in C") << 0 << 60 << false << "I-V-I: C - G - C";
+    QTest::newRow("deceptive in A minor") << 3 << 69 << true << "i-V-VI: Am - E - F";
+    QTest::newRow("ii-V-I in F") << 6 << 65 << false << "ii-V-I: Gm - C - F";
+    QTest::newRow("ii-V-i in D minor") << 6 << 62 << true << "ii°-V-i: E° - A - Dm";
+    QTest::newRow("I-V-vi-IV in G") << 7 << 67 << false << "I-V-vi-IV: G - D - Em - C";
+}
+
+void TestTables::cadenceReveals()
+{
+    QFETCH(int, index);
+    QFETCH(int, tonic);
+    QFETCH(bool, minor);
+    QFETCH(QString, reveal);
+    QCOMPARE(cadenceRevealText(index, tonic, minor ? KeyMode::Minor : KeyMode::Major), reveal);
 }
 
 QTEST_GUILESS_MAIN(TestTables)

@@ -1090,6 +1090,7 @@ void TestAccess::playButtonsShowASymbolAndTakeSpaceAndEnter_data()
     QTest::newRow("chords") << ExerciseKind::Chords << "Play maj";
     QTest::newRow("intervals") << ExerciseKind::Intervals << "Play Unison";
     QTest::newRow("inversions") << ExerciseKind::Inversions << "Play Root position";
+    QTest::newRow("cadences") << ExerciseKind::Cadences << "Play Perfect (V-I)";
 }
 
 void TestAccess::playButtonsShowASymbolAndTakeSpaceAndEnter()

@@ -207,7 +207,7 @@ void TestProgress::summaryAndItemsOfAFixture()
           answer("Intervals", "6th minor", "6th major", false)})
         QVERIFY(store.record(a));
     const QVector<ProgressStore::Summary> summaries = store.summaries();
-    QCOMPARE(summaries.size(), 5);
+    QCOMPARE(summaries.size(), 6);
     QStringList lines;
     for (const ProgressStore::Summary& s : summaries)
         lines << ProgressStore::summaryLine(s);
@@ -215,7 +215,7 @@ void TestProgress::summaryAndItemsOfAFixture()
         lines,
         QStringList({"Melody: 0 questions, 0 right (0%)", "Intervals: 1 question, 0 right (0%)",
                      "Chords: 5 questions, 2 right (40%)", "Scales: 0 questions, 0 right (0%)",
-                     "Inversions: 0 questions, 0 right (0%)"}));
+                     "Inversions: 0 questions, 0 right (0%)", "Cadences: 0 questions, 0 right (0%)"}));
     // Rounded down, as the windows show it: 2 of 3 is 66 %, 7 of 11 is 63 %.
     QCOMPARE(ProgressStore::summaryLine({QStringLiteral("Chords"), 3, 2}),
              QStringLiteral("Chords: 3 questions, 2 right (66%)"));

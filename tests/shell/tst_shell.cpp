@@ -294,6 +294,8 @@ void TestShell::otherWindowsLoadAndActivate_data()
     QTest::newRow("inversions") << ExerciseKind::Inversions
                                 << QStringLiteral("Ordano 1.0 Inversions")
                                 << (QStringList{"open", "C0 18 00", "B0 0A 40"} + activation);
+    QTest::newRow("cadences") << ExerciseKind::Cadences << QStringLiteral("Ordano 1.0 Cadences")
+                              << (QStringList{"open", "C0 18 00", "B0 0A 40"} + activation);
 }
 
 void TestShell::otherWindowsLoadAndActivate()
@@ -343,20 +345,17 @@ void TestShell::ownNavigationButtonDisabled_data()
     QTest::addColumn<ExerciseKind>("kind");
     QTest::addColumn<QString>("own");
     QTest::addColumn<QStringList>("others");
-    QTest::newRow("melody") << ExerciseKind::Melody << "melody"
-                            << QStringList{"intervals", "chords", "scalescmdbtn", "inversions",
-                                           "Exit"};
-    QTest::newRow("intervals") << ExerciseKind::Intervals << "intervals"
-                               << QStringList{"melody", "chords", "scalescmdbtn", "inversions",
-                                              "Exit"};
-    QTest::newRow("chords") << ExerciseKind::Chords << "chords"
-                            << QStringList{"melody", "intervals", "scalescmdbtn", "inversions",
-                                           "Exit"};
-    QTest::newRow("scales") << ExerciseKind::Scales << "Command1"
-                            << QStringList{"melody", "intervals", "chords", "inversions", "Exit"};
-    QTest::newRow("inversions") << ExerciseKind::Inversions << "inversions"
-                                << QStringList{"melody", "intervals", "chords", "scalescmdbtn",
-                                               "Exit"};
+    QStringList all;
+    for (const ExerciseInfo& e : exercises())
+        all << QString::fromLatin1(e.buttonObjectName);
+    ordano::testing::addRowPerExercise([&all](QTestData& row, const ExerciseInfo& e) {
+        QStringList others = all;
+        others.removeAll(QString::fromLatin1(e.buttonObjectName));
+        // The scales window's own button has a name of its own there.
+        row << (e.kind == ExerciseKind::Scales ? QStringLiteral("Command1")
+                                               : QString::fromLatin1(e.buttonObjectName))
+            << others + QStringList{QStringLiteral("Exit")};
+    });
 }
 
 void TestShell::ownNavigationButtonDisabled()
@@ -379,8 +378,8 @@ void TestShell::ownNavigationButtonDisabled()
     QStringList captions;
     for (QToolButton* b : w->m_navigationButtons)
         captions << shownText(b->text());
-    QCOMPARE(captions,
-             QStringList({"Melody", "Intervals", "Chords", "Scales", "Inversions", "Exit"}));
+    QCOMPARE(captions, QStringList({"Melody", "Intervals", "Chords", "Scales", "Inversions",
+                                    "Cadences", "Exit"}));
 }
 
 void TestShell::exitQuestionTextsButtonsAndDefault()
@@ -517,6 +516,7 @@ void TestShell::secondCloseRequestDoesNothing_data()
     QTest::newRow("chords") << ExerciseKind::Chords << QStringList({"close"});
     QTest::newRow("scales") << ExerciseKind::Scales << QStringList({"close"});
     QTest::newRow("inversions") << ExerciseKind::Inversions << QStringList({"close"});
+    QTest::newRow("cadences") << ExerciseKind::Cadences << QStringList({"close"});
     QTest::newRow("melody, exit answered Yes")
         << ExerciseKind::Melody << QStringList({"question", "close", "MCIWnd1 close", "close"});
 }
