@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CadenceTable</name>
+    <message>
+        <source>Perfect (V-I)</source>
+        <translation>Authentisch (V-I)</translation>
+    </message>
+    <message>
+        <source>Plagal (IV-I)</source>
+        <translation>Plagal (IV-I)</translation>
+    </message>
+    <message>
+        <source>Half (ending on V)</source>
+        <translation>Halbschluss (endet auf V)</translation>
+    </message>
+    <message>
+        <source>Deceptive (V-vi)</source>
+        <translation>Trugschluss (V-vi)</translation>
+    </message>
+    <message>
+        <source>I-IV-V-I</source>
+        <translation>I-IV-V-I</translation>
+    </message>
+    <message>
+        <source>I-vi-IV-V</source>
+        <translation>I-vi-IV-V</translation>
+    </message>
+    <message>
+        <source>ii-V-I</source>
+        <translation>ii-V-I</translation>
+    </message>
+    <message>
+        <source>I-V-vi-IV</source>
+        <translation>I-V-vi-IV</translation>
+    </message>
+</context>
+<context>
     <name>ChordTable</name>
     <message>
         <source>maj</source>
@@ -101,6 +136,14 @@
     <message>
         <source>Scales</source>
         <translation>Tonleitern</translation>
+    </message>
+    <message>
+        <source>Inversions</source>
+        <translation>Umkehrungen</translation>
+    </message>
+    <message>
+        <source>Cadences</source>
+        <translation>Kadenzen</translation>
     </message>
 </context>
 <context>
@@ -215,6 +258,46 @@
     <message>
         <source>The question before was left unanswered: it counts as skipped.</source>
         <translation>Die Frage davor blieb unbeantwortet: Sie zählt als übersprungen.</translation>
+    </message>
+    <message>
+        <source>Press the play button beside an inversion to hear it, or New for a random chord and Reveal to name its inversion.</source>
+        <translation>Drücke den Abspielknopf neben einer Umkehrung, um sie zu hören, oder „Neu“ für einen zufälligen Akkord und „Zeigen“ für seine Umkehrung.</translation>
+    </message>
+    <message>
+        <source>Test: press New to hear a chord, then answer with the play button beside its inversion.</source>
+        <translation>Test: Drücke „Neu“, um einen Akkord zu hören, und antworte mit dem Abspielknopf neben seiner Umkehrung.</translation>
+    </message>
+    <message>
+        <source>Which inversion was it? Compare with the play buttons; Repeat plays it again, Reveal names it.</source>
+        <translation>Welche Umkehrung war es? Vergleiche mit den Abspielknöpfen; „Nochmal“ spielt sie wieder, „Zeigen“ nennt sie.</translation>
+    </message>
+    <message>
+        <source>Which inversion was it? Answer with the play button beside its name, or play its bass note on a MIDI keyboard. Repeat plays it again.</source>
+        <translation>Welche Umkehrung war es? Antworte mit dem Abspielknopf neben ihrem Namen oder spiele ihren Basston auf einer MIDI-Tastatur. „Nochmal“ spielt sie wieder.</translation>
+    </message>
+    <message>
+        <source>Press the play button beside a cadence or progression to hear it, or New for a random one and Reveal to name it.</source>
+        <translation>Drücke den Abspielknopf neben einer Kadenz oder Folge, um sie zu hören, oder „Neu“ für eine zufällige und „Zeigen“ für ihren Namen.</translation>
+    </message>
+    <message>
+        <source>Test: press New to hear a progression, then answer with the play button beside its name.</source>
+        <translation>Test: Drücke „Neu“, um eine Folge zu hören, und antworte mit dem Abspielknopf neben ihrem Namen.</translation>
+    </message>
+    <message>
+        <source>Which was it? Compare with the play buttons; Repeat plays it again, Reveal names its chords.</source>
+        <translation>Was war es? Vergleiche mit den Abspielknöpfen; „Nochmal“ spielt es wieder, „Zeigen“ nennt seine Akkorde.</translation>
+    </message>
+    <message>
+        <source>Which was it? Answer with the play button beside its name. Repeat plays it again.</source>
+        <translation>Was war es? Antworte mit dem Abspielknopf neben seinem Namen. „Nochmal“ spielt es wieder.</translation>
+    </message>
+    <message>
+        <source>Right, it was %1. The play buttons now play each one in this key to compare. New asks the next.</source>
+        <translation>Richtig, es war „%1“. Die Abspielknöpfe spielen jetzt jede in dieser Tonart zum Vergleich. „Neu“ fragt weiter.</translation>
+    </message>
+    <message>
+        <source>Right, it was %1. The play buttons now play each inversion of this chord to compare. New asks the next.</source>
+        <translation>Richtig, es war „%1“. Die Abspielknöpfe spielen jetzt jede Umkehrung dieses Akkords zum Vergleich. „Neu“ fragt weiter.</translation>
     </message>
 </context>
 <context>
@@ -794,6 +877,166 @@
         <source>Octave</source>
         <translation>Oktave</translation>
     </message>
+    <message>
+        <source>Minor Ninth</source>
+        <translation>Kleine None</translation>
+    </message>
+    <message>
+        <source>Major Ninth</source>
+        <translation>Große None</translation>
+    </message>
+    <message>
+        <source>Minor Tenth</source>
+        <translation>Kleine Dezime</translation>
+    </message>
+    <message>
+        <source>Major Tenth</source>
+        <translation>Große Dezime</translation>
+    </message>
+    <message>
+        <source>Perfect Eleventh</source>
+        <translation>Reine Undezime</translation>
+    </message>
+    <message>
+        <source>Diminished Twelfth</source>
+        <translation>Verminderte Duodezime</translation>
+    </message>
+    <message>
+        <source>Perfect Twelfth</source>
+        <translation>Reine Duodezime</translation>
+    </message>
+    <message>
+        <source>Minor Thirteenth</source>
+        <translation>Kleine Tredezime</translation>
+    </message>
+    <message>
+        <source>Major Thirteenth</source>
+        <translation>Große Tredezime</translation>
+    </message>
+    <message>
+        <source>Minor Fourteenth</source>
+        <translation>Kleine Quartdezime</translation>
+    </message>
+    <message>
+        <source>Major Fourteenth</source>
+        <translation>Große Quartdezime</translation>
+    </message>
+    <message>
+        <source>Double Octave</source>
+        <translation>Doppeloktave</translation>
+    </message>
+</context>
+<context>
+    <name>InversionTable</name>
+    <message>
+        <source>Major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>%1 major</source>
+        <translation>%1-Dur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Moll</translation>
+    </message>
+    <message>
+        <source>%1 minor</source>
+        <translation>%1-Moll</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Vermindert</translation>
+    </message>
+    <message>
+        <source>%1 diminished</source>
+        <translation>%1 vermindert</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Übermäßig</translation>
+    </message>
+    <message>
+        <source>%1 augmented</source>
+        <translation>%1 übermäßig</translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation>Dominantseptakkord</translation>
+    </message>
+    <message>
+        <source>%1 dominant seventh</source>
+        <translation>%1-Dominantseptakkord</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Großer Septakkord</translation>
+    </message>
+    <message>
+        <source>%1 major seventh</source>
+        <translation>%1 großer Septakkord</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Mollseptakkord</translation>
+    </message>
+    <message>
+        <source>%1 minor seventh</source>
+        <translation>%1-Mollseptakkord</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation>Halbverminderter Septakkord</translation>
+    </message>
+    <message>
+        <source>%1 half-diminished seventh</source>
+        <translation>%1 halbverminderter Septakkord</translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation>Verminderter Septakkord</translation>
+    </message>
+    <message>
+        <source>%1 diminished seventh</source>
+        <translation>%1 verminderter Septakkord</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>Grundstellung</translation>
+    </message>
+    <message>
+        <source>root position</source>
+        <translation>Grundstellung</translation>
+    </message>
+    <message>
+        <source>First inversion</source>
+        <translation>Erste Umkehrung</translation>
+    </message>
+    <message>
+        <source>first inversion</source>
+        <translation>erste Umkehrung</translation>
+    </message>
+    <message>
+        <source>Second inversion</source>
+        <translation>Zweite Umkehrung</translation>
+    </message>
+    <message>
+        <source>second inversion</source>
+        <translation>zweite Umkehrung</translation>
+    </message>
+    <message>
+        <source>Third inversion</source>
+        <translation>Dritte Umkehrung</translation>
+    </message>
+    <message>
+        <source>third inversion</source>
+        <translation>dritte Umkehrung</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3 in the bass)</source>
+        <extracomment>%1 the chord (&quot;C major&quot;), %2 its inversion (&quot;first inversion&quot;), %3 its lowest note</extracomment>
+        <translation>%1, %2 (%3 im Bass)</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>
@@ -1230,6 +1473,61 @@
     </message>
 </context>
 <context>
+    <name>ordano::CadencesWindow</name>
+    <message>
+        <source>Ordano %1 Cadences</source>
+        <translation>Ordano %1 Kadenzen</translation>
+    </message>
+    <message>
+        <source>Chord time [ms]</source>
+        <translation>Akkordzeit [ms]</translation>
+    </message>
+    <message>
+        <source>Cadences and progressions</source>
+        <translation>Kadenzen und Folgen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Cadences</source>
+        <translation>Kadenzen</translation>
+    </message>
+    <message>
+        <source>Progressions</source>
+        <translation>Folgen</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonart</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Moll</translation>
+    </message>
+    <message>
+        <source>Major or minor</source>
+        <translation>Dur oder Moll</translation>
+    </message>
+    <message>
+        <source>Tonic</source>
+        <translation>Tonika</translation>
+    </message>
+    <message>
+        <source>Tick at least one cadence or progression first.</source>
+        <translation>Kreuze zuerst mindestens eine Kadenz oder Folge an.</translation>
+    </message>
+</context>
+<context>
     <name>ordano::ChoiceWindow</name>
     <message>
         <source>Root</source>
@@ -1400,8 +1698,8 @@ mistakes</source>
         <translation>Ordano-&amp;Handbuch</translation>
     </message>
     <message>
-        <source>Handbook</source>
-        <translation>Handbuch</translation>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1770,61 @@ mistakes</source>
     <message>
         <source>Tick at least one interval first.</source>
         <translation>Kreuze zuerst mindestens ein Intervall an.</translation>
+    </message>
+    <message>
+        <source>Up to two octaves</source>
+        <translation>Bis zu zwei Oktaven</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::InversionsWindow</name>
+    <message>
+        <source>Ordano %1 Inversions</source>
+        <translation>Ordano %1 Umkehrungen</translation>
+    </message>
+    <message>
+        <source>Arpeggio time [ms]</source>
+        <translation>Arpeggiozeit [ms]</translation>
+    </message>
+    <message>
+        <source>Inversions</source>
+        <translation>Umkehrungen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Chords</source>
+        <translation>Akkorde</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Folge</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Akkord</translation>
+    </message>
+    <message>
+        <source>Arpeggio</source>
+        <translation>Arpeggio</translation>
+    </message>
+    <message>
+        <source>Tick at least one inversion first.</source>
+        <translation>Kreuze zuerst mindestens eine Umkehrung an.</translation>
+    </message>
+    <message>
+        <source>Tick at least one chord that has a ticked inversion (only seventh chords have a third).</source>
+        <translation>Kreuze mindestens einen Akkord an, der eine angekreuzte Umkehrung hat (nur Septakkorde haben eine dritte).</translation>
+    </message>
+    <message>
+        <source>A triad has no third inversion.</source>
+        <translation>Ein Dreiklang hat keine dritte Umkehrung.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CadenceTable</name>
+    <message>
+        <source>Perfect (V-I)</source>
+        <translation>Perfecta (V-I)</translation>
+    </message>
+    <message>
+        <source>Plagal (IV-I)</source>
+        <translation>Plagal (IV-I)</translation>
+    </message>
+    <message>
+        <source>Half (ending on V)</source>
+        <translation>Semicadencia (termina en V)</translation>
+    </message>
+    <message>
+        <source>Deceptive (V-vi)</source>
+        <translation>Rota (V-vi)</translation>
+    </message>
+    <message>
+        <source>I-IV-V-I</source>
+        <translation>I-IV-V-I</translation>
+    </message>
+    <message>
+        <source>I-vi-IV-V</source>
+        <translation>I-vi-IV-V</translation>
+    </message>
+    <message>
+        <source>ii-V-I</source>
+        <translation>ii-V-I</translation>
+    </message>
+    <message>
+        <source>I-V-vi-IV</source>
+        <translation>I-V-vi-IV</translation>
+    </message>
+</context>
+<context>
     <name>ChordTable</name>
     <message>
         <source>maj</source>
@@ -101,6 +136,14 @@
     <message>
         <source>Scales</source>
         <translation>Escalas</translation>
+    </message>
+    <message>
+        <source>Inversions</source>
+        <translation>Inversiones</translation>
+    </message>
+    <message>
+        <source>Cadences</source>
+        <translation>Cadencias</translation>
     </message>
 </context>
 <context>
@@ -215,6 +258,46 @@
     <message>
         <source>The question before was left unanswered: it counts as skipped.</source>
         <translation>La pregunta anterior quedó sin respuesta: cuenta como saltada.</translation>
+    </message>
+    <message>
+        <source>Press the play button beside an inversion to hear it, or New for a random chord and Reveal to name its inversion.</source>
+        <translation>Pulsa el botón de reproducir junto a una inversión para oírla, o «Nueva» para un acorde al azar y «Mostrar» para su inversión.</translation>
+    </message>
+    <message>
+        <source>Test: press New to hear a chord, then answer with the play button beside its inversion.</source>
+        <translation>Prueba: pulsa «Nueva» para oír un acorde y responde con el botón de reproducir junto a su inversión.</translation>
+    </message>
+    <message>
+        <source>Which inversion was it? Compare with the play buttons; Repeat plays it again, Reveal names it.</source>
+        <translation>¿Qué inversión era? Compara con los botones de reproducir; «Repetir» la vuelve a tocar, «Mostrar» la nombra.</translation>
+    </message>
+    <message>
+        <source>Which inversion was it? Answer with the play button beside its name, or play its bass note on a MIDI keyboard. Repeat plays it again.</source>
+        <translation>¿Qué inversión era? Responde con el botón de reproducir junto a su nombre, o toca su nota del bajo en un teclado MIDI. «Repetir» la vuelve a tocar.</translation>
+    </message>
+    <message>
+        <source>Press the play button beside a cadence or progression to hear it, or New for a random one and Reveal to name it.</source>
+        <translation>Pulsa el botón de reproducir junto a una cadencia o progresión para oírla, o «Nueva» para una al azar y «Mostrar» para su nombre.</translation>
+    </message>
+    <message>
+        <source>Test: press New to hear a progression, then answer with the play button beside its name.</source>
+        <translation>Prueba: pulsa «Nueva» para oír una progresión y responde con el botón de reproducir junto a su nombre.</translation>
+    </message>
+    <message>
+        <source>Which was it? Compare with the play buttons; Repeat plays it again, Reveal names its chords.</source>
+        <translation>¿Qué era? Compara con los botones de reproducir; «Repetir» lo vuelve a tocar, «Mostrar» nombra sus acordes.</translation>
+    </message>
+    <message>
+        <source>Which was it? Answer with the play button beside its name. Repeat plays it again.</source>
+        <translation>¿Qué era? Responde con el botón de reproducir junto a su nombre. «Repetir» lo vuelve a tocar.</translation>
+    </message>
+    <message>
+        <source>Right, it was %1. The play buttons now play each one in this key to compare. New asks the next.</source>
+        <translation>Correcto, era «%1». Ahora los botones de reproducir tocan cada una en esta tonalidad para comparar. «Nueva» pregunta la siguiente.</translation>
+    </message>
+    <message>
+        <source>Right, it was %1. The play buttons now play each inversion of this chord to compare. New asks the next.</source>
+        <translation>Correcto, era «%1». Ahora los botones de reproducir tocan cada inversión de este acorde para comparar. «Nueva» pregunta la siguiente.</translation>
     </message>
 </context>
 <context>
@@ -794,6 +877,166 @@
         <source>Octave</source>
         <translation>Octava</translation>
     </message>
+    <message>
+        <source>Minor Ninth</source>
+        <translation>Novena menor</translation>
+    </message>
+    <message>
+        <source>Major Ninth</source>
+        <translation>Novena mayor</translation>
+    </message>
+    <message>
+        <source>Minor Tenth</source>
+        <translation>Décima menor</translation>
+    </message>
+    <message>
+        <source>Major Tenth</source>
+        <translation>Décima mayor</translation>
+    </message>
+    <message>
+        <source>Perfect Eleventh</source>
+        <translation>Undécima justa</translation>
+    </message>
+    <message>
+        <source>Diminished Twelfth</source>
+        <translation>Duodécima disminuida</translation>
+    </message>
+    <message>
+        <source>Perfect Twelfth</source>
+        <translation>Duodécima justa</translation>
+    </message>
+    <message>
+        <source>Minor Thirteenth</source>
+        <translation>Decimotercera menor</translation>
+    </message>
+    <message>
+        <source>Major Thirteenth</source>
+        <translation>Decimotercera mayor</translation>
+    </message>
+    <message>
+        <source>Minor Fourteenth</source>
+        <translation>Decimocuarta menor</translation>
+    </message>
+    <message>
+        <source>Major Fourteenth</source>
+        <translation>Decimocuarta mayor</translation>
+    </message>
+    <message>
+        <source>Double Octave</source>
+        <translation>Doble octava</translation>
+    </message>
+</context>
+<context>
+    <name>InversionTable</name>
+    <message>
+        <source>Major</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>%1 major</source>
+        <translation>%1 mayor</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>%1 minor</source>
+        <translation>%1 menor</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Disminuido</translation>
+    </message>
+    <message>
+        <source>%1 diminished</source>
+        <translation>%1 disminuido</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Aumentado</translation>
+    </message>
+    <message>
+        <source>%1 augmented</source>
+        <translation>%1 aumentado</translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation>Séptima de dominante</translation>
+    </message>
+    <message>
+        <source>%1 dominant seventh</source>
+        <translation>%1 séptima de dominante</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Séptima mayor</translation>
+    </message>
+    <message>
+        <source>%1 major seventh</source>
+        <translation>%1 séptima mayor</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Séptima menor</translation>
+    </message>
+    <message>
+        <source>%1 minor seventh</source>
+        <translation>%1 séptima menor</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation>Séptima semidisminuida</translation>
+    </message>
+    <message>
+        <source>%1 half-diminished seventh</source>
+        <translation>%1 séptima semidisminuida</translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation>Séptima disminuida</translation>
+    </message>
+    <message>
+        <source>%1 diminished seventh</source>
+        <translation>%1 séptima disminuida</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>Estado fundamental</translation>
+    </message>
+    <message>
+        <source>root position</source>
+        <translation>estado fundamental</translation>
+    </message>
+    <message>
+        <source>First inversion</source>
+        <translation>Primera inversión</translation>
+    </message>
+    <message>
+        <source>first inversion</source>
+        <translation>primera inversión</translation>
+    </message>
+    <message>
+        <source>Second inversion</source>
+        <translation>Segunda inversión</translation>
+    </message>
+    <message>
+        <source>second inversion</source>
+        <translation>segunda inversión</translation>
+    </message>
+    <message>
+        <source>Third inversion</source>
+        <translation>Tercera inversión</translation>
+    </message>
+    <message>
+        <source>third inversion</source>
+        <translation>tercera inversión</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3 in the bass)</source>
+        <extracomment>%1 the chord (&quot;C major&quot;), %2 its inversion (&quot;first inversion&quot;), %3 its lowest note</extracomment>
+        <translation>%1, %2 (%3 en el bajo)</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>
@@ -1230,6 +1473,61 @@
     </message>
 </context>
 <context>
+    <name>ordano::CadencesWindow</name>
+    <message>
+        <source>Ordano %1 Cadences</source>
+        <translation>Ordano %1 Cadencias</translation>
+    </message>
+    <message>
+        <source>Chord time [ms]</source>
+        <translation>Tiempo de acorde [ms]</translation>
+    </message>
+    <message>
+        <source>Cadences and progressions</source>
+        <translation>Cadencias y progresiones</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Cadences</source>
+        <translation>Cadencias</translation>
+    </message>
+    <message>
+        <source>Progressions</source>
+        <translation>Progresiones</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonalidad</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Major or minor</source>
+        <translation>Mayor o menor</translation>
+    </message>
+    <message>
+        <source>Tonic</source>
+        <translation>Tónica</translation>
+    </message>
+    <message>
+        <source>Tick at least one cadence or progression first.</source>
+        <translation>Marca primero al menos una cadencia o progresión.</translation>
+    </message>
+</context>
+<context>
     <name>ordano::ChoiceWindow</name>
     <message>
         <source>Root</source>
@@ -1400,8 +1698,8 @@ errores</translation>
         <translation>&amp;Manual de Ordano</translation>
     </message>
     <message>
-        <source>Handbook</source>
-        <translation>Manual</translation>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1770,61 @@ errores</translation>
     <message>
         <source>Tick at least one interval first.</source>
         <translation>Marca primero al menos un intervalo.</translation>
+    </message>
+    <message>
+        <source>Up to two octaves</source>
+        <translation>Hasta dos octavas</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::InversionsWindow</name>
+    <message>
+        <source>Ordano %1 Inversions</source>
+        <translation>Ordano %1 Inversiones</translation>
+    </message>
+    <message>
+        <source>Arpeggio time [ms]</source>
+        <translation>Tiempo de arpegio [ms]</translation>
+    </message>
+    <message>
+        <source>Inversions</source>
+        <translation>Inversiones</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Chords</source>
+        <translation>Acordes</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Ejecución</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Acorde</translation>
+    </message>
+    <message>
+        <source>Arpeggio</source>
+        <translation>Arpegio</translation>
+    </message>
+    <message>
+        <source>Tick at least one inversion first.</source>
+        <translation>Marca primero al menos una inversión.</translation>
+    </message>
+    <message>
+        <source>Tick at least one chord that has a ticked inversion (only seventh chords have a third).</source>
+        <translation>Marca al menos un acorde que tenga una inversión marcada (solo los acordes de séptima tienen tercera).</translation>
+    </message>
+    <message>
+        <source>A triad has no third inversion.</source>
+        <translation>Una tríada no tiene tercera inversión.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CadenceTable</name>
+    <message>
+        <source>Perfect (V-I)</source>
+        <translation>Parfaite (V-I)</translation>
+    </message>
+    <message>
+        <source>Plagal (IV-I)</source>
+        <translation>Plagale (IV-I)</translation>
+    </message>
+    <message>
+        <source>Half (ending on V)</source>
+        <translation>Demi-cadence (finit sur V)</translation>
+    </message>
+    <message>
+        <source>Deceptive (V-vi)</source>
+        <translation>Rompue (V-vi)</translation>
+    </message>
+    <message>
+        <source>I-IV-V-I</source>
+        <translation>I-IV-V-I</translation>
+    </message>
+    <message>
+        <source>I-vi-IV-V</source>
+        <translation>I-vi-IV-V</translation>
+    </message>
+    <message>
+        <source>ii-V-I</source>
+        <translation>ii-V-I</translation>
+    </message>
+    <message>
+        <source>I-V-vi-IV</source>
+        <translation>I-V-vi-IV</translation>
+    </message>
+</context>
+<context>
     <name>ChordTable</name>
     <message>
         <source>maj</source>
@@ -101,6 +136,14 @@
     <message>
         <source>Scales</source>
         <translation>Gammes</translation>
+    </message>
+    <message>
+        <source>Inversions</source>
+        <translation>Renversements</translation>
+    </message>
+    <message>
+        <source>Cadences</source>
+        <translation>Cadences</translation>
     </message>
 </context>
 <context>
@@ -215,6 +258,46 @@
     <message>
         <source>The question before was left unanswered: it counts as skipped.</source>
         <translation>La question précédente est restée sans réponse&#xa0;: elle compte comme passée.</translation>
+    </message>
+    <message>
+        <source>Press the play button beside an inversion to hear it, or New for a random chord and Reveal to name its inversion.</source>
+        <translation>Appuie sur le bouton de lecture à côté d&apos;un renversement pour l&apos;entendre, ou «&#xa0;Nouveau&#xa0;» pour un accord au hasard et «&#xa0;Révéler&#xa0;» pour son renversement.</translation>
+    </message>
+    <message>
+        <source>Test: press New to hear a chord, then answer with the play button beside its inversion.</source>
+        <translation>Test&#xa0;: appuie sur «&#xa0;Nouveau&#xa0;» pour entendre un accord, puis réponds avec le bouton de lecture à côté de son renversement.</translation>
+    </message>
+    <message>
+        <source>Which inversion was it? Compare with the play buttons; Repeat plays it again, Reveal names it.</source>
+        <translation>Quel renversement était-ce&#xa0;? Compare avec les boutons de lecture ; «&#xa0;Répéter&#xa0;» le rejoue, «&#xa0;Révéler&#xa0;» le nomme.</translation>
+    </message>
+    <message>
+        <source>Which inversion was it? Answer with the play button beside its name, or play its bass note on a MIDI keyboard. Repeat plays it again.</source>
+        <translation>Quel renversement était-ce&#xa0;? Réponds avec le bouton de lecture à côté de son nom, ou joue sa basse sur un clavier MIDI. «&#xa0;Répéter&#xa0;» le rejoue.</translation>
+    </message>
+    <message>
+        <source>Press the play button beside a cadence or progression to hear it, or New for a random one and Reveal to name it.</source>
+        <translation>Appuie sur le bouton de lecture à côté d&apos;une cadence ou d&apos;un enchaînement pour l&apos;entendre, ou «&#xa0;Nouveau&#xa0;» pour un au hasard et «&#xa0;Révéler&#xa0;» pour son nom.</translation>
+    </message>
+    <message>
+        <source>Test: press New to hear a progression, then answer with the play button beside its name.</source>
+        <translation>Test&#xa0;: appuie sur «&#xa0;Nouveau&#xa0;» pour entendre un enchaînement, puis réponds avec le bouton de lecture à côté de son nom.</translation>
+    </message>
+    <message>
+        <source>Which was it? Compare with the play buttons; Repeat plays it again, Reveal names its chords.</source>
+        <translation>Qu&apos;était-ce&#xa0;? Compare avec les boutons de lecture ; «&#xa0;Répéter&#xa0;» le rejoue, «&#xa0;Révéler&#xa0;» nomme ses accords.</translation>
+    </message>
+    <message>
+        <source>Which was it? Answer with the play button beside its name. Repeat plays it again.</source>
+        <translation>Qu&apos;était-ce&#xa0;? Réponds avec le bouton de lecture à côté de son nom. «&#xa0;Répéter&#xa0;» le rejoue.</translation>
+    </message>
+    <message>
+        <source>Right, it was %1. The play buttons now play each one in this key to compare. New asks the next.</source>
+        <translation>Juste, c&apos;était «&#xa0;%1&#xa0;». Les boutons de lecture jouent maintenant chacun dans cette tonalité pour comparer. «&#xa0;Nouveau&#xa0;» pose la suivante.</translation>
+    </message>
+    <message>
+        <source>Right, it was %1. The play buttons now play each inversion of this chord to compare. New asks the next.</source>
+        <translation>Juste, c&apos;était «&#xa0;%1&#xa0;». Les boutons de lecture jouent maintenant chaque renversement de cet accord pour comparer. «&#xa0;Nouveau&#xa0;» pose la suivante.</translation>
     </message>
 </context>
 <context>
@@ -794,6 +877,166 @@
         <source>Octave</source>
         <translation>Octave</translation>
     </message>
+    <message>
+        <source>Minor Ninth</source>
+        <translation>Neuvième mineure</translation>
+    </message>
+    <message>
+        <source>Major Ninth</source>
+        <translation>Neuvième majeure</translation>
+    </message>
+    <message>
+        <source>Minor Tenth</source>
+        <translation>Dixième mineure</translation>
+    </message>
+    <message>
+        <source>Major Tenth</source>
+        <translation>Dixième majeure</translation>
+    </message>
+    <message>
+        <source>Perfect Eleventh</source>
+        <translation>Onzième juste</translation>
+    </message>
+    <message>
+        <source>Diminished Twelfth</source>
+        <translation>Douzième diminuée</translation>
+    </message>
+    <message>
+        <source>Perfect Twelfth</source>
+        <translation>Douzième juste</translation>
+    </message>
+    <message>
+        <source>Minor Thirteenth</source>
+        <translation>Treizième mineure</translation>
+    </message>
+    <message>
+        <source>Major Thirteenth</source>
+        <translation>Treizième majeure</translation>
+    </message>
+    <message>
+        <source>Minor Fourteenth</source>
+        <translation>Quatorzième mineure</translation>
+    </message>
+    <message>
+        <source>Major Fourteenth</source>
+        <translation>Quatorzième majeure</translation>
+    </message>
+    <message>
+        <source>Double Octave</source>
+        <translation>Double octave</translation>
+    </message>
+</context>
+<context>
+    <name>InversionTable</name>
+    <message>
+        <source>Major</source>
+        <translation>Majeur</translation>
+    </message>
+    <message>
+        <source>%1 major</source>
+        <translation>%1 majeur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Mineur</translation>
+    </message>
+    <message>
+        <source>%1 minor</source>
+        <translation>%1 mineur</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Diminué</translation>
+    </message>
+    <message>
+        <source>%1 diminished</source>
+        <translation>%1 diminué</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Augmenté</translation>
+    </message>
+    <message>
+        <source>%1 augmented</source>
+        <translation>%1 augmenté</translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation>Septième de dominante</translation>
+    </message>
+    <message>
+        <source>%1 dominant seventh</source>
+        <translation>%1 septième de dominante</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Septième majeure</translation>
+    </message>
+    <message>
+        <source>%1 major seventh</source>
+        <translation>%1 septième majeure</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Septième mineure</translation>
+    </message>
+    <message>
+        <source>%1 minor seventh</source>
+        <translation>%1 septième mineure</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation>Septième demi-diminuée</translation>
+    </message>
+    <message>
+        <source>%1 half-diminished seventh</source>
+        <translation>%1 septième demi-diminuée</translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation>Septième diminuée</translation>
+    </message>
+    <message>
+        <source>%1 diminished seventh</source>
+        <translation>%1 septième diminuée</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>État fondamental</translation>
+    </message>
+    <message>
+        <source>root position</source>
+        <translation>état fondamental</translation>
+    </message>
+    <message>
+        <source>First inversion</source>
+        <translation>Premier renversement</translation>
+    </message>
+    <message>
+        <source>first inversion</source>
+        <translation>premier renversement</translation>
+    </message>
+    <message>
+        <source>Second inversion</source>
+        <translation>Deuxième renversement</translation>
+    </message>
+    <message>
+        <source>second inversion</source>
+        <translation>deuxième renversement</translation>
+    </message>
+    <message>
+        <source>Third inversion</source>
+        <translation>Troisième renversement</translation>
+    </message>
+    <message>
+        <source>third inversion</source>
+        <translation>troisième renversement</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3 in the bass)</source>
+        <extracomment>%1 the chord (&quot;C major&quot;), %2 its inversion (&quot;first inversion&quot;), %3 its lowest note</extracomment>
+        <translation>%1, %2 (%3 à la basse)</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>
@@ -1230,6 +1473,61 @@
     </message>
 </context>
 <context>
+    <name>ordano::CadencesWindow</name>
+    <message>
+        <source>Ordano %1 Cadences</source>
+        <translation>Ordano %1 Cadences</translation>
+    </message>
+    <message>
+        <source>Chord time [ms]</source>
+        <translation>Durée d&apos;accord [ms]</translation>
+    </message>
+    <message>
+        <source>Cadences and progressions</source>
+        <translation>Cadences et enchaînements</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Cadences</source>
+        <translation>Cadences</translation>
+    </message>
+    <message>
+        <source>Progressions</source>
+        <translation>Enchaînements</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Majeur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Mineur</translation>
+    </message>
+    <message>
+        <source>Major or minor</source>
+        <translation>Majeur ou mineur</translation>
+    </message>
+    <message>
+        <source>Tonic</source>
+        <translation>Tonique</translation>
+    </message>
+    <message>
+        <source>Tick at least one cadence or progression first.</source>
+        <translation>Coche d&apos;abord au moins une cadence ou un enchaînement.</translation>
+    </message>
+</context>
+<context>
     <name>ordano::ChoiceWindow</name>
     <message>
         <source>Root</source>
@@ -1400,8 +1698,8 @@ erreurs</translation>
         <translation>&amp;Manuel d&apos;Ordano</translation>
     </message>
     <message>
-        <source>Handbook</source>
-        <translation>Manuel</translation>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1770,61 @@ erreurs</translation>
     <message>
         <source>Tick at least one interval first.</source>
         <translation>Coche d&apos;abord au moins un intervalle.</translation>
+    </message>
+    <message>
+        <source>Up to two octaves</source>
+        <translation>Jusqu&apos;à deux octaves</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::InversionsWindow</name>
+    <message>
+        <source>Ordano %1 Inversions</source>
+        <translation>Ordano %1 Renversements</translation>
+    </message>
+    <message>
+        <source>Arpeggio time [ms]</source>
+        <translation>Durée d&apos;arpège [ms]</translation>
+    </message>
+    <message>
+        <source>Inversions</source>
+        <translation>Renversements</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Chords</source>
+        <translation>Accords</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Accord</translation>
+    </message>
+    <message>
+        <source>Arpeggio</source>
+        <translation>Arpège</translation>
+    </message>
+    <message>
+        <source>Tick at least one inversion first.</source>
+        <translation>Coche d&apos;abord au moins un renversement.</translation>
+    </message>
+    <message>
+        <source>Tick at least one chord that has a ticked inversion (only seventh chords have a third).</source>
+        <translation>Coche au moins un accord qui a un renversement coché (seuls les accords de septième ont un troisième).</translation>
+    </message>
+    <message>
+        <source>A triad has no third inversion.</source>
+        <translation>Un accord de trois sons n&apos;a pas de troisième renversement.</translation>
     </message>
 </context>
 <context>

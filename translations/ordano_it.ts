@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CadenceTable</name>
+    <message>
+        <source>Perfect (V-I)</source>
+        <translation>Perfetta (V-I)</translation>
+    </message>
+    <message>
+        <source>Plagal (IV-I)</source>
+        <translation>Plagale (IV-I)</translation>
+    </message>
+    <message>
+        <source>Half (ending on V)</source>
+        <translation>Sospesa (finisce su V)</translation>
+    </message>
+    <message>
+        <source>Deceptive (V-vi)</source>
+        <translation>D&apos;inganno (V-vi)</translation>
+    </message>
+    <message>
+        <source>I-IV-V-I</source>
+        <translation>I-IV-V-I</translation>
+    </message>
+    <message>
+        <source>I-vi-IV-V</source>
+        <translation>I-vi-IV-V</translation>
+    </message>
+    <message>
+        <source>ii-V-I</source>
+        <translation>ii-V-I</translation>
+    </message>
+    <message>
+        <source>I-V-vi-IV</source>
+        <translation>I-V-vi-IV</translation>
+    </message>
+</context>
+<context>
     <name>ChordTable</name>
     <message>
         <source>maj</source>
@@ -101,6 +136,14 @@
     <message>
         <source>Scales</source>
         <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Inversions</source>
+        <translation>Rivolti</translation>
+    </message>
+    <message>
+        <source>Cadences</source>
+        <translation>Cadenze</translation>
     </message>
 </context>
 <context>
@@ -215,6 +258,46 @@
     <message>
         <source>The question before was left unanswered: it counts as skipped.</source>
         <translation>La domanda precedente è rimasta senza risposta: conta come saltata.</translation>
+    </message>
+    <message>
+        <source>Press the play button beside an inversion to hear it, or New for a random chord and Reveal to name its inversion.</source>
+        <translation>Premi il pulsante di ascolto accanto a un rivolto per sentirlo, oppure «Nuovo» per un accordo a caso e «Mostra» per il suo rivolto.</translation>
+    </message>
+    <message>
+        <source>Test: press New to hear a chord, then answer with the play button beside its inversion.</source>
+        <translation>Test: premi «Nuovo» per ascoltare un accordo, poi rispondi con il pulsante di ascolto accanto al suo rivolto.</translation>
+    </message>
+    <message>
+        <source>Which inversion was it? Compare with the play buttons; Repeat plays it again, Reveal names it.</source>
+        <translation>Quale rivolto era? Confronta con i pulsanti di ascolto; «Ripeti» lo risuona, «Mostra» lo nomina.</translation>
+    </message>
+    <message>
+        <source>Which inversion was it? Answer with the play button beside its name, or play its bass note on a MIDI keyboard. Repeat plays it again.</source>
+        <translation>Quale rivolto era? Rispondi con il pulsante di ascolto accanto al suo nome, o suona la sua nota al basso su una tastiera MIDI. «Ripeti» lo risuona.</translation>
+    </message>
+    <message>
+        <source>Press the play button beside a cadence or progression to hear it, or New for a random one and Reveal to name it.</source>
+        <translation>Premi il pulsante di ascolto accanto a una cadenza o a un giro per sentirlo, oppure «Nuovo» per uno a caso e «Mostra» per il suo nome.</translation>
+    </message>
+    <message>
+        <source>Test: press New to hear a progression, then answer with the play button beside its name.</source>
+        <translation>Test: premi «Nuovo» per ascoltare un giro, poi rispondi con il pulsante di ascolto accanto al suo nome.</translation>
+    </message>
+    <message>
+        <source>Which was it? Compare with the play buttons; Repeat plays it again, Reveal names its chords.</source>
+        <translation>Che cos&apos;era? Confronta con i pulsanti di ascolto; «Ripeti» lo risuona, «Mostra» nomina i suoi accordi.</translation>
+    </message>
+    <message>
+        <source>Which was it? Answer with the play button beside its name. Repeat plays it again.</source>
+        <translation>Che cos&apos;era? Rispondi con il pulsante di ascolto accanto al suo nome. «Ripeti» lo risuona.</translation>
+    </message>
+    <message>
+        <source>Right, it was %1. The play buttons now play each one in this key to compare. New asks the next.</source>
+        <translation>Giusto, era «%1». Ora i pulsanti di ascolto suonano ciascuno in questa tonalità per confrontare. «Nuovo» chiede il seguente.</translation>
+    </message>
+    <message>
+        <source>Right, it was %1. The play buttons now play each inversion of this chord to compare. New asks the next.</source>
+        <translation>Giusto, era «%1». Ora i pulsanti di ascolto suonano ogni rivolto di questo accordo per confrontare. «Nuovo» chiede il seguente.</translation>
     </message>
 </context>
 <context>
@@ -794,6 +877,166 @@
         <source>Octave</source>
         <translation>Ottava</translation>
     </message>
+    <message>
+        <source>Minor Ninth</source>
+        <translation>Nona minore</translation>
+    </message>
+    <message>
+        <source>Major Ninth</source>
+        <translation>Nona maggiore</translation>
+    </message>
+    <message>
+        <source>Minor Tenth</source>
+        <translation>Decima minore</translation>
+    </message>
+    <message>
+        <source>Major Tenth</source>
+        <translation>Decima maggiore</translation>
+    </message>
+    <message>
+        <source>Perfect Eleventh</source>
+        <translation>Undicesima giusta</translation>
+    </message>
+    <message>
+        <source>Diminished Twelfth</source>
+        <translation>Dodicesima diminuita</translation>
+    </message>
+    <message>
+        <source>Perfect Twelfth</source>
+        <translation>Dodicesima giusta</translation>
+    </message>
+    <message>
+        <source>Minor Thirteenth</source>
+        <translation>Tredicesima minore</translation>
+    </message>
+    <message>
+        <source>Major Thirteenth</source>
+        <translation>Tredicesima maggiore</translation>
+    </message>
+    <message>
+        <source>Minor Fourteenth</source>
+        <translation>Quattordicesima minore</translation>
+    </message>
+    <message>
+        <source>Major Fourteenth</source>
+        <translation>Quattordicesima maggiore</translation>
+    </message>
+    <message>
+        <source>Double Octave</source>
+        <translation>Doppia ottava</translation>
+    </message>
+</context>
+<context>
+    <name>InversionTable</name>
+    <message>
+        <source>Major</source>
+        <translation>Maggiore</translation>
+    </message>
+    <message>
+        <source>%1 major</source>
+        <translation>%1 maggiore</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Minore</translation>
+    </message>
+    <message>
+        <source>%1 minor</source>
+        <translation>%1 minore</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Diminuito</translation>
+    </message>
+    <message>
+        <source>%1 diminished</source>
+        <translation>%1 diminuito</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Eccedente</translation>
+    </message>
+    <message>
+        <source>%1 augmented</source>
+        <translation>%1 eccedente</translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation>Settima di dominante</translation>
+    </message>
+    <message>
+        <source>%1 dominant seventh</source>
+        <translation>%1 settima di dominante</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Settima maggiore</translation>
+    </message>
+    <message>
+        <source>%1 major seventh</source>
+        <translation>%1 settima maggiore</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Settima minore</translation>
+    </message>
+    <message>
+        <source>%1 minor seventh</source>
+        <translation>%1 settima minore</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation>Settima semidiminuita</translation>
+    </message>
+    <message>
+        <source>%1 half-diminished seventh</source>
+        <translation>%1 settima semidiminuita</translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation>Settima diminuita</translation>
+    </message>
+    <message>
+        <source>%1 diminished seventh</source>
+        <translation>%1 settima diminuita</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>Stato fondamentale</translation>
+    </message>
+    <message>
+        <source>root position</source>
+        <translation>stato fondamentale</translation>
+    </message>
+    <message>
+        <source>First inversion</source>
+        <translation>Primo rivolto</translation>
+    </message>
+    <message>
+        <source>first inversion</source>
+        <translation>primo rivolto</translation>
+    </message>
+    <message>
+        <source>Second inversion</source>
+        <translation>Secondo rivolto</translation>
+    </message>
+    <message>
+        <source>second inversion</source>
+        <translation>secondo rivolto</translation>
+    </message>
+    <message>
+        <source>Third inversion</source>
+        <translation>Terzo rivolto</translation>
+    </message>
+    <message>
+        <source>third inversion</source>
+        <translation>terzo rivolto</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3 in the bass)</source>
+        <extracomment>%1 the chord (&quot;C major&quot;), %2 its inversion (&quot;first inversion&quot;), %3 its lowest note</extracomment>
+        <translation>%1, %2 (%3 al basso)</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>
@@ -1230,6 +1473,61 @@
     </message>
 </context>
 <context>
+    <name>ordano::CadencesWindow</name>
+    <message>
+        <source>Ordano %1 Cadences</source>
+        <translation>Ordano %1 Cadenze</translation>
+    </message>
+    <message>
+        <source>Chord time [ms]</source>
+        <translation>Tempo accordo [ms]</translation>
+    </message>
+    <message>
+        <source>Cadences and progressions</source>
+        <translation>Cadenze e giri armonici</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Cadences</source>
+        <translation>Cadenze</translation>
+    </message>
+    <message>
+        <source>Progressions</source>
+        <translation>Giri armonici</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonalità</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Maggiore</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Minore</translation>
+    </message>
+    <message>
+        <source>Major or minor</source>
+        <translation>Maggiore o minore</translation>
+    </message>
+    <message>
+        <source>Tonic</source>
+        <translation>Tonica</translation>
+    </message>
+    <message>
+        <source>Tick at least one cadence or progression first.</source>
+        <translation>Spunta prima almeno una cadenza o un giro.</translation>
+    </message>
+</context>
+<context>
     <name>ordano::ChoiceWindow</name>
     <message>
         <source>Root</source>
@@ -1400,8 +1698,8 @@ gli errori</translation>
         <translation>&amp;Manuale di Ordano</translation>
     </message>
     <message>
-        <source>Handbook</source>
-        <translation>Manuale</translation>
+        <source>Help</source>
+        <translation>Aiuto</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1770,61 @@ gli errori</translation>
     <message>
         <source>Tick at least one interval first.</source>
         <translation>Spunta prima almeno un intervallo.</translation>
+    </message>
+    <message>
+        <source>Up to two octaves</source>
+        <translation>Fino a due ottave</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::InversionsWindow</name>
+    <message>
+        <source>Ordano %1 Inversions</source>
+        <translation>Ordano %1 Rivolti</translation>
+    </message>
+    <message>
+        <source>Arpeggio time [ms]</source>
+        <translation>Tempo arpeggio [ms]</translation>
+    </message>
+    <message>
+        <source>Inversions</source>
+        <translation>Rivolti</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Chords</source>
+        <translation>Accordi</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Esecuzione</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Accordo</translation>
+    </message>
+    <message>
+        <source>Arpeggio</source>
+        <translation>Arpeggio</translation>
+    </message>
+    <message>
+        <source>Tick at least one inversion first.</source>
+        <translation>Spunta prima almeno un rivolto.</translation>
+    </message>
+    <message>
+        <source>Tick at least one chord that has a ticked inversion (only seventh chords have a third).</source>
+        <translation>Spunta almeno un accordo che abbia un rivolto spuntato (solo gli accordi di settima hanno il terzo).</translation>
+    </message>
+    <message>
+        <source>A triad has no third inversion.</source>
+        <translation>Una triade non ha il terzo rivolto.</translation>
     </message>
 </context>
 <context>

@@ -120,10 +120,10 @@ inline constexpr ExerciseHints kInversionHints{
                               "its name, or play its bass note on a MIDI keyboard. Repeat "
                               "plays it again."),
     nullptr,
-    QT_TRANSLATE_NOOP("Hint", "Right, it was the %1. The play buttons now play each "
-                              "inversion of this chord to compare. New asks the next."),
-    QT_TRANSLATE_NOOP("Hint", "It was the %1, not the %2. Play both with their play buttons "
-                              "to hear the difference. New asks the next."),
+    QT_TRANSLATE_NOOP("Hint", "Right, it was %1. The play buttons now play each inversion "
+                              "of this chord to compare. New asks the next."),
+    QT_TRANSLATE_NOOP("Hint", "It was %1, not %2. Play both with their play buttons to hear "
+                              "the difference. New asks the next."),
 };
 inline constexpr ExerciseHints kCadenceHints{
     QT_TRANSLATE_NOOP("Hint", "Press the play button beside a cadence or progression to hear "
