@@ -237,10 +237,14 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     m_answerLabel->setPalette(answerPalette);
     setPointSize(m_answerLabel, m_traits.answerPoints);
     // Room for a name of some ten letters, at its size, on one line; a longer reveal takes
-    // a smaller size or a second line.
+    // a smaller size, down to the least, or a second line at that size.
     const QFontMetrics answerMetrics(m_answerLabel->font());
+    QFont least = m_answerLabel->font();
+    least.setPointSizeF(scaledPoints(9));
+    const int twoLeastLines = 2 * QFontMetrics(least).lineSpacing();
     m_answerLabel->setMinimumSize(answerMetrics.averageCharWidth() * 10,
-                                  answerMetrics.height() + 8); // and its frame
+                                  std::max(answerMetrics.height(), twoLeastLines) +
+                                      8); // and its frame
     m_answerLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_stopButton = new QPushButton(m_traits.stopCaption, c);
     m_stopButton->setObjectName(m_traits.stopName);
@@ -1065,6 +1069,10 @@ void ExerciseWindow::showReveal(const QString& text)
 {
     fitOnOneLine(m_answerLabel, text, m_traits.answerPoints);
     m_answerLabel->setText(text);
+    // Where even the least size takes two lines, the box grows to hold them.
+    const int needed = m_answerLabel->heightForWidth(m_answerLabel->width());
+    if (needed > m_answerLabel->minimumHeight())
+        m_answerLabel->setMinimumHeight(needed);
 }
 
 void ExerciseWindow::explainNothingToPlay(const QString& why)

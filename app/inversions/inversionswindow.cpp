@@ -51,24 +51,34 @@ InversionsWindow::InversionsWindow(Navigator& navigator, InversionsFields& field
     m_allButton = selectionButton("All", tr("All"), 0);
     m_noneButton = selectionButton("None", tr("None"), 1);
 
-    // The chords the inversions are asked on, triads in one column and sevenths in another.
+    // The chords the inversions are asked on, triads in one column and sevenths in another;
+    // they scroll, as the inversions do, where the window is short.
     m_qualityFrame = new QGroupBox(tr("Chords"), client());
-    m_qualityFrame->setObjectName(QStringLiteral("Frame5"));
-    auto* qualities = new QGridLayout(m_qualityFrame);
+    m_qualityFrame->setObjectName(QStringLiteral("qualityframe"));
+    auto* inQualityFrame = new QVBoxLayout(m_qualityFrame);
+    auto* qualityList = new QWidget;
+    qualityList->setObjectName(QStringLiteral("qualitylist"));
+    auto* qualities = new QGridLayout(qualityList);
+    qualities->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < kQualityCount; ++i) {
-        auto* box = new QCheckBox(qualityName(i), m_qualityFrame);
+        auto* box = new QCheckBox(qualityName(i), qualityList);
         box->setObjectName(QStringLiteral("quality(%1)").arg(i));
         const bool seventh = i >= kFirstSeventh;
         qualities->addWidget(box, seventh ? i - kFirstSeventh : i, seventh ? 1 : 0);
         m_qualityBoxes.push_back(box);
     }
+    qualities->setRowStretch(qualities->rowCount(), 1);
+    auto* qualityScroll = new ListScroll(qualityList, m_qualityFrame, 2);
+    qualityScroll->setObjectName(QStringLiteral("qualityscroll"));
+    inQualityFrame->addWidget(qualityScroll, 1);
+    auto* qualityButtons = new QHBoxLayout;
     m_allQualitiesButton = new QPushButton(tr("All"), m_qualityFrame);
     m_allQualitiesButton->setObjectName(QStringLiteral("AllChords"));
     m_noQualitiesButton = new QPushButton(tr("None"), m_qualityFrame);
     m_noQualitiesButton->setObjectName(QStringLiteral("NoChords"));
-    const int below = kQualityCount - kFirstSeventh;
-    qualities->addWidget(m_allQualitiesButton, below, 0);
-    qualities->addWidget(m_noQualitiesButton, below, 1);
+    qualityButtons->addWidget(m_allQualitiesButton);
+    qualityButtons->addWidget(m_noQualitiesButton);
+    inQualityFrame->addLayout(qualityButtons);
 
     m_sequenceFrame = new QGroupBox(tr("Sequence"), client());
     m_sequenceFrame->setObjectName(QStringLiteral("Frame2"));
@@ -86,8 +96,8 @@ InversionsWindow::InversionsWindow(Navigator& navigator, InversionsFields& field
     // the root and the other exercises; the modes and the score across the foot.
     auto* grid = new QGridLayout(client());
     auto* left = new QVBoxLayout;
-    left->addWidget(m_choiceFrame, 1);
-    left->addWidget(m_qualityFrame);
+    left->addWidget(m_choiceFrame);
+    left->addWidget(m_qualityFrame, 1);
     grid->addLayout(left, 0, 0);
     auto* right = new QVBoxLayout;
     grid->addLayout(right, 0, 1);

@@ -248,6 +248,10 @@ void ProgressWindow::refresh()
     m_summary->horizontalHeader()->setMinimumSectionSize(column);
     m_summary->setMinimumWidth(m_summary->verticalHeader()->sizeHint().width() +
                                m_summary->columnCount() * column + 2 * m_summary->frameWidth());
+    // A row as high as its text needs, not the style's roomier default: a row for each
+    // exercise leaves the chart its room on a laptop's screen.
+    m_summary->verticalHeader()->setDefaultSectionSize(
+        fm.height() + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 2);
     m_summary->setFixedHeight(m_summary->horizontalHeader()->sizeHint().height() +
                               m_summary->rowCount() *
                                   m_summary->verticalHeader()->defaultSectionSize() +

@@ -713,12 +713,16 @@ void TestAccess::aRightToLeftDesktopMirrorsTheArrangement()
                             .arg(rightToLeft[it.key()].left())
                             .arg(expected);
     }
-    // The navigation row, laid out by its layout, runs from the right: Melody first, Exit last.
+    // The navigation row, laid out by its layout, runs from the right: Melody first, Exit
+    // last; where it takes more lines, each runs from the right under the one before.
     w->m_navigationButtons.front()->parentWidget()->layout()->activate();
-    for (std::size_t i = 1; i < w->m_navigationButtons.size(); ++i)
-        if (w->m_navigationButtons[i]->x() >= w->m_navigationButtons[i - 1]->x())
-            problems << w->m_navigationButtons[i]->objectName() + " is not left of " +
-                            w->m_navigationButtons[i - 1]->objectName();
+    for (std::size_t i = 1; i < w->m_navigationButtons.size(); ++i) {
+        const QToolButton* before = w->m_navigationButtons[i - 1];
+        const QToolButton* b = w->m_navigationButtons[i];
+        const bool nextLine = b->y() > before->y() && b->x() >= before->x();
+        if (!nextLine && (b->y() != before->y() || b->x() >= before->x()))
+            problems << b->objectName() + " is not left of " + before->objectName();
+    }
     // The texts still read left to right: "C#", not "#C" (Qt lays texts out in the
     // application's direction; a left-to-right mark at their end keeps them in order).
     for (QWidget* c : w->centralWidget()->findChildren<QWidget*>()) {
