@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every window of Ordano to PNG files, for people to look at:
 //   ordano_render OUTPUT_DIR   (under a real display or Xvfb; see tools/render-windows.sh)
+#include "common/exercises.h"
 #include "common/progressstore.h"
 #include "exercise/exercisewindow.h"
 #include "shell/aboutbox.h"
@@ -72,13 +73,9 @@ int main(int argc, char* argv[])
     emit shell.splash()->dismissed();
 
     using ordano::ExerciseKind;
-    const std::pair<ExerciseKind, const char*> windows[] = {{ExerciseKind::Melody, "melody"},
-                                                            {ExerciseKind::Intervals, "intervals"},
-                                                            {ExerciseKind::Chords, "chords"},
-                                                            {ExerciseKind::Scales, "scales"}};
-    for (const auto& [kind, name] : windows) {
-        shell.showExercise(kind);
-        save(shell.window(kind), QString::fromLatin1(name));
+    for (const ordano::ExerciseInfo& e : ordano::exercises()) {
+        shell.showExercise(e.kind);
+        save(shell.window(e.kind), QString::fromLatin1(e.historyName).toLower());
     }
 
     // A test question answered wrong: the hint says what it was and how to compare.
