@@ -21,9 +21,9 @@ constexpr std::array<int, 7> kMajorScale{0, 2, 4, 5, 7, 9, 11};
 constexpr std::array<int, 7> kMinorScale{0, 2, 3, 5, 7, 8, 11};
 
 // The ranges of the four voices, as choirs and hymn books keep them.
-constexpr int kBassLow = 40, kBassHigh = 55;   // E2-G3
-constexpr int kTenorLow = 48, kTenorHigh = 67; // C3-G4
-constexpr int kAltoLow = 55, kAltoHigh = 74;   // G3-D5
+constexpr int kBassLow = 40, kBassHigh = 55;       // E2-G3
+constexpr int kTenorLow = 48, kTenorHigh = 67;     // C3-G4
+constexpr int kAltoLow = 55, kAltoHigh = 74;       // G3-D5
 constexpr int kSopranoLow = 60, kSopranoHigh = 81; // C4-A5
 
 int pitchClass(int note)
@@ -130,8 +130,7 @@ std::vector<Voicing> voiceCadence(int index, int tonic, KeyMode mode)
     std::vector<Voicing> chords;
     for (int degree : cadenceRows()[static_cast<std::size_t>(index)].degrees) {
         const std::array<int, 3> above = degreeTriad(degree, mode);
-        const std::array<int, 3> classes{pitchClass(tonic + above[0]),
-                                         pitchClass(tonic + above[1]),
+        const std::array<int, 3> classes{pitchClass(tonic + above[0]), pitchClass(tonic + above[1]),
                                          pitchClass(tonic + above[2])};
         // The bass takes the root, as near the last bass as it lies (the first in the
         // middle of its range).

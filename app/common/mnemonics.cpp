@@ -5,9 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QSet>
-#include <QKeyEvent>
 #include <QShortcutEvent>
 #include <QTimer>
 #include <QWidget>

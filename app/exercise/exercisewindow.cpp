@@ -541,9 +541,9 @@ void ExerciseWindow::prepareForKeyboard()
         const bool item = qobject_cast<QCheckBox*>(b) && !b->property(kOwnMnemonic).toBool();
         if (qobject_cast<PlayButton*>(b) || item || b->text().isEmpty())
             continue; // play buttons have no caption, check boxes are the items
-        const bool exerciseButton = std::find(m_navigationButtons.begin(),
-                                              m_navigationButtons.end() - 1,
-                                              b) != m_navigationButtons.end() - 1;
+        const bool exerciseButton =
+            std::find(m_navigationButtons.begin(), m_navigationButtons.end() - 1, b) !=
+            m_navigationButtons.end() - 1;
         if (b == m_stopButton || exerciseButton || b->inherits("ordano::PianoKey") ||
             std::any_of(targets.begin(), targets.end(),
                         [b](const MnemonicTarget& t) { return t.control == b; }))

@@ -176,8 +176,8 @@ void IntervalsWindow::playNewQuestion()
         currentRandom().reseed();
         m_state.questionWider = currentRandom().next() >= 0.5;
     }
-    m_state.questionSecond = secondNote(m_state.questionRoot,
-                                        questionSemitones(m_state.questionInterval), direction());
+    m_state.questionSecond =
+        secondNote(m_state.questionRoot, questionSemitones(m_state.questionInterval), direction());
     // Counted only once the question has sounded, wait included.
     std::function<void()> count;
     if (inTestMode())

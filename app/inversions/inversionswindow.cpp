@@ -274,8 +274,9 @@ QString InversionsWindow::soundedAs() const
 }
 
 template <>
-ExerciseWindow* makeExerciseWindow<ExerciseKind::Inversions>(
-    Navigator& navigator, std::unique_ptr<ExerciseFields>& fields)
+ExerciseWindow*
+makeExerciseWindow<ExerciseKind::Inversions>(Navigator& navigator,
+                                             std::unique_ptr<ExerciseFields>& fields)
 {
     return makeWindowOn<InversionsWindow, InversionsFields>(navigator, fields);
 }

@@ -13,7 +13,7 @@ namespace ordano {
 struct InversionsFields : ExerciseFields {
     int questionQuality = 0;
     int questionInversion = 0;
-    int questionRoot = 0;       // the chord's root (a note number); 0 while there is none
+    int questionRoot = 0;        // the chord's root (a note number); 0 while there is none
     std::vector<int> chordNotes; // the bass first; empty while there is no question
 };
 

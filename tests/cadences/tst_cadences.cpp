@@ -101,15 +101,17 @@ void TestCadences::newPlaysChordAfterChordInTheKey_data()
     QTest::addColumn<QString>("reveal");
     // As a harmony book writes them: C3 E4 G4 C5, G2 D4 G4 B4, C3 E4 G4 C5 (the leading
     // tone rising in the melody, G held).
-    QTest::newRow("perfect in C")
-        << 0 << "Fixed C" << "majoroption"
-        << QList<QList<int>>{{48, 64, 67, 72}, {43, 62, 67, 71}, {48, 64, 67, 72}}
-        << "I-V-I: C - G - C";
+    QTest::newRow("perfect in C") << 0 << "Fixed C"
+                                  << "majoroption"
+                                  << QList<QList<int>>{{48, 64, 67, 72},
+                                                       {43, 62, 67, 71},
+                                                       {48, 64, 67, 72}}
+                                  << "I-V-I: C - G - C";
     // A2 E4 A4 C5, E2 E4 G#4 B4, F2 C4 A4 A4: the leading tone up to A, the third of VI
     // doubled, the melody falling against the rising bass.
     QTest::newRow("deceptive in A minor")
-        << 3 << "Fixed A" << "minoroption"
-        << QList<QList<int>>{{45, 64, 69, 72}, {40, 64, 68, 71}, {41, 60, 69, 69}}
+        << 3 << "Fixed A"
+        << "minoroption" << QList<QList<int>>{{45, 64, 69, 72}, {40, 64, 68, 71}, {41, 60, 69, 69}}
         << "i-V-VI: Am - E - F";
 }
 
@@ -160,7 +162,7 @@ void TestCadences::testModeAnswersAndKeepsTheKey()
     w->m_playButtons[0]->click();
     const QList<QList<int>> compared = chordsOf(f->recorder->sent());
     QCOMPARE(compared.size(), 3);
-    QCOMPARE(compared[1][0] % 12, 7); // the dominant, G
+    QCOMPARE(compared[1][0] % 12, 7);                              // the dominant, G
     QVERIFY(compared[1].contains(59) || compared[1].contains(71)); // with B natural
     QCOMPARE(w->m_questionsCount->text(), QStringLiteral("1"));
     f->recorder->draws = {0.9, 0.1}; // plagal, in major

@@ -154,8 +154,7 @@ void TestExercise::designedStateAfterLoad_data()
     QTest::newRow("cadences") << ExerciseKind::Cadences << "No Test" << false << "stopnoise"
                               << "Stop noise!"
                               << "Label8"
-                              << "Chord time [ms]" << 2000 << 100 << 1000 << "1000" << 18.0
-                              << 18.0;
+                              << "Chord time [ms]" << 2000 << 100 << 1000 << "1000" << 18.0 << 18.0;
 }
 
 void TestExercise::designedStateAfterLoad()

@@ -7,11 +7,11 @@
 #include "common/mnemonics.h"
 
 #include "common/keptchoices.h"
+#include "common/progressstore.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
 #include "exercise/player.h"
 #include "intervals/intervalswindow.h"
-#include "common/progressstore.h"
 #include "shell/app.h"
 
 #include <qortmidi/MidiControl.h>
@@ -106,9 +106,11 @@ void TestIntervals::newSoundsTheIntervalThenCounts_data()
     QTest::addColumn<QString>("reveal");
     QTest::newRow("octave on Fixed B falling")
         << 12 << "Fixed B"
-        << "discending" << 1000 << QStringList{"90 47 64", "wait 1000", "80 47 00", "90 3B 64"} << "Octave";
+        << "discending" << 1000 << QStringList{"90 47 64", "wait 1000", "80 47 00", "90 3B 64"}
+        << "Octave";
     QTest::newRow("unison") << 0 << "Fixed C"
-                            << "ascending" << 500 << QStringList{"90 3C 64", "wait 500", "80 3C 00", "90 3C 64"}
+                            << "ascending" << 500
+                            << QStringList{"90 3C 64", "wait 500", "80 3C 00", "90 3C 64"}
                             << "Unison";
     QTest::newRow("together ignores the slider")
         << 7 << "Fixed C"
@@ -169,8 +171,8 @@ void TestIntervals::repeatReadsTheDirectionWhenItPlays()
     w->m_repeatButton->click();
     // The question's last note, still ringing, is let go first; the first note is let go as
     // the second sounds.
-    QCOMPARE(f->recorder->entries(),
-             QStringList({"80 40 00", "90 3C 64", "wait 300", "80 3C 00", "90 40 64"})); // still rises
+    QCOMPARE(f->recorder->entries(), QStringList({"80 40 00", "90 3C 64", "wait 300", "80 3C 00",
+                                                  "90 40 64"})); // still rises
     w->m_togetherOption->click();
     f->recorder->clear();
     w->m_repeatButton->click();
@@ -371,15 +373,19 @@ void TestIntervals::upToTwoOctaves_data()
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QString>("named");
     QTest::newRow("m2 widened, rising")
-        << 1 << true << 0.7 << "ascending" << ordano::testing::notesWithWaits({60, 73}, -1) << "Minor Ninth";
+        << 1 << true << 0.7 << "ascending" << ordano::testing::notesWithWaits({60, 73}, -1)
+        << "Minor Ninth";
     QTest::newRow("P5 widened, falling")
-        << 7 << true << 0.5 << "discending" << ordano::testing::notesWithWaits({60, 41}, -1) << "Perfect Twelfth";
+        << 7 << true << 0.5 << "discending" << ordano::testing::notesWithWaits({60, 41}, -1)
+        << "Perfect Twelfth";
     QTest::newRow("octave widened, together")
-        << 12 << true << 0.9 << "together" << ordano::testing::notesWithWaits({60, 84}, -1) << "Double Octave";
+        << 12 << true << 0.9 << "together" << ordano::testing::notesWithWaits({60, 84}, -1)
+        << "Double Octave";
     QTest::newRow("m2 not widened") << 1 << true << 0.2 << "ascending"
                                     << ordano::testing::notesWithWaits({60, 61}, -1) << "2nd minor";
     QTest::newRow("unison never widened")
-        << 0 << true << 0.9 << "ascending" << ordano::testing::notesWithWaits({60, 60}, -1) << "Unison";
+        << 0 << true << 0.9 << "ascending" << ordano::testing::notesWithWaits({60, 60}, -1)
+        << "Unison";
     QTest::newRow("box unticked") << 1 << false << 0.9 << "ascending"
                                   << ordano::testing::notesWithWaits({60, 61}, -1) << "2nd minor";
 }

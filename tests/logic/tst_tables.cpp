@@ -259,7 +259,6 @@ void TestTables::everyExerciseRowIsWhole()
              QStringLiteral("q q e e"));
 }
 
-
 // The inversions against the theory: spelled by hand on C, with the chord factor in the bass.
 void TestTables::everyInversion_data()
 {
@@ -316,7 +315,8 @@ void TestTables::everyInversion()
         for (std::size_t k = 0; k < moved.size(); ++k)
             QCOMPARE(moved[k] - root, notes[static_cast<qsizetype>(k)] - 60);
     }
-    QCOMPARE(hasInversion(quality, 3), chordQualities()[static_cast<std::size_t>(quality)].size == 4);
+    QCOMPARE(hasInversion(quality, 3),
+             chordQualities()[static_cast<std::size_t>(quality)].size == 4);
     QVERIFY(buildInversion(quality, 4, 60).empty());
     // The triads and sevenths the chords exercise has too are the same chords there.
     const QList<std::pair<int, const char*>> inChordTable{
@@ -369,8 +369,8 @@ void TestTables::everyCadenceInEveryKey_data()
     QTest::addColumn<bool>("minor");
     QTest::addColumn<QList<QList<int>>>("chords"); // the chords in C, as pitch classes
     // Spelled in C major and C minor (harmonic: the dominant G B D).
-    const QList<int> C{0, 4, 7}, Cm{0, 3, 7}, Dm{2, 5, 9}, Ddim{2, 5, 8}, F{5, 9, 0},
-        Fm{5, 8, 0}, G{7, 11, 2}, Am{9, 0, 4}, Ab{8, 0, 3};
+    const QList<int> C{0, 4, 7}, Cm{0, 3, 7}, Dm{2, 5, 9}, Ddim{2, 5, 8}, F{5, 9, 0}, Fm{5, 8, 0},
+        G{7, 11, 2}, Am{9, 0, 4}, Ab{8, 0, 3};
     const QList<std::tuple<const char*, QList<QList<int>>, QList<QList<int>>>> rows{
         {"perfect", {C, G, C}, {Cm, G, Cm}},
         {"plagal", {C, F, C}, {Cm, Fm, Cm}},

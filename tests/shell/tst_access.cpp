@@ -360,8 +360,8 @@ void TestAccess::mnemonicsOnEveryButtonAndMenuEntry()
             continue; // Escape
         if ((qobject_cast<QCheckBox*>(b) && b != w->m_focusBox &&
              !b->property(kOwnMnemonic).toBool()) ||
-            qobject_cast<PianoKey*>(b) ||
-            qobject_cast<PlayButton*>(b) || b->objectName().startsWith(QLatin1String("qt_")) ||
+            qobject_cast<PianoKey*>(b) || qobject_cast<PlayButton*>(b) ||
+            b->objectName().startsWith(QLatin1String("qt_")) ||
             (b->parentWidget() && b->parentWidget()->objectName() == QLatin1String("navigation") &&
              b != w->m_navigationButtons.back()))
             continue; // the items, the keys, the play buttons, Qt's own parts, the
@@ -427,11 +427,10 @@ void TestAccess::keysReachTheButtons()
     QTRY_VERIFY(!w->m_newButton->isDown());
     // Ctrl and a place in the navigation row open that exercise; the window's own does
     // nothing.
-    const int own = static_cast<int>(std::find_if(exercises().begin(), exercises().end(),
-                                                  [kind](const ExerciseInfo& e) {
-                                                      return e.kind == kind;
-                                                  }) -
-                                     exercises().begin());
+    const int own =
+        static_cast<int>(std::find_if(exercises().begin(), exercises().end(),
+                                      [kind](const ExerciseInfo& e) { return e.kind == kind; }) -
+                         exercises().begin());
     const int other = (own + 1) % static_cast<int>(exercises().size());
     QTest::keyClick(w, static_cast<Qt::Key>(Qt::Key_1 + own), Qt::ControlModifier);
     QCOMPARE(QApplication::activeWindow(), w);
@@ -541,8 +540,7 @@ void TestAccess::everyTextIsReadable_data()
     QTest::addColumn<bool>("dark");
     for (bool dark : {false, true}) {
         ordano::testing::addRowPerExercise(
-            [dark](QTestData& row, const ExerciseInfo&) { row << dark; },
-            dark ? "dark" : "light");
+            [dark](QTestData& row, const ExerciseInfo&) { row << dark; }, dark ? "dark" : "light");
     }
 }
 

@@ -211,11 +211,11 @@ void TestProgress::summaryAndItemsOfAFixture()
     QStringList lines;
     for (const ProgressStore::Summary& s : summaries)
         lines << ProgressStore::summaryLine(s);
-    QCOMPARE(
-        lines,
-        QStringList({"Melody: 0 questions, 0 right (0%)", "Intervals: 1 question, 0 right (0%)",
-                     "Chords: 5 questions, 2 right (40%)", "Scales: 0 questions, 0 right (0%)",
-                     "Inversions: 0 questions, 0 right (0%)", "Cadences: 0 questions, 0 right (0%)"}));
+    QCOMPARE(lines,
+             QStringList(
+                 {"Melody: 0 questions, 0 right (0%)", "Intervals: 1 question, 0 right (0%)",
+                  "Chords: 5 questions, 2 right (40%)", "Scales: 0 questions, 0 right (0%)",
+                  "Inversions: 0 questions, 0 right (0%)", "Cadences: 0 questions, 0 right (0%)"}));
     // Rounded down, as the windows show it: 2 of 3 is 66 %, 7 of 11 is 63 %.
     QCOMPARE(ProgressStore::summaryLine({QStringLiteral("Chords"), 3, 2}),
              QStringLiteral("Chords: 3 questions, 2 right (66%)"));
@@ -850,8 +850,9 @@ void TestProgress::csvExportHoldsEveryAnswer()
     const QStringList lines = QString::fromUtf8(again.readAll()).split('\n');
     QCOMPARE(lines[1], QStringLiteral("2026-12-20T09:30:00.000Z,Intervals,6th minor,F#,6th major,"
                                       "no,1,6th minor,Fa#,6th major,descending,,"));
-    QCOMPARE(lines[2],
-             QStringLiteral("2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,Do Mi,,Do Mi,,,G major"));
+    QCOMPARE(
+        lines[2],
+        QStringLiteral("2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,Do Mi,,Do Mi,,,G major"));
 
     // A file that cannot be written whole fails the export and leaves what was there.
     QVERIFY(!store.exportCsv(QStringLiteral("/nonexistent-folder/export.csv"), &error));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/everyexercise.h"
 #include "support/apprecorder.h"
+#include "support/everyexercise.h"
 #include "support/windowfixture.h"
 
 #include "common/logging.h"

@@ -2,13 +2,13 @@
 // The program's windows while their sound server goes away or stops answering (SIGSTOP):
 // a private PulseAudio server with a null sink, the real synthesizer and feedback player.
 // Nothing crashes, nothing waits on the server, and every status line follows it.
-#include "support/everyexercise.h"
 #include "exercise/exercisewindow.h"
 #include "shell/app.h"
 #include "shell/microphone.h"
 #include "shell/settingswindow.h"
 #include "shell/shell.h"
 #include "shell/splash.h"
+#include "support/everyexercise.h"
 
 #include <QDir>
 #include <QElapsedTimer>
