@@ -126,6 +126,19 @@ std::vector<int> CadencesWindow::questionNotes() const
     return notes;
 }
 
+std::vector<std::vector<int>> CadencesWindow::itemColumns(int item) const
+{
+    std::vector<std::vector<int>> columns;
+    for (const Voicing& chord : voiceCadence(item, m_state.questionTonic, m_state.questionMode))
+        columns.emplace_back(chord.begin(), chord.end());
+    return columns;
+}
+
+int CadencesWindow::staffFifths() const
+{
+    return keyFifths(m_state.questionTonic % 12, m_state.questionMode == KeyMode::Minor);
+}
+
 void CadencesWindow::playNewQuestion()
 {
     startNew();

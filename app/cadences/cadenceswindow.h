@@ -31,6 +31,9 @@ public:
     QString soundedAs() const override;
     int questionRootNote() const override { return m_state.questionTonic; }
     std::vector<int> questionNotes() const override;
+    int questionItem() const override { return m_state.questionCadence; }
+    std::vector<std::vector<int>> itemColumns(int item) const override;
+    int staffFifths() const override;
 
     QPushButton* m_allButton;
     QPushButton* m_noneButton;

@@ -32,6 +32,11 @@ public:
         return m_state.chordNotes.empty() ? 0 : m_state.chordNotes.front();
     }
     std::vector<int> questionNotes() const override { return m_state.chordNotes; }
+    int questionItem() const override { return m_state.questionChord; }
+    std::vector<std::vector<int>> itemColumns(int item) const override
+    {
+        return {buildChord(item, questionRootNote())};
+    }
     void tickTriads();
     void tickMainChords();
     void chooseBlockChords();

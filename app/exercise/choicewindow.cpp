@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/choicewindow.h"
 
+#include "common/staffview.h"
 #include "common/keptchoices.h"
 #include "common/layouts.h"
 #include "common/mnemonics.h"
@@ -95,11 +96,11 @@ void ChoiceWindow::layOutBesideChoices(QLayout* answer, QWidget* first, QWidget*
     right->addLayout(captionedRow(m_rootCaption, m_rootBox));
     right->addWidget(navigationRow());
     if (score == ScorePlace::UnderNavigation) {
-        right->addWidget(m_scoreFrame);
+        right->addLayout(scoreAndStaffRow());
     } else {
         auto* foot = new QHBoxLayout;
         foot->addWidget(m_modeFrame);
-        foot->addWidget(m_scoreFrame, 1);
+        foot->addLayout(scoreAndStaffRow(), 1);
         grid->addLayout(foot, 1, 0, 1, 2);
         grid->setRowStretch(0, 1);
     }
@@ -160,8 +161,21 @@ void ChoiceWindow::setRangeTicked(int first, int end, bool ticked)
     });
 }
 
+StaffContent ChoiceWindow::staffContent() const
+{
+    StaffContent content;
+    if (questionRootNote() == 0)
+        return content;
+    content.chords = itemColumns(questionItem());
+    if (m_answeredItem >= 0 && m_answeredItem != questionItem())
+        content.answered = itemColumns(m_answeredItem);
+    content.fifths = staffFifths();
+    return content;
+}
+
 void ChoiceWindow::startNew()
 {
+    m_answeredItem = -1;
     m_answerLabel->clear();
     m_feedbackLabel->clear();
     if (!inTestMode())
@@ -197,6 +211,7 @@ void ChoiceWindow::answer(int index, int question)
 {
     if (m_fields.answered)
         return;
+    m_answeredItem = index;
     giveFeedback(index == question, 1, storedItemName(question), storedRoot(),
                  storedItemName(index));
 }

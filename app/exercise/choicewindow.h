@@ -40,6 +40,14 @@ public:
     virtual int questionRootNote() const = 0;
     /// The notes the current question sounds, in their order.
     virtual std::vector<int> questionNotes() const = 0;
+    /// The item the current question asks.
+    virtual int questionItem() const = 0;
+    /// Item @p item as the staff writes it on the question's root: a column of notes for
+    /// each chord or note, left to right.
+    virtual std::vector<std::vector<int>> itemColumns(int item) const = 0;
+    /// The key signature the staff writes the question in (0: none).
+    virtual int staffFifths() const { return 0; }
+    StaffContent staffContent() const override;
 
 protected:
     struct ChoiceLayout {
@@ -99,6 +107,7 @@ protected:
 
 private:
     QGridLayout* m_selectionGrid = nullptr;
+    int m_answeredItem = -1; // the item the question was answered with, -1 before
 };
 
 } // namespace ordano

@@ -17,6 +17,7 @@
 #include "common/progressstore.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
+#include "common/staffview.h"
 #include "common/windowplace.h"
 #include "exercise/player.h"
 #include "exercise/randomsource.h"
@@ -246,6 +247,7 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
                                   std::max(answerMetrics.height(), twoLeastLines) +
                                       8); // and its frame
     m_answerLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_staff = new StaffView(c);
     m_stopButton = new QPushButton(m_traits.stopCaption, c);
     m_stopButton->setObjectName(m_traits.stopName);
 
@@ -337,6 +339,7 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
         m_retrying = false;
         m_retried = false;
         m_lastAnswerWrong = false;
+        m_staff->clear();
         playNewQuestion();
         updateForgivingButtons();
     });
@@ -348,6 +351,7 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     connect(m_revealButton, &QPushButton::clicked, this, [this] {
         settlePlayback();
         revealAnswer();
+        m_staff->show(staffContent());
     });
     connect(m_giveUpButton, &QPushButton::clicked, this, [this] {
         settlePlayback();
@@ -511,6 +515,15 @@ QBoxLayout* ExerciseWindow::questionButtonsRow() const
     row->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* b : {m_newButton, m_repeatButton, m_revealButton, m_giveUpButton})
         row->addWidget(b, 1);
+    return row;
+}
+
+QBoxLayout* ExerciseWindow::scoreAndStaffRow() const
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_scoreFrame, 1);
+    row->addWidget(m_staff, 1);
     return row;
 }
 
@@ -958,6 +971,7 @@ void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& ask
     emit soundMade();
     updatePercentage();
     revealAnswer();
+    m_staff->show(staffContent());
     Hint hint{right ? HintState::Right : HintState::Wrong, true};
     // In the words and note names the window shows; the history keeps the stored ones.
     m_hintAskedStored = asked;

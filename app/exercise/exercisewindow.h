@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/livelabel.h"
+#include "common/staff.h"
 #include "exercise/exercisemodel.h"
 #include "exercise/hints.h"
 #include "exercise/navigator.h"
@@ -38,6 +39,7 @@ namespace ordano {
 class FeedbackPlayer;
 class KeptChoices;
 class Slider;
+class StaffView;
 
 /// The key of the navigation button at @p place of the exercise table (Ctrl+1 for the
 /// first), or none past the ninth.
@@ -174,6 +176,9 @@ public:
     virtual void playNewQuestion() = 0;
     virtual void repeatQuestion() = 0;
     virtual void revealAnswer() = 0;
+    /// What the staff shows once the question is revealed: its notes, and beside them a
+    /// wrong answer's; empty where there is no question.
+    virtual StaffContent staffContent() const { return {}; }
 
 signals:
     /// The window was closed: its controls and its MIDI control are gone.
@@ -190,6 +195,7 @@ public:
     QPushButton* m_giveUpButton;
     LiveLabel* m_feedbackLabel;
     LiveLabel* m_answerLabel;
+    StaffView* m_staff; // the revealed answer in notes
     QPushButton* m_stopButton;
     QGroupBox* m_modeFrame;
     QRadioButton* m_testOption;
@@ -226,6 +232,8 @@ protected:
     QWidget* client() const { return m_client; }
     /// New, Repeat and Reveal, side by side.
     QBoxLayout* questionButtonsRow() const;
+    /// The score, and beside it the staff that shows the revealed answer.
+    QBoxLayout* scoreAndStaffRow() const;
     /// A button for each exercise, then Exit: one line where there is room, more where not.
     QWidget* navigationRow() const { return m_navigationRow; }
 

@@ -252,4 +252,14 @@ QString IntervalsWindow::soundedAs() const
                                            : QStringLiteral("ascending");
 }
 
+std::vector<std::vector<int>> IntervalsWindow::itemColumns(int item) const
+{
+    // Together, one above the other; else one after the other, as they sounded.
+    const int root = m_state.questionRoot;
+    const int second = secondNote(root, questionSemitones(item), direction());
+    if (direction() == Direction::Together)
+        return {{root, second}};
+    return {{root}, {second}};
+}
+
 } // namespace ordano

@@ -32,6 +32,8 @@ public:
     {
         return {m_state.questionRoot, m_state.questionSecond};
     }
+    int questionItem() const override { return m_state.questionInterval; }
+    std::vector<std::vector<int>> itemColumns(int item) const override;
     void tickMainIntervals();
 
     QPushButton* m_allButton;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inversions/inversionswindow.h"
 
+#include "common/staffview.h"
 #include "common/keptchoices.h"
 #include "common/layouts.h"
 #include "common/slider.h"
@@ -116,7 +117,7 @@ InversionsWindow::InversionsWindow(Navigator& navigator, InversionsFields& field
     right->addStretch(1);
     auto* foot = new QHBoxLayout;
     foot->addWidget(m_modeFrame);
-    foot->addWidget(m_scoreFrame, 1);
+    foot->addLayout(scoreAndStaffRow(), 1);
     grid->addLayout(foot, 1, 0, 1, 2);
     grid->setRowStretch(0, 1);
 

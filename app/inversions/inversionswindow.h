@@ -35,6 +35,11 @@ public:
     QString soundedAs() const override;
     int questionRootNote() const override { return m_state.questionRoot; }
     std::vector<int> questionNotes() const override { return m_state.chordNotes; }
+    int questionItem() const override { return m_state.questionInversion; }
+    std::vector<std::vector<int>> itemColumns(int item) const override
+    {
+        return {buildInversion(m_state.questionQuality, item, m_state.questionRoot)};
+    }
 
     std::vector<QCheckBox*> m_qualityBoxes; // quality(i)
     QGroupBox* m_qualityFrame;

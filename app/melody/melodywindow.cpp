@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "melody/melodywindow.h"
 
+#include "common/staffview.h"
+#include "common/staff.h"
 #include "common/fonts.h"
 #include "common/version.h"
 
@@ -248,7 +250,7 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
     timing->addWidget(m_sliderFrame);
     options->addLayout(timing, 1);
     middle->addLayout(options);
-    middle->addWidget(m_scoreFrame);
+    middle->addLayout(scoreAndStaffRow());
     middle->addWidget(navigationRow());
     middle->addStretch(1);
 
@@ -384,9 +386,13 @@ void MelodyWindow::playNewQuestion()
         m_state.keyName = QStringLiteral("%1 %2").arg(
             letterName(tonic),
             style == MelodyStyle::MinorKey ? QStringLiteral("minor") : QStringLiteral("major"));
+        m_state.keySignature = keyFifths(tonic, style == MelodyStyle::MinorKey);
     }
-    if (style == MelodyStyle::RandomNotes)
+    if (style == MelodyStyle::RandomNotes) {
         m_state.keyName.clear();
+        m_state.keySignature = 0;
+    }
+    m_state.judgedKeys.clear();
     const bool test = inTestMode();
     showHint(Hint(HintState::Asked, test, length));
     m_state.melodyNotes = notes;
@@ -480,6 +486,7 @@ void MelodyWindow::pressKey(int index)
         asked << melodyNoteName(notes[i] % 12).simplified();
         answered << melodyNoteName(keys[i]).simplified();
     }
+    m_state.judgedKeys = keys;
     giveFeedback(melodyAnswerRight(notes, keys), static_cast<int>(notes.size()),
                  asked.join(QLatin1Char(' ')), QString(), answered.join(QLatin1Char(' ')));
 }
@@ -611,6 +618,22 @@ void MelodyWindow::revealAnswer()
     m_answerLabel->setFont(f);
     m_answerLabel->setWordWrap(wraps);
     m_answerLabel->setText(text);
+}
+
+StaffContent MelodyWindow::staffContent() const
+{
+    StaffContent content;
+    content.fifths = m_state.keySignature;
+    const std::vector<int>& notes = m_state.melodyNotes;
+    for (int note : notes)
+        content.chords.push_back({note});
+    // A wrong answer note by note, each in the octave of the note it answered (the keys
+    // have one octave).
+    const std::vector<int>& keys = m_state.judgedKeys;
+    if (keys.size() == notes.size() && !melodyAnswerRight(notes, keys))
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            content.answered.push_back({notes[i] - notes[i] % 12 + keys[i]});
+    return content;
 }
 
 template <>

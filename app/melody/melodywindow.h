@@ -24,6 +24,8 @@ struct MelodyFields : ExerciseFields {
     std::vector<int> melodyNotes; // the current melody, first note first
     std::vector<int> answerKeys;  // the keys pressed so far in answer to it
     QString keyName;              // a tonal melody's key ("G major"); empty for random notes
+    int keySignature = 0;         // its sharps or flats, for the staff
+    std::vector<int> judgedKeys;  // the keys of the last judged answer
 };
 
 /// The melody exercise and the main window of the run: it owns the exit question.
@@ -37,6 +39,7 @@ public:
     void playNewQuestion() override;
     void repeatQuestion() override;
     void revealAnswer() override;
+    StaffContent staffContent() const override;
     void pressKey(int index);
     void updateDelayFrame();
     void tickAllNotes() { applyNotes(NotePreset::All); }

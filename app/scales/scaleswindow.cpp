@@ -179,4 +179,13 @@ ExerciseWindow* makeExerciseWindow<ExerciseKind::Scales>(Navigator& navigator,
     return makeWindowOn<ScalesWindow, ScalesFields>(navigator, fields);
 }
 
+std::vector<std::vector<int>> ScalesWindow::itemColumns(int item) const
+{
+    // Note after note, as it is played.
+    std::vector<std::vector<int>> columns;
+    for (int note : buildScale(item, questionRootNote()))
+        columns.push_back({note});
+    return columns;
+}
+
 } // namespace ordano

@@ -29,6 +29,8 @@ public:
         return m_state.scaleNotes.empty() ? 0 : m_state.scaleNotes.front();
     }
     std::vector<int> questionNotes() const override { return m_state.scaleNotes; }
+    int questionItem() const override { return m_state.questionScale; }
+    std::vector<std::vector<int>> itemColumns(int item) const override;
     void tickAllScales();
     void untickAllScales();
     void tickMainScales();

@@ -7,6 +7,7 @@
 #include "common/progressstore.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
+#include "common/staffview.h"
 #include "intervals/intervalswindow.h"
 #include "melody/melodywindow.h"
 #include "melody/pianokey.h"
@@ -65,6 +66,8 @@ private slots:
     void aQuestionIsGivenUpThenTriedAgainOnce();
     void aMelodyNoteIsTakenBack();
     void newOverAnOpenQuestionSaysItCountsAsSkipped();
+    void theRevealShowsTheQuestionOnTheStaff_data() { everyWindowHasTheHintUnderItsControls_data(); }
+    void theRevealShowsTheQuestionOnTheStaff();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -548,6 +551,59 @@ void TestTeaching::newOverAnOpenQuestionSaysItCountsAsSkipped()
     // The next answer's hint says nothing of it any more.
     w->m_playButtons[0]->click();
     QVERIFY(!w->m_hintLine->text().contains(QLatin1String("skipped")));
+}
+
+// In every window the reveal writes the question's notes on the staff, and after a wrong
+// test answer what was answered beside them; a new question clears it.
+void TestTeaching::theRevealShowsTheQuestionOnTheStaff()
+{
+    QFETCH(ExerciseKind, kind);
+    ExerciseWindow* w = f->open<ExerciseWindow>(kind);
+    auto notesOf = [](const std::vector<std::vector<int>>& columns) {
+        QList<int> notes;
+        for (const std::vector<int>& column : columns)
+            notes.append(QList<int>(column.begin(), column.end()));
+        std::sort(notes.begin(), notes.end());
+        return notes;
+    };
+    auto sounded = [this] {
+        QList<int> notes;
+        for (const QString& on : f->recorder->noteOns())
+            notes << on.mid(3, 2).toInt(nullptr, 16);
+        std::sort(notes.begin(), notes.end());
+        return notes;
+    };
+    QVERIFY(w->m_staff->content().empty());
+    f->recorder->clear();
+    w->m_newButton->click();
+    const QList<int> heard = sounded();
+    QVERIFY(!heard.isEmpty());
+    QVERIFY(w->m_staff->content().empty()); // nothing given away before the reveal
+    w->m_revealButton->click();
+    QCOMPARE(notesOf(w->m_staff->content().chords), heard);
+    QVERIFY(w->m_staff->content().answered.empty());
+    // A wrong test answer: beside the question, what was answered.
+    w->m_testOption->click();
+    f->recorder->draws = {0.0};
+    w->m_newButton->click();
+    QVERIFY(w->m_staff->content().empty());
+    if (auto* choice = qobject_cast<ChoiceWindow*>(w)) {
+        // The first ticked item is asked (the draw); the last ticked one answers.
+        const std::vector<int> ticked = choice->model().tickedItems();
+        QVERIFY(ticked.size() >= 2);
+        choice->m_playButtons[static_cast<std::size_t>(ticked.back())]->click();
+    } else {
+        auto* melody = static_cast<MelodyWindow*>(w);
+        // A key a semitone off the melody's one note.
+        const QString on = f->recorder->noteOns().value(0);
+        const int played = on.mid(3, 2).toInt(nullptr, 16);
+        melody->pressKey((played + 1) % 12);
+    }
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
+    const StaffContent shown = w->m_staff->content();
+    QVERIFY(!shown.chords.empty());
+    QVERIFY(!shown.answered.empty());
+    QVERIFY(notesOf(shown.answered) != notesOf(shown.chords));
 }
 
 QTEST_MAIN(TestTeaching)
