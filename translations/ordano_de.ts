@@ -2303,4 +2303,11 @@ mistakes</source>
         <translation>Drück eine Taste !</translation>
     </message>
 </context>
+<context>
+    <name>ordano::StaffView</name>
+    <message>
+        <source>Staff</source>
+        <translation>Notensystem</translation>
+    </message>
+</context>
 </TS>

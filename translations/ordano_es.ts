@@ -2303,4 +2303,11 @@ errores</translation>
         <translation>¡Pulsa una tecla !</translation>
     </message>
 </context>
+<context>
+    <name>ordano::StaffView</name>
+    <message>
+        <source>Staff</source>
+        <translation>Pentagrama</translation>
+    </message>
+</context>
 </TS>

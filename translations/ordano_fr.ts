@@ -2303,4 +2303,11 @@ erreurs</translation>
         <translation>Appuie sur une touche&#xa0;!</translation>
     </message>
 </context>
+<context>
+    <name>ordano::StaffView</name>
+    <message>
+        <source>Staff</source>
+        <translation>Portée</translation>
+    </message>
+</context>
 </TS>

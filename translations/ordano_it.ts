@@ -2303,4 +2303,11 @@ gli errori</translation>
         <translation>Premi un tasto !</translation>
     </message>
 </context>
+<context>
+    <name>ordano::StaffView</name>
+    <message>
+        <source>Staff</source>
+        <translation>Pentagramma</translation>
+    </message>
+</context>
 </TS>
