@@ -1933,6 +1933,10 @@ mistakes</source>
         <source>Any leap</source>
         <translation>Jeder Sprung</translation>
     </message>
+    <message>
+        <source>The keys play octave %1; with Shift octave %2, with Ctrl octave %3.</source>
+        <translation>Die Tasten spielen Oktave %1; mit Umschalt Oktave %2, mit Strg Oktave %3.</translation>
+    </message>
 </context>
 <context>
     <name>ordano::Microphone</name>

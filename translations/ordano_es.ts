@@ -1933,6 +1933,10 @@ errores</translation>
         <source>Any leap</source>
         <translation>Cualquier salto</translation>
     </message>
+    <message>
+        <source>The keys play octave %1; with Shift octave %2, with Ctrl octave %3.</source>
+        <translation>Las teclas tocan la octava %1; con Mayús la octava %2, con Ctrl la octava %3.</translation>
+    </message>
 </context>
 <context>
     <name>ordano::Microphone</name>

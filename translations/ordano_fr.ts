@@ -1933,6 +1933,10 @@ erreurs</translation>
         <source>Any leap</source>
         <translation>Tout saut</translation>
     </message>
+    <message>
+        <source>The keys play octave %1; with Shift octave %2, with Ctrl octave %3.</source>
+        <translation>Les touches jouent l&apos;octave %1&#xa0;; avec Maj l&apos;octave %2, avec Ctrl l&apos;octave %3.</translation>
+    </message>
 </context>
 <context>
     <name>ordano::Microphone</name>

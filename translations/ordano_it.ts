@@ -1933,6 +1933,10 @@ gli errori</translation>
         <source>Any leap</source>
         <translation>Qualsiasi salto</translation>
     </message>
+    <message>
+        <source>The keys play octave %1; with Shift octave %2, with Ctrl octave %3.</source>
+        <translation>I tasti suonano l&apos;ottava %1; con Maiusc l&apos;ottava %2, con Ctrl l&apos;ottava %3.</translation>
+    </message>
 </context>
 <context>
     <name>ordano::Microphone</name>

@@ -36,6 +36,20 @@ bool melodyAnswerRight(const std::vector<int>& notes, const std::vector<int>& ke
     return true;
 }
 
+bool melodyAnswerRightInOctave(const std::vector<int>& notes, const std::vector<int>& answered)
+{
+    return answered.size() >= notes.size() &&
+           std::equal(notes.begin(), notes.end(), answered.begin());
+}
+
+int keyboardBase(const std::vector<int>& notes)
+{
+    if (notes.empty())
+        return kKeyboardC;
+    const int lowest = *std::min_element(notes.begin(), notes.end());
+    return lowest - lowest % 12;
+}
+
 std::array<bool, 12> notePreset(NotePreset preset)
 {
     std::array<bool, 12> ticked{};

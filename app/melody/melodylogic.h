@@ -27,6 +27,11 @@ constexpr int melodyNote(int octave, int pitchClass)
 
 /// Whether the keys answer the melody: same pitch classes in the same order.
 bool melodyAnswerRight(const std::vector<int>& notes, const std::vector<int>& keys);
+/// A tonal melody's answer: every note at its pitch, octave included.
+bool melodyAnswerRightInOctave(const std::vector<int>& notes, const std::vector<int>& answered);
+/// The C the keyboard starts from while @p notes are answered octave by octave: the one at
+/// or under the lowest of them (the melody spans at most an octave and a half above it).
+int keyboardBase(const std::vector<int>& notes);
 
 /// How a melody is drawn: random notes of the ticked ones (the first start's), or a tonal
 /// melody in a major or minor key.

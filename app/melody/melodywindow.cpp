@@ -16,6 +16,7 @@
 #include "melody/pianokeyboard.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -162,7 +163,9 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
         key->setKeyHint(QString::fromLatin1(kComputerKeys[static_cast<std::size_t>(i)].letter));
         m_keys[static_cast<std::size_t>(i)] = key;
         // As on an instrument, the key sounds when it goes down, not when it is let go.
-        connect(key, &QPushButton::pressed, this, [this, i] { pressKey(i); });
+        connect(key, &QPushButton::pressed, this, [this, i] {
+            pressKey(i, octavesFrom(QApplication::keyboardModifiers()));
+        });
     }
 
     // The answer as it grows, in test mode.
@@ -392,12 +395,12 @@ void MelodyWindow::playNewQuestion()
         m_state.keyName.clear();
         m_state.keySignature = 0;
     }
-    m_state.judgedKeys.clear();
+    m_state.judgedNotes.clear();
     const bool test = inTestMode();
     showHint(Hint(HintState::Asked, test, length));
     m_state.melodyNotes = notes;
     // A partly entered answer belongs to the old melody: start afresh.
-    m_state.answerKeys.clear();
+    m_state.answerNotes.clear();
     m_answerNames.clear();
     showAnswerProgress();
     std::vector<PlayStep> steps;
@@ -453,13 +456,26 @@ void MelodyWindow::repeatQuestion()
     play(std::move(steps), true);
 }
 
-void MelodyWindow::pressKey(int index)
+bool MelodyWindow::octavesCount() const
+{
+    return !m_state.keyName.isEmpty() && !m_state.melodyNotes.empty();
+}
+
+void MelodyWindow::pressKey(int index, int octaves)
+{
+    // A tonal melody's keys stand in the octave its lowest note is in; elsewhere the keys
+    // are the C every exercise calls "C" and the octave does not count.
+    const int base = octavesCount() ? keyboardBase(m_state.melodyNotes) : kKeyboardC;
+    answerNote(base + index + (octavesCount() ? 12 * octaves : 0));
+}
+
+void MelodyWindow::answerNote(int note)
 {
     settlePlayback();
     // Free, or once the melody was judged: the keys play, so the student can hear their
     // own answer beside the melody; nothing is counted.
     if (!inTestMode() || (m_fields.answered && !m_state.melodyNotes.empty())) {
-        playNote(kKeyboardC + index);
+        playNote(note);
         return;
     }
     const std::vector<int>& notes = m_state.melodyNotes;
@@ -468,27 +484,34 @@ void MelodyWindow::pressKey(int index)
     if (notes.empty())
         return;
     if (!m_fields.answered) {
-        m_answerNames << revealNoteName(index);
+        QString name = revealNoteName(note % 12).simplified();
+        if (octavesCount())
+            name += QString::number(note / 12 - 1); // E4
+        m_answerNames << name;
         showAnswerProgress();
     }
-    m_state.answerKeys.push_back(index);
-    if (m_state.answerKeys.size() < notes.size())
+    m_state.answerNotes.push_back(note);
+    if (m_state.answerNotes.size() < notes.size())
         return;
-    // As many keys as the melody has notes make the answer.
-    std::vector<int> keys(m_state.answerKeys.begin(),
-                          m_state.answerKeys.begin() + static_cast<std::ptrdiff_t>(notes.size()));
-    m_state.answerKeys.clear();
+    // As many notes as the melody has make the answer.
+    std::vector<int> played(m_state.answerNotes.begin(),
+                            m_state.answerNotes.begin() + static_cast<std::ptrdiff_t>(notes.size()));
+    m_state.answerNotes.clear();
     if (m_fields.answered)
         return;
     QStringList asked;
     QStringList answered;
+    std::vector<int> keys;
     for (std::size_t i = 0; i < notes.size(); ++i) {
         asked << melodyNoteName(notes[i] % 12).simplified();
-        answered << melodyNoteName(keys[i]).simplified();
+        answered << melodyNoteName(played[i] % 12).simplified();
+        keys.push_back(played[i] % 12);
     }
-    m_state.judgedKeys = keys;
-    giveFeedback(melodyAnswerRight(notes, keys), static_cast<int>(notes.size()),
-                 asked.join(QLatin1Char(' ')), QString(), answered.join(QLatin1Char(' ')));
+    m_state.judgedNotes = played;
+    const bool right = octavesCount() ? melodyAnswerRightInOctave(notes, played)
+                                      : melodyAnswerRight(notes, keys);
+    giveFeedback(right, static_cast<int>(notes.size()), asked.join(QLatin1Char(' ')), QString(),
+                 answered.join(QLatin1Char(' ')));
 }
 
 QStringList MelodyWindow::historyNoteNames()
@@ -503,9 +526,9 @@ QStringList MelodyWindow::historyNoteNames()
 void MelodyWindow::takeBackNote()
 {
     settlePlayback();
-    if (!inTestMode() || m_fields.answered || m_state.answerKeys.empty())
+    if (!inTestMode() || m_fields.answered || m_state.answerNotes.empty())
         return;
-    m_state.answerKeys.pop_back();
+    m_state.answerNotes.pop_back();
     if (!m_answerNames.isEmpty())
         m_answerNames.removeLast();
     showAnswerProgress();
@@ -513,7 +536,7 @@ void MelodyWindow::takeBackNote()
 
 void MelodyWindow::prepareRetry()
 {
-    m_state.answerKeys.clear();
+    m_state.answerNotes.clear();
     m_answerNames.clear();
     showAnswerProgress();
 }
@@ -526,6 +549,14 @@ void MelodyWindow::showAnswerProgress()
                    .arg(m_answerNames.join(QStringLiteral(", ")))
                    .arg(m_answerNames.size())
                    .arg(m_state.melodyNotes.size());
+    else if (octavesCount() && inTestMode() && !m_fields.answered) {
+        // A tonal melody is answered at its octaves: say where the keys are.
+        const int octave = keyboardBase(m_state.melodyNotes) / 12 - 1;
+        text = tr("The keys play octave %1; with Shift octave %2, with Ctrl octave %3.")
+                   .arg(octave)
+                   .arg(octave + 1)
+                   .arg(octave - 1);
+    }
     m_answerProgress->setAccessibleName(text);
     m_answerProgress->setText(text); // announced as it grows
 }
@@ -548,13 +579,25 @@ void MelodyWindow::keyPressEvent(QKeyEvent* event)
     if (event->isAutoRepeat())
         return; // a held key plays once
     m_keys[static_cast<std::size_t>(index)]->flash();
-    pressKey(index);
+    pressKey(index, octavesFrom(event->modifiers()));
 }
 
-int MelodyWindow::computerKeyIndex(const QKeyEvent& event)
+int MelodyWindow::octavesFrom(Qt::KeyboardModifiers modifiers) const
 {
-    if (event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
-        return -1; // shortcuts and mnemonics
+    if (!octavesCount())
+        return 0;
+    return (modifiers & Qt::ShiftModifier) ? 1 : (modifiers & Qt::ControlModifier) ? -1 : 0;
+}
+
+int MelodyWindow::computerKeyIndex(const QKeyEvent& event) const
+{
+    // Ctrl with a letter of the row is the octave below while a tonal melody is answered;
+    // otherwise Ctrl and Alt belong to shortcuts and mnemonics.
+    Qt::KeyboardModifiers allowed = Qt::KeypadModifier | Qt::ShiftModifier;
+    if (octavesCount() && inTestMode() && !m_fields.answered)
+        allowed |= Qt::ControlModifier;
+    if (event.modifiers() & ~allowed)
+        return -1;
     for (std::size_t i = 0; i < kComputerKeys.size(); ++i) {
         const ComputerKey& k = kComputerKeys[i];
         if (event.nativeScanCode() != 0 ? event.nativeScanCode() == k.scanCode
@@ -568,10 +611,15 @@ void MelodyWindow::playIncomingNote(int note)
 {
     const int index = note % 12;
     m_keys[static_cast<std::size_t>(index)]->flash();
-    if (inTestMode())
-        pressKey(index); // an answer, octave ignored, as on the on-screen keys
-    else
+    if (!inTestMode()) {
         playNote(note); // at the pitch played
+        return;
+    }
+    // An answer: at its octave for a tonal melody, by its name as the keys answer otherwise.
+    if (octavesCount())
+        answerNote(note);
+    else
+        pressKey(index);
 }
 
 QString MelodyWindow::longestItemName() const
@@ -627,12 +675,20 @@ StaffContent MelodyWindow::staffContent() const
     const std::vector<int>& notes = m_state.melodyNotes;
     for (int note : notes)
         content.chords.push_back({note});
-    // A wrong answer note by note, each in the octave of the note it answered (the keys
-    // have one octave).
-    const std::vector<int>& keys = m_state.judgedKeys;
-    if (keys.size() == notes.size() && !melodyAnswerRight(notes, keys))
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            content.answered.push_back({notes[i] - notes[i] % 12 + keys[i]});
+    // A wrong answer note by note: a tonal melody's as played, random notes each in the
+    // octave of the note it answered (their octave does not count).
+    const std::vector<int>& played = m_state.judgedNotes;
+    if (played.size() != notes.size())
+        return content;
+    std::vector<int> keys;
+    for (int note : played)
+        keys.push_back(note % 12);
+    const bool right =
+        octavesCount() ? melodyAnswerRightInOctave(notes, played) : melodyAnswerRight(notes, keys);
+    if (!right)
+        for (std::size_t i = 0; i < played.size(); ++i)
+            content.answered.push_back(
+                {octavesCount() ? played[i] : notes[i] - notes[i] % 12 + keys[i]});
     return content;
 }
 

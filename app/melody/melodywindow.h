@@ -22,10 +22,10 @@ class PianoKey;
 
 struct MelodyFields : ExerciseFields {
     std::vector<int> melodyNotes; // the current melody, first note first
-    std::vector<int> answerKeys;  // the keys pressed so far in answer to it
+    std::vector<int> answerNotes; // the notes played so far in answer to it
     QString keyName;              // a tonal melody's key ("G major"); empty for random notes
     int keySignature = 0;         // its sharps or flats, for the staff
-    std::vector<int> judgedKeys;  // the keys of the last judged answer
+    std::vector<int> judgedNotes; // the notes of the last judged answer
 };
 
 /// The melody exercise and the main window of the run: it owns the exit question.
@@ -40,7 +40,14 @@ public:
     void repeatQuestion() override;
     void revealAnswer() override;
     StaffContent staffContent() const override;
-    void pressKey(int index);
+    /// Key @p index (0 C to 11 B) pressed, @p octaves above or below the keyboard's octave
+    /// (Shift and Ctrl, where a tonal melody's octave counts).
+    void pressKey(int index, int octaves = 0);
+    /// A note played at its pitch (a MIDI keyboard): an answer to a tonal melody at that
+    /// octave, to random notes by its name.
+    void answerNote(int note);
+    /// Whether the open question is answered octave by octave: a tonal melody's.
+    bool octavesCount() const;
     void updateDelayFrame();
     void tickAllNotes() { applyNotes(NotePreset::All); }
     void tickCMajorNotes() { applyNotes(NotePreset::CMajor); }
@@ -78,12 +85,14 @@ public:
     void showNoteNames() override;
     QString longestItemName() const override;
     /// The key (0-11) that a computer key plays, or -1.
-    static int computerKeyIndex(const QKeyEvent& event);
+    int computerKeyIndex(const QKeyEvent& event) const;
 
 protected:
     bool onUnload() override;
     void keepOwnChoices(KeptChoices& kept) override;
     void keyPressEvent(QKeyEvent* event) override;
+    /// The octaves above (Shift) or below (Ctrl) a key plays, where they count.
+    int octavesFrom(Qt::KeyboardModifiers modifiers) const;
     void afterUnload() override;
 
 private:

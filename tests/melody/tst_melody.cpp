@@ -9,6 +9,7 @@
 #include "common/fonts.h"
 #include "common/sharedsettings.h"
 #include "common/slider.h"
+#include "common/staffview.h"
 #include "melody/melodylogic.h"
 #include "melody/melodywindow.h"
 #include "melody/pianokey.h"
@@ -56,6 +57,7 @@ private slots:
     void keyboardLooksLikeAPiano();
     void newPlaysNoteByNoteAndCountsBeforeEachWait();
     void aMelodyInAKeyFollowsItsTonicChordByStep();
+    void aTonalMelodyIsAnsweredAtItsOctaves();
     void newWithAnEmptyListPlaysNothing_data();
     void newWithAnEmptyListPlaysNothing();
     void typedNoteCountDoesNothing();
@@ -483,6 +485,69 @@ void TestMelody::aMelodyInAKeyFollowsItsTonicChordByStep()
     m->m_newButton->click();
     QVERIFY(!f->recorder->entries().isEmpty());
     QCOMPARE(m->soundedAs(), QString());
+}
+
+// A tonal melody counts the octave of every answered note: the keys stand in the octave of
+// its lowest note, Shift plays the octave above and Ctrl the one below, and a MIDI keyboard
+// answers at the pitch played. The right names in a wrong octave are wrong.
+void TestMelody::aTonalMelodyIsAnsweredAtItsOctaves()
+{
+    m->m_styleBox->setCurrentIndex(1); // a major key
+    m->m_keyBox->setCurrentIndex(0);   // fixed C
+    m->m_leapsBox->setCurrentIndex(2); // any leap: the melody may cross into the next octave
+    m->m_noteCount->setCurrentIndex(5);
+    m->m_testOption->click();
+    std::vector<double> draws;
+    for (int i = 0; i < 40; ++i)
+        draws.push_back(std::fmod(0.61 * (i + 1), 1.0));
+    auto ask = [&] {
+        f->recorder->draws.assign(draws.begin(), draws.end());
+        f->recorder->clear();
+        m->m_newButton->click();
+        std::vector<int> melody;
+        for (const QString& e : f->recorder->noteOns().mid(3)) // after the tonic chord
+            melody.push_back(e.section(' ', 1, 1).toInt(nullptr, 16));
+        return melody;
+    };
+    const std::vector<int> melody = ask();
+    QCOMPARE(melody.size(), std::size_t{6});
+    const int base = *std::min_element(melody.begin(), melody.end()) / 12 * 12;
+    QVERIFY2(*std::max_element(melody.begin(), melody.end()) < base + 24,
+             "the melody spans more than the keys and Shift reach");
+    // These draws cross into the octave above, so that Shift is needed.
+    QVERIFY(*std::max_element(melody.begin(), melody.end()) >= base + 12);
+    QCOMPARE(m->m_answerProgress->text(),
+             QStringLiteral("The keys play octave %1; with Shift octave %2, with Ctrl octave %3.")
+                 .arg(base / 12 - 1)
+                 .arg(base / 12)
+                 .arg(base / 12 - 2));
+    // The right names, an octave too high, from a MIDI keyboard: wrong, and the staff
+    // writes them where they were played.
+    for (int note : melody)
+        m->playIncomingNote(note + 12);
+    QCOMPARE(m->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
+    QCOMPARE(m->m_staff->content().answered.front(), std::vector<int>{melody.front() + 12});
+    // The same melody on the computer keys, Shift for the octave above the keys'.
+    QCOMPARE(ask(), melody);
+    const Qt::Key row[] = {Qt::Key_A, Qt::Key_W, Qt::Key_S, Qt::Key_E, Qt::Key_D, Qt::Key_F,
+                           Qt::Key_T, Qt::Key_G, Qt::Key_Y, Qt::Key_H, Qt::Key_U, Qt::Key_J};
+    for (int note : melody)
+        QTest::keyClick(m, row[note % 12], note - base >= 12 ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(m->m_feedbackLabel->text(), QStringLiteral("Right!"));
+    // At their pitches from a MIDI keyboard but the last with Ctrl, which takes its key an
+    // octave under the keys' own (the last note is in the keys' octave): wrong.
+    QCOMPARE(ask(), melody);
+    QVERIFY(melody.back() - base < 12);
+    for (std::size_t i = 0; i + 1 < melody.size(); ++i)
+        m->playIncomingNote(melody[i]);
+    QTest::keyClick(m, row[melody.back() % 12], Qt::ControlModifier);
+    QCOMPARE(m->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
+    QCOMPARE(m->m_staff->content().answered.back(), std::vector<int>{melody.back() - 12});
+    // And all at their pitches: right.
+    QCOMPARE(ask(), melody);
+    for (int note : melody)
+        m->playIncomingNote(note);
+    QCOMPARE(m->m_feedbackLabel->text(), QStringLiteral("Right!"));
 }
 
 void TestMelody::revealNamesAndFontSize_data()
