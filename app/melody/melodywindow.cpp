@@ -646,9 +646,17 @@ void MelodyWindow::hearNote(int note, double cents)
     ExerciseWindow::hearNote(note, cents);
     const int index = note % 12;
     m_keys[static_cast<std::size_t>(index)]->flash();
-    // An answer, octave ignored, as the keys answer; only heard, never played back.
-    if (inTestMode() && !m_fields.answered && !m_state.melodyNotes.empty())
-        pressKey(index);
+    // An answer, only heard, never played back, and by its name: a voice sings where it
+    // can, so a tonal melody's note is taken in the octave of the note it answers.
+    if (!inTestMode() || m_fields.answered || m_state.melodyNotes.empty())
+        return;
+    const std::size_t at = m_state.answerNotes.size();
+    if (octavesCount() && at < m_state.melodyNotes.size()) {
+        const int expected = m_state.melodyNotes[at];
+        answerNote(expected - expected % 12 + index);
+        return;
+    }
+    pressKey(index);
 }
 
 void MelodyWindow::revealAnswer()

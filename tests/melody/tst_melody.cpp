@@ -548,6 +548,11 @@ void TestMelody::aTonalMelodyIsAnsweredAtItsOctaves()
     for (int note : melody)
         m->playIncomingNote(note);
     QCOMPARE(m->m_feedbackLabel->text(), QStringLiteral("Right!"));
+    // Sung, each an octave down where a voice sings it: taken by name, right.
+    QCOMPARE(ask(), melody);
+    for (int note : melody)
+        m->hearNote(note - 12, 0);
+    QCOMPARE(m->m_feedbackLabel->text(), QStringLiteral("Right!"));
 }
 
 void TestMelody::revealNamesAndFontSize_data()
