@@ -986,6 +986,7 @@ void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& ask
 void ExerciseWindow::followNoteNames()
 {
     showNoteNames();
+    m_staff->show(m_staff->content()); // its notes named anew
     const bool judged = m_hint.state == HintState::Right || m_hint.state == HintState::Wrong;
     if (!judged || m_hintAskedStored.isEmpty())
         return;

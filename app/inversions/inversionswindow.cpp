@@ -152,12 +152,6 @@ void InversionsWindow::keepMoreChoices(KeptChoices& kept)
     kept.keepOption(QStringLiteral("sequence"), {m_blockOption, m_arpeggioOption});
 }
 
-QString InversionsWindow::longestItemName() const
-{
-    // The hint names the inversion; the reveal, which is longer, stands in the answer box.
-    return ChoiceWindow::longestItemName();
-}
-
 void InversionsWindow::setQualityTicks(bool ticked)
 {
     for (QCheckBox* box : m_qualityBoxes)

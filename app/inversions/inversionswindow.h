@@ -53,7 +53,6 @@ public:
 
 protected:
     void keepMoreChoices(KeptChoices& kept) override;
-    QString longestItemName() const override;
 
 private:
     void setQualityTicks(bool ticked);

@@ -5,8 +5,6 @@
 
 #include <QTest>
 
-#include <cstring>
-
 namespace ordano::testing {
 
 /// A data row for each exercise of the table, named as the history names it in lower case
