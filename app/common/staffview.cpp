@@ -77,7 +77,8 @@ StaffView::StaffView(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("staff"));
     // Music is written left to right in every language.
     setLayoutDirection(Qt::LeftToRight);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // At least one staff's height; the room its row has besides, for two staves.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setAccessibleName(tr("Staff"));
     describe();
 }
@@ -199,9 +200,10 @@ void StaffView::paintEvent(QPaintEvent*)
             QFont glyph = clefs;
             glyph.setPixelSize(static_cast<int>(4 * l.gap));
             p.setFont(glyph);
-            // The G clef curls round the second line from the bottom, the F clef's dots
-            // stand round the second line from the top.
-            const double baseline = treble ? top + 3 * l.gap : top + 1 * l.gap;
+            // The music font draws both clefs from the staff's second line from the bottom:
+            // the G clef curls round it, the F clef's dots then stand round the second line
+            // from the top.
+            const double baseline = top + 3 * l.gap;
             p.drawText(QPointF(0.4 * l.gap, baseline),
                        QString::fromUcs4(treble ? U"\U0001D11E" : U"\U0001D122"));
         }

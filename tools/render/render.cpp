@@ -90,6 +90,15 @@ int main(int argc, char* argv[])
     save(shell.progressWindow(), QStringLiteral("progress"));
     shell.progressWindow()->close();
 
+    // A cadence revealed: its four voices on both staves, in its key.
+    auto* cadences = shell.window(ExerciseKind::Cadences);
+    shell.showExercise(ExerciseKind::Cadences);
+    if (auto* minor = cadences->findChild<QRadioButton*>(QStringLiteral("minoroption")))
+        minor->setChecked(true);
+    cadences->m_newButton->click();
+    cadences->m_revealButton->click();
+    save(cadences, QStringLiteral("cadences-revealed"));
+
     auto* melody = shell.window(ExerciseKind::Melody);
     auto* options = new ordano::SettingsWindow(melody);
     options->onLoad();
