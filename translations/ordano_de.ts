@@ -1533,6 +1533,18 @@
         <source>Root</source>
         <translation>Grundton</translation>
     </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Folge</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Akkord</translation>
+    </message>
+    <message>
+        <source>Arpeggio</source>
+        <translation>Arpeggio</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ChordsWindow</name>
@@ -1563,18 +1575,6 @@
     <message>
         <source>Main</source>
         <translation>Haupt</translation>
-    </message>
-    <message>
-        <source>Sequence</source>
-        <translation>Folge</translation>
-    </message>
-    <message>
-        <source>Chord</source>
-        <translation>Akkord</translation>
-    </message>
-    <message>
-        <source>Arpeggio</source>
-        <translation>Arpeggio</translation>
     </message>
     <message>
         <source>Tick at least one chord first.</source>
@@ -1801,18 +1801,6 @@ mistakes</source>
     <message>
         <source>Chords</source>
         <translation>Akkorde</translation>
-    </message>
-    <message>
-        <source>Sequence</source>
-        <translation>Folge</translation>
-    </message>
-    <message>
-        <source>Chord</source>
-        <translation>Akkord</translation>
-    </message>
-    <message>
-        <source>Arpeggio</source>
-        <translation>Arpeggio</translation>
     </message>
     <message>
         <source>Tick at least one inversion first.</source>

@@ -1533,6 +1533,18 @@
         <source>Root</source>
         <translation>Fundamental</translation>
     </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Ejecución</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Acorde</translation>
+    </message>
+    <message>
+        <source>Arpeggio</source>
+        <translation>Arpegio</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ChordsWindow</name>
@@ -1563,18 +1575,6 @@
     <message>
         <source>Main</source>
         <translation>Principales</translation>
-    </message>
-    <message>
-        <source>Sequence</source>
-        <translation>Ejecución</translation>
-    </message>
-    <message>
-        <source>Chord</source>
-        <translation>Acorde</translation>
-    </message>
-    <message>
-        <source>Arpeggio</source>
-        <translation>Arpegio</translation>
     </message>
     <message>
         <source>Tick at least one chord first.</source>
@@ -1801,18 +1801,6 @@ errores</translation>
     <message>
         <source>Chords</source>
         <translation>Acordes</translation>
-    </message>
-    <message>
-        <source>Sequence</source>
-        <translation>Ejecución</translation>
-    </message>
-    <message>
-        <source>Chord</source>
-        <translation>Acorde</translation>
-    </message>
-    <message>
-        <source>Arpeggio</source>
-        <translation>Arpegio</translation>
     </message>
     <message>
         <source>Tick at least one inversion first.</source>

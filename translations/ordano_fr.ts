@@ -1533,6 +1533,18 @@
         <source>Root</source>
         <translation>Fondamentale</translation>
     </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Accord</translation>
+    </message>
+    <message>
+        <source>Arpeggio</source>
+        <translation>Arpège</translation>
+    </message>
 </context>
 <context>
     <name>ordano::ChordsWindow</name>
@@ -1563,18 +1575,6 @@
     <message>
         <source>Main</source>
         <translation>Principaux</translation>
-    </message>
-    <message>
-        <source>Sequence</source>
-        <translation>Jeu</translation>
-    </message>
-    <message>
-        <source>Chord</source>
-        <translation>Accord</translation>
-    </message>
-    <message>
-        <source>Arpeggio</source>
-        <translation>Arpège</translation>
     </message>
     <message>
         <source>Tick at least one chord first.</source>
@@ -1801,18 +1801,6 @@ erreurs</translation>
     <message>
         <source>Chords</source>
         <translation>Accords</translation>
-    </message>
-    <message>
-        <source>Sequence</source>
-        <translation>Jeu</translation>
-    </message>
-    <message>
-        <source>Chord</source>
-        <translation>Accord</translation>
-    </message>
-    <message>
-        <source>Arpeggio</source>
-        <translation>Arpège</translation>
     </message>
     <message>
         <source>Tick at least one inversion first.</source>

@@ -2,6 +2,7 @@
 #include "cadences/cadenceswindow.h"
 
 #include "common/keptchoices.h"
+#include "common/layouts.h"
 #include "common/slider.h"
 #include "common/version.h"
 #include "exercise/rootchoice.h"
@@ -25,14 +26,6 @@ ExerciseWindow::Traits cadencesTraits()
     t.caption = CadencesWindow::tr("Ordano %1 Cadences").arg(shownVersion());
     t.sliderFrameCaption = CadencesWindow::tr("Chord time [ms]");
     return t;
-}
-
-QRadioButton* keyOption(QGroupBox* frame, const char* name, const QString& caption)
-{
-    auto* option = new QRadioButton(caption, frame);
-    option->setObjectName(QString::fromLatin1(name));
-    frame->layout()->addWidget(option);
-    return option;
 }
 
 } // namespace
@@ -61,9 +54,9 @@ CadencesWindow::CadencesWindow(Navigator& navigator, CadencesFields& fields)
     m_keyFrame = new QGroupBox(tr("Key"), client());
     m_keyFrame->setObjectName(QStringLiteral("Frame2"));
     new QVBoxLayout(m_keyFrame);
-    m_majorOption = keyOption(m_keyFrame, "majoroption", tr("Major"));
-    m_minorOption = keyOption(m_keyFrame, "minoroption", tr("Minor"));
-    m_eitherOption = keyOption(m_keyFrame, "eitheroption", tr("Major or minor"));
+    m_majorOption = addOption(m_keyFrame, "majoroption", tr("Major"));
+    m_minorOption = addOption(m_keyFrame, "minoroption", tr("Minor"));
+    m_eitherOption = addOption(m_keyFrame, "eitheroption", tr("Major or minor"));
     buildRootBox();
     m_rootCaption->setText(tr("Tonic"));
     m_rootBox->setAccessibleName(m_rootCaption->text());
@@ -120,8 +113,7 @@ std::vector<int> CadencesWindow::questionNotes() const
     std::vector<int> notes;
     if (m_state.questionTonic == 0)
         return notes;
-    for (const Voicing& chord :
-         voiceCadence(m_state.questionCadence, m_state.questionTonic, m_state.questionMode))
+    for (const std::vector<int>& chord : itemColumns(m_state.questionCadence))
         notes.insert(notes.end(), chord.begin(), chord.end());
     return notes;
 }

@@ -26,16 +26,11 @@ constexpr int kTenorLow = 48, kTenorHigh = 67;     // C3-G4
 constexpr int kAltoLow = 55, kAltoHigh = 74;       // G3-D5
 constexpr int kSopranoLow = 60, kSopranoHigh = 81; // C4-A5
 
-int pitchClass(int note)
-{
-    return ((note % 12) + 12) % 12;
-}
-
 bool parallel(int lowBefore, int highBefore, int lowAfter, int highAfter)
 {
     // A perfect fifth or octave (or unison) that both voices move into, the same again.
-    const int before = pitchClass(highBefore - lowBefore);
-    const int after = pitchClass(highAfter - lowAfter);
+    const int before = pitchClassOf(highBefore - lowBefore);
+    const int after = pitchClassOf(highAfter - lowAfter);
     const bool perfect = after == 0 || after == 7;
     return perfect && before == after && lowBefore != lowAfter && highBefore != highAfter;
 }
@@ -45,7 +40,7 @@ bool parallel(int lowBefore, int highBefore, int lowAfter, int highAfter)
 std::vector<std::array<int, 3>> upperVoicings(const std::array<int, 3>& classes, int bass)
 {
     auto isChordTone = [&](int note) {
-        return std::find(classes.begin(), classes.end(), pitchClass(note)) != classes.end();
+        return std::find(classes.begin(), classes.end(), pitchClassOf(note)) != classes.end();
     };
     std::vector<std::array<int, 3>> out;
     for (int tenor = std::max(kTenorLow, bass + 1); tenor <= kTenorHigh; ++tenor) {
@@ -62,7 +57,7 @@ std::vector<std::array<int, 3>> upperVoicings(const std::array<int, 3>& classes,
                     continue;
                 const std::array<int, 3> upper{tenor, alto, soprano};
                 if (std::any_of(upper.begin(), upper.end(),
-                                [&](int n) { return pitchClass(n) == classes[1]; }))
+                                [&](int n) { return pitchClassOf(n) == classes[1]; }))
                     out.push_back(upper);
             }
         }
@@ -77,9 +72,9 @@ int doublingCost(const Voicing& v, const std::array<int, 3>& classes, int leadin
     int thirds = 0, fifths = 0, leadingTones = 0;
     const int unisons = (v[1] == v[2]) + (v[2] == v[3]);
     for (int note : v) {
-        thirds += pitchClass(note) == classes[1];
-        fifths += pitchClass(note) == classes[2];
-        leadingTones += pitchClass(note) == leading;
+        thirds += pitchClassOf(note) == classes[1];
+        fifths += pitchClassOf(note) == classes[2];
+        leadingTones += pitchClassOf(note) == leading;
     }
     return (fifths == 0 ? 8 : 0) + (thirds > 1 ? 2 : 0) + 6 * unisons +
            (leadingTones > 1 ? 1000 : 0);
@@ -88,9 +83,9 @@ int doublingCost(const Voicing& v, const std::array<int, 3>& classes, int leadin
 QString triadName(int tonic, int degree, KeyMode mode)
 {
     const std::array<int, 3> triad = degreeTriad(degree, mode);
-    const int third = pitchClass(triad[1] - triad[0]);
-    const int fifth = pitchClass(triad[2] - triad[0]);
-    const QString root = noteName(pitchClass(tonic + triad[0]));
+    const int third = pitchClassOf(triad[1] - triad[0]);
+    const int fifth = pitchClassOf(triad[2] - triad[0]);
+    const QString root = noteName(pitchClassOf(tonic + triad[0]));
     if (third == 4)
         return root;
     return root + (fifth == 6 ? QStringLiteral("°") : QStringLiteral("m"));
@@ -130,19 +125,20 @@ std::vector<Voicing> voiceCadence(int index, int tonic, KeyMode mode)
     std::vector<Voicing> chords;
     for (int degree : cadenceRows()[static_cast<std::size_t>(index)].degrees) {
         const std::array<int, 3> above = degreeTriad(degree, mode);
-        const std::array<int, 3> classes{pitchClass(tonic + above[0]), pitchClass(tonic + above[1]),
-                                         pitchClass(tonic + above[2])};
+        const std::array<int, 3> classes{pitchClassOf(tonic + above[0]),
+                                         pitchClassOf(tonic + above[1]),
+                                         pitchClassOf(tonic + above[2])};
         // The bass takes the root, as near the last bass as it lies (the first in the
         // middle of its range).
         const int near = chords.empty() ? (kBassLow + kBassHigh) / 2 : chords.back()[0];
         int bass = 0;
         for (int note = kBassLow; note <= kBassHigh; ++note)
-            if (pitchClass(note) == classes[0] &&
+            if (pitchClassOf(note) == classes[0] &&
                 (bass == 0 || std::abs(note - near) < std::abs(bass - near)))
                 bass = note;
-        const int leading = pitchClass(tonic + 11);
+        const int leading = pitchClassOf(tonic + 11);
         const bool hasTonic =
-            std::find(classes.begin(), classes.end(), pitchClass(tonic)) != classes.end();
+            std::find(classes.begin(), classes.end(), pitchClassOf(tonic)) != classes.end();
         int bestCost = std::numeric_limits<int>::max();
         Voicing best{};
         for (const std::array<int, 3>& upper : upperVoicings(classes, bass)) {
@@ -165,10 +161,10 @@ std::vector<Voicing> voiceCadence(int index, int tonic, KeyMode mode)
                     // The leading tone rises to the tonic, in the melody above all; in
                     // minor no voice moves the augmented second between the sixth degree
                     // and the leading tone.
-                    if (hasTonic && pitchClass(before[k]) == leading && move != 1)
+                    if (hasTonic && pitchClassOf(before[k]) == leading && move != 1)
                         cost += k == 3 ? 50 : 8;
-                    const std::array<int, 2> ends{pitchClass(before[k]), pitchClass(v[k])};
-                    const int sixth = pitchClass(tonic + 8);
+                    const std::array<int, 2> ends{pitchClassOf(before[k]), pitchClassOf(v[k])};
+                    const int sixth = pitchClassOf(tonic + 8);
                     if (mode == KeyMode::Minor && std::abs(move) == 3 &&
                         ((ends[0] == sixth && ends[1] == leading) ||
                          (ends[0] == leading && ends[1] == sixth)))

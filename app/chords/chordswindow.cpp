@@ -59,16 +59,7 @@ ChordsWindow::ChordsWindow(Navigator& navigator, ChordsFields& fields)
     m_triadsButton = selectionButton("Triads", tr("Triads"), 2);
     m_mainChordsButton = selectionButton("mainbutton", tr("Main"), 3);
 
-    m_sequenceFrame = new QGroupBox(tr("Sequence"), client());
-    m_sequenceFrame->setObjectName(QStringLiteral("Frame2"));
-    auto* sequence = new QVBoxLayout(m_sequenceFrame);
-    m_blockOption = new QRadioButton(tr("Chord"), m_sequenceFrame);
-    m_blockOption->setObjectName(QStringLiteral("Chordoption"));
-    m_arpeggioOption = new QRadioButton(tr("Arpeggio"), m_sequenceFrame);
-    m_arpeggioOption->setObjectName(QStringLiteral("Arpeggiooption"));
-    sequence->addWidget(m_blockOption);
-    sequence->addWidget(m_arpeggioOption);
-    sequence->addStretch(1);
+    buildSequenceFrame();
     buildRootBox();
 
     // The chords on the left; on the right the question, how it sounds, the root and the
@@ -85,14 +76,6 @@ ChordsWindow::ChordsWindow(Navigator& navigator, ChordsFields& fields)
     connect(m_noneButton, &QPushButton::clicked, this, &ChordsWindow::untickAll);
     connect(m_triadsButton, &QPushButton::clicked, this, &ChordsWindow::tickTriads);
     connect(m_mainChordsButton, &QPushButton::clicked, this, &ChordsWindow::tickMainChords);
-    connect(m_blockOption, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            chooseBlockChords();
-    });
-    connect(m_arpeggioOption, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            chooseArpeggio();
-    });
 }
 
 void ChordsWindow::onLoad()
@@ -123,16 +106,6 @@ void ChordsWindow::tickMainChords()
     setTicks([](int i) { return i <= kLastMainChord; });
 }
 
-void ChordsWindow::chooseBlockChords()
-{
-    m_sliderFrame->setEnabled(false);
-}
-
-void ChordsWindow::chooseArpeggio()
-{
-    m_sliderFrame->setEnabled(true);
-}
-
 void ChordsWindow::playNewQuestion()
 {
     startNew();
@@ -148,34 +121,18 @@ void ChordsWindow::playNewQuestion()
         countQuestion(m_state.questionChord);
         markQuestionAsked(true);
     }
-    sound(m_state.chordNotes);
+    soundChord(m_state.chordNotes);
 }
 
 void ChordsWindow::repeatQuestion()
 {
-    sound(m_state.chordNotes);
-}
-
-void ChordsWindow::sound(const std::vector<int>& notes)
-{
-    // The sequence is read each time a chord sounds; no patch goes before a chord.
-    const bool arpeggio = !m_blockOption->isChecked();
-    std::vector<PlayStep> steps;
-    if (arpeggio) {
-        // Note by note, the wait after every note, the last one included; they sound on
-        // together, a chord.
-        for (int note : notes)
-            steps.push_back({{note}, true, {}});
-    } else {
-        steps.push_back({notes, false, {}});
-    }
-    play(std::move(steps), false);
+    soundChord(m_state.chordNotes);
 }
 
 void ChordsWindow::playOrAnswer(int index)
 {
     if (comparing()) {
-        sound(buildChord(index, questionRootNote()));
+        soundChord(buildChord(index, questionRootNote()));
         return;
     }
     if (inTestMode()) {
@@ -184,7 +141,7 @@ void ChordsWindow::playOrAnswer(int index)
     }
     const int base = baseRoot(rootItem(), currentRandom()); // drawn even when not used
     const int root = questionRootNote() != 0 ? questionRootNote() : base;
-    sound(buildChord(index, root));
+    soundChord(buildChord(index, root));
 }
 
 void ChordsWindow::revealAnswer()
@@ -201,7 +158,7 @@ ExerciseWindow* makeExerciseWindow<ExerciseKind::Chords>(Navigator& navigator,
 
 QString ChordsWindow::soundedAs() const
 {
-    return m_arpeggioOption->isChecked() ? QStringLiteral("arpeggio") : QStringLiteral("block");
+    return sequenceSoundedAs();
 }
 
 } // namespace ordano

@@ -6,8 +6,6 @@
 
 #include <array>
 
-class QRadioButton;
-
 namespace ordano {
 
 struct ChordsFields : ExerciseFields {
@@ -39,23 +37,16 @@ public:
     }
     void tickTriads();
     void tickMainChords();
-    void chooseBlockChords();
-    void chooseArpeggio();
 
     QPushButton* m_allButton;
     QPushButton* m_noneButton;
     QPushButton* m_triadsButton;
     QPushButton* m_mainChordsButton;
-    QGroupBox* m_sequenceFrame;
-    QRadioButton* m_blockOption;
-    QRadioButton* m_arpeggioOption;
 
 protected:
     void keepMoreChoices(KeptChoices& kept) override;
 
 private:
-    void sound(const std::vector<int>& notes);
-
     ChordsFields& m_state;
 };
 

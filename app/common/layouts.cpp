@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -177,6 +179,14 @@ QSize ListScroll::minimumSizeHint() const
     const int bar = verticalScrollBar()->sizeHint().width();
     return QSize(content.width() + bar + frame,
                  std::min(sizeHint().height(), m_leastHeight + frame));
+}
+
+QRadioButton* addOption(QGroupBox* frame, const char* objectName, const QString& caption)
+{
+    auto* option = new QRadioButton(caption, frame);
+    option->setObjectName(QString::fromLatin1(objectName));
+    frame->layout()->addWidget(option);
+    return option;
 }
 
 QBoxLayout* captionedRow(QLabel* caption, QWidget* field)

@@ -6,7 +6,9 @@
 #include <QScrollArea>
 
 class QBoxLayout;
+class QGroupBox;
 class QLabel;
+class QRadioButton;
 
 namespace ordano {
 
@@ -59,6 +61,9 @@ public:
 private:
     int m_leastHeight;
 };
+
+/// An option button named @p objectName, added at the end of @p frame's layout.
+QRadioButton* addOption(QGroupBox* frame, const char* objectName, const QString& caption);
 
 /// A row of @p caption and the control it names, the control taking the room left.
 QBoxLayout* captionedRow(QLabel* caption, QWidget* field);

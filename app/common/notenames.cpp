@@ -25,11 +25,6 @@ constexpr std::array<const char*, 12> kSolfege{
     QT_TRANSLATE_NOOP("NoteNames", "Sol#"), QT_TRANSLATE_NOOP("NoteNames", "La"),
     QT_TRANSLATE_NOOP("NoteNames", "La#"),  QT_TRANSLATE_NOOP("NoteNames", "Si")};
 
-int pitchClassOf(int note)
-{
-    return ((note % 12) + 12) % 12;
-}
-
 } // namespace
 
 NoteNaming noteNaming()

@@ -18,6 +18,12 @@ void setNoteNaming(NoteNaming naming);
 NoteNaming noteNamingFor(const QLocale& locale);
 
 /// The pitch class's name as shown: "C#", "Do#", "H".
+/// 0 to 11 for C to B in any octave, negative notes included.
+constexpr int pitchClassOf(int note)
+{
+    return ((note % 12) + 12) % 12;
+}
+
 QString noteName(int pitchClass);
 /// The melody's reveal form of it: the reveal's blank before a sharp ("C #", "Do #"),
 /// none in "A#", as the reveal has always written them.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/staff.h"
 
+#include "common/notenames.h"
+
 namespace ordano {
 
 namespace {
@@ -11,17 +13,12 @@ constexpr std::array<int, 7> kLetterPitch{0, 2, 4, 5, 7, 9, 11};
 // reverse order.
 constexpr std::array<int, 7> kSharpOrder{3, 0, 4, 1, 5, 2, 6};
 
-int pitchClass(int note)
-{
-    return ((note % 12) + 12) % 12;
-}
-
 } // namespace
 
 int keyFifths(int tonicPitchClass, bool minor)
 {
     // A minor key has the signature of its relative major, a minor third up.
-    const int major = pitchClass(tonicPitchClass + (minor ? 3 : 0));
+    const int major = pitchClassOf(tonicPitchClass + (minor ? 3 : 0));
     // Around the circle of fifths; F# major (six sharps) rather than Gb.
     static constexpr std::array<int, 12> fifths{0, -5, 2, -3, 4, -1, 6, 1, -4, 3, -2, 5};
     return fifths[static_cast<std::size_t>(major)];
@@ -39,14 +36,15 @@ std::array<int, 7> signatureAlterations(int fifths)
 
 SpelledNote spell(int note, int fifths)
 {
-    const int pc = pitchClass(note);
+    const int pc = pitchClassOf(note);
     const std::array<int, 7> signature = signatureAlterations(fifths);
     int letter = -1;
     int alteration = 0;
     // A note of the key is written as the key has it (E# in F# major), with no accidental.
     for (int l = 0; l < 7 && letter < 0; ++l) {
         const int altered = signature[static_cast<std::size_t>(l)];
-        if (altered != 0 && pitchClass(kLetterPitch[static_cast<std::size_t>(l)] + altered) == pc) {
+        if (altered != 0 &&
+            pitchClassOf(kLetterPitch[static_cast<std::size_t>(l)] + altered) == pc) {
             letter = l;
             alteration = altered;
         }

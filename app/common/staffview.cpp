@@ -54,14 +54,14 @@ QFont clefFont()
 } // namespace
 
 struct StaffView::Layout {
-    double gap = 8;        // between two lines of a staff
-    bool treble = true;    // which staves stand
+    double gap = 8;     // between two lines of a staff
+    bool treble = true; // which staves stand
     bool bass = false;
-    double trebleTop = 0;  // the y of each staff's top line
+    double trebleTop = 0; // the y of each staff's top line
     double bassTop = 0;
     double firstColumn = 0;
-    double column = 0;     // the width of one chord
-    double answerGap = 0;  // before the answered chords
+    double column = 0;    // the width of one chord
+    double answerGap = 0; // before the answered chords
 
     double yOf(int step) const
     {
@@ -132,10 +132,9 @@ StaffView::Layout StaffView::layout() const
     l.firstColumn = 4 * l.gap + signature * 1.1 * l.gap + 2 * l.gap;
     l.answerGap = 2 * l.gap;
     // Four gaps a chord where the width allows, closer where it does not.
-    const int columns =
-        static_cast<int>(m_content.chords.size() + m_content.answered.size());
-    const double free = width() - l.firstColumn - (m_content.answered.empty() ? 0 : l.answerGap) -
-                        2 * l.gap;
+    const int columns = static_cast<int>(m_content.chords.size() + m_content.answered.size());
+    const double free =
+        width() - l.firstColumn - (m_content.answered.empty() ? 0 : l.answerGap) - 2 * l.gap;
     l.column = columns > 0 ? std::clamp(free / columns, 1.6 * l.gap, 4 * l.gap) : 4 * l.gap;
     return l;
 }
@@ -150,7 +149,11 @@ double StaffView::lineY(bool treble, int line) const
 
 QRectF StaffView::headRect(int chord, int note) const
 {
-    const Layout l = layout();
+    return headRect(layout(), chord, note);
+}
+
+QRectF StaffView::headRect(const Layout& l, int chord, int note) const
+{
     const int asked = static_cast<int>(m_content.chords.size());
     const bool answered = chord >= asked;
     const auto& group = answered ? m_content.answered : m_content.chords;
@@ -164,9 +167,10 @@ QRectF StaffView::headRect(int chord, int note) const
     for (int n : notes)
         steps.push_back(spell(n, m_content.fifths).step);
     const int step = steps[static_cast<std::size_t>(note)];
-    const bool aside = std::any_of(steps.begin(), steps.end(), [step](int s) { return s == step - 1; });
-    const double x = l.firstColumn + chord * l.column + (answered ? l.answerGap : 0) +
-                     (aside ? 1.3 * l.gap : 0);
+    const bool aside =
+        std::any_of(steps.begin(), steps.end(), [step](int s) { return s == step - 1; });
+    const double x =
+        l.firstColumn + chord * l.column + (answered ? l.answerGap : 0) + (aside ? 1.3 * l.gap : 0);
     const double y = l.yOf(step);
     return {x, y - l.gap / 2, 1.3 * l.gap, l.gap};
 }
@@ -213,14 +217,14 @@ void StaffView::paintEvent(QPaintEvent*)
         p.setFont(sign);
         const int count = std::abs(m_content.fifths);
         for (int k = 0; k < count; ++k) {
-            const int step = (m_content.fifths > 0 ? kSharpSteps : kFlatSteps)
-                                 [static_cast<std::size_t>(k)] -
-                             (treble ? 0 : 14);
+            const int step =
+                (m_content.fifths > 0 ? kSharpSteps : kFlatSteps)[static_cast<std::size_t>(k)] -
+                (treble ? 0 : 14);
             const double y = (treble ? l.trebleTop : l.bassTop) + 4 * l.gap -
                              (step - (treble ? kTrebleBottomStep : kBassBottomStep)) * l.gap / 2;
             p.drawText(QRectF(4 * l.gap + k * 1.1 * l.gap, y - 1.5 * l.gap, 1.2 * l.gap, 3 * l.gap),
-                       Qt::AlignCenter, m_content.fifths > 0 ? QStringLiteral("\u266F")
-                                                             : QStringLiteral("\u266D"));
+                       Qt::AlignCenter,
+                       m_content.fifths > 0 ? QStringLiteral("\u266F") : QStringLiteral("\u266D"));
         }
     }
     // The notes, the answered ones in the wrong answer's colour.
@@ -236,7 +240,7 @@ void StaffView::paintEvent(QPaintEvent*)
         const QColor colour = c < asked ? ink : wrong;
         int accidentals = 0;
         for (int n = 0; n < static_cast<int>(notes.size()); ++n) {
-            const QRectF head = headRect(c, n);
+            const QRectF head = headRect(l, c, n);
             const SpelledNote spelled = spell(notes[static_cast<std::size_t>(n)], m_content.fifths);
             // Ledger lines between the staff and the note.
             p.setPen(QPen(colour, linePen.widthF()));
@@ -254,7 +258,8 @@ void StaffView::paintEvent(QPaintEvent*)
             p.rotate(-20);
             p.setPen(Qt::NoPen);
             p.setBrush(colour);
-            p.drawEllipse(QRectF(-head.width() / 2, -head.height() / 2, head.width(), head.height()));
+            p.drawEllipse(
+                QRectF(-head.width() / 2, -head.height() / 2, head.width(), head.height()));
             p.restore();
             if (const QString text = accidentalText(spelled.shown); !text.isEmpty()) {
                 p.setPen(colour);
@@ -269,9 +274,10 @@ void StaffView::paintEvent(QPaintEvent*)
         if (notes.size() == 1) {
             p.setPen(colour);
             p.setFont(small);
-            const QRectF head = headRect(c, 0);
-            p.drawText(QRectF(head.center().x() - l.column / 2, height() - fontMetrics().lineSpacing(),
-                              l.column, fontMetrics().lineSpacing()),
+            const QRectF head = headRect(l, c, 0);
+            p.drawText(QRectF(head.center().x() - l.column / 2,
+                              height() - fontMetrics().lineSpacing(), l.column,
+                              fontMetrics().lineSpacing()),
                        Qt::AlignCenter, noteName(notes.front() % 12));
         }
     }

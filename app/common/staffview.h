@@ -38,6 +38,7 @@ protected:
 private:
     struct Layout;
     Layout layout() const;
+    QRectF headRect(const Layout& l, int chord, int note) const;
     /// The notes as the accessible description names them, in the chosen note names.
     void describe();
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/choicewindow.h"
 
-#include "common/staffview.h"
 #include "common/keptchoices.h"
 #include "common/layouts.h"
 #include "common/mnemonics.h"
@@ -15,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace ordano {
@@ -80,11 +80,48 @@ void ChoiceWindow::buildRootBox()
     m_rootCaption->setBuddy(m_rootBox);
 }
 
+void ChoiceWindow::buildSequenceFrame()
+{
+    m_sequenceFrame = new QGroupBox(tr("Sequence"), client());
+    m_sequenceFrame->setObjectName(QStringLiteral("Frame2"));
+    auto* sequence = new QVBoxLayout(m_sequenceFrame);
+    m_blockOption = addOption(m_sequenceFrame, "Chordoption", tr("Chord"));
+    m_arpeggioOption = addOption(m_sequenceFrame, "Arpeggiooption", tr("Arpeggio"));
+    sequence->addStretch(1);
+    connect(m_blockOption, &QRadioButton::toggled, this,
+            [this](bool on) { m_sliderFrame->setEnabled(!on); });
+}
+
+void ChoiceWindow::soundChord(const std::vector<int>& notes)
+{
+    // No patch goes before a chord.
+    std::vector<PlayStep> steps;
+    if (m_arpeggioOption->isChecked()) {
+        for (int note : notes)
+            steps.push_back({{note}, true, {}});
+    } else {
+        steps.push_back({notes, false, {}});
+    }
+    play(std::move(steps), false);
+}
+
+QString ChoiceWindow::sequenceSoundedAs() const
+{
+    return m_arpeggioOption->isChecked() ? QStringLiteral("arpeggio") : QStringLiteral("block");
+}
+
 void ChoiceWindow::layOutBesideChoices(QLayout* answer, QWidget* first, QWidget* second,
-                                       ScorePlace score)
+                                       ScorePlace score, QWidget* underChoices)
 {
     auto* grid = new QGridLayout(client());
-    grid->addWidget(m_choiceFrame, 0, 0);
+    if (underChoices) {
+        auto* left = new QVBoxLayout;
+        left->addWidget(m_choiceFrame);
+        left->addWidget(underChoices, 1);
+        grid->addLayout(left, 0, 0);
+    } else {
+        grid->addWidget(m_choiceFrame, 0, 0);
+    }
     auto* right = new QVBoxLayout;
     grid->addLayout(right, 0, 1);
     right->addLayout(questionButtonsRow());

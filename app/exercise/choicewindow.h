@@ -14,6 +14,7 @@ class QLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 
 namespace ordano {
 
@@ -31,6 +32,10 @@ public:
     QStringList m_itemNames;                 // the items as the history names them
     QLabel* m_rootCaption = nullptr;         // "Root"
     QComboBox* m_rootBox = nullptr;
+    // Where the items are chords: "Sequence", at once ("Chord") or note by note.
+    QGroupBox* m_sequenceFrame = nullptr;
+    QRadioButton* m_blockOption = nullptr;
+    QRadioButton* m_arpeggioOption = nullptr;
 
     void showNoteNames() override;
     QString longestItemName() const override;
@@ -63,14 +68,24 @@ protected:
     void buildChoices(const QString& frameCaption, const ChoiceLayout& layout);
     /// The root caption and box.
     void buildRootBox();
+    /// The "Sequence" frame of a window whose items are chords: they sound at once, or
+    /// note by note from the lowest, the slider's time apart (the slider only then applies).
+    void buildSequenceFrame();
+    /// Sounds @p notes as the sequence frame says, which is read each time: together, or
+    /// one after another with the wait after each, ringing on together.
+    void soundChord(const std::vector<int>& notes);
+    /// "block" or "arpeggio", as the history keeps how a chord sounded.
+    QString sequenceSoundedAs() const;
     /// Where the modes and the score stand beside the list.
     enum class ScorePlace { UnderNavigation, AcrossTheFoot };
-    /// The arrangement the choice windows share: the list's frame on the left; on the
+    /// The arrangement the choice windows share: the list's frame on the left, and under it
+    /// @p underChoices where the window has more to choose (it takes the room left); on the
     /// right New, Repeat and Reveal, then @p answer (the answer box, the feedback and Stop
     /// noise as the window places them), the frames @p first and @p second side by side,
     /// the root and the navigation row; the score under them, or the modes and the score
     /// across the foot.
-    void layOutBesideChoices(QLayout* answer, QWidget* first, QWidget* second, ScorePlace score);
+    void layOutBesideChoices(QLayout* answer, QWidget* first, QWidget* second, ScorePlace score,
+                             QWidget* underChoices = nullptr);
     /// A selection button ("All", "None", ...) under the boxes, at @p row of @p column
     /// (the column of boxes it belongs to).
     QPushButton* selectionButton(const char* name, const QString& caption, int row, int column = 0);

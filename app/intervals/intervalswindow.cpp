@@ -2,6 +2,7 @@
 #include "intervals/intervalswindow.h"
 
 #include "common/keptchoices.h"
+#include "common/layouts.h"
 #include "common/mnemonics.h"
 #include "common/version.h"
 
@@ -39,14 +40,6 @@ ExerciseWindow::Traits intervalsTraits()
     return t;
 }
 
-QRadioButton* directionOption(QGroupBox* frame, const char* name, const QString& caption)
-{
-    auto* option = new QRadioButton(caption, frame);
-    option->setObjectName(QString::fromLatin1(name));
-    frame->layout()->addWidget(option);
-    return option;
-}
-
 } // namespace
 
 IntervalsWindow::IntervalsWindow(Navigator& navigator, IntervalsFields& fields)
@@ -79,9 +72,9 @@ IntervalsWindow::IntervalsWindow(Navigator& navigator, IntervalsFields& fields)
     m_directionFrame = new QGroupBox(tr("Direction"), client());
     m_directionFrame->setObjectName(QStringLiteral("Frame2"));
     new QVBoxLayout(m_directionFrame);
-    m_ascendingOption = directionOption(m_directionFrame, "ascending", tr("Ascending"));
-    m_descendingOption = directionOption(m_directionFrame, "discending", tr("Discending"));
-    m_togetherOption = directionOption(m_directionFrame, "together", tr("Together"));
+    m_ascendingOption = addOption(m_directionFrame, "ascending", tr("Ascending"));
+    m_descendingOption = addOption(m_directionFrame, "discending", tr("Discending"));
+    m_togetherOption = addOption(m_directionFrame, "together", tr("Together"));
     // Each ticked interval may also come an octave wider (a ninth for a second).
     m_twoOctavesBox = new QCheckBox(tr("Up to two octaves"), m_directionFrame);
     m_twoOctavesBox->setObjectName(QStringLiteral("twooctaves"));

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inversions/inversionswindow.h"
 
-#include "common/staffview.h"
 #include "common/keptchoices.h"
 #include "common/layouts.h"
 #include "common/slider.h"
@@ -81,52 +80,24 @@ InversionsWindow::InversionsWindow(Navigator& navigator, InversionsFields& field
     qualityButtons->addWidget(m_noQualitiesButton);
     inQualityFrame->addLayout(qualityButtons);
 
-    m_sequenceFrame = new QGroupBox(tr("Sequence"), client());
-    m_sequenceFrame->setObjectName(QStringLiteral("Frame2"));
-    auto* sequence = new QVBoxLayout(m_sequenceFrame);
-    m_blockOption = new QRadioButton(tr("Chord"), m_sequenceFrame);
-    m_blockOption->setObjectName(QStringLiteral("Chordoption"));
-    m_arpeggioOption = new QRadioButton(tr("Arpeggio"), m_sequenceFrame);
-    m_arpeggioOption->setObjectName(QStringLiteral("Arpeggiooption"));
-    sequence->addWidget(m_blockOption);
-    sequence->addWidget(m_arpeggioOption);
-    sequence->addStretch(1);
+    buildSequenceFrame();
     buildRootBox();
 
-    // The inversions and the chords on the left; on the right the question, how it sounds,
-    // the root and the other exercises; the modes and the score across the foot.
-    auto* grid = new QGridLayout(client());
-    auto* left = new QVBoxLayout;
-    left->addWidget(m_choiceFrame);
-    left->addWidget(m_qualityFrame, 1);
-    grid->addLayout(left, 0, 0);
-    auto* right = new QVBoxLayout;
-    grid->addLayout(right, 0, 1);
-    right->addLayout(questionButtonsRow());
+    // The inversions, and the chords under them; on the right the question, how it
+    // sounds, the root and the other exercises; the modes and the score across the foot.
+    auto* answer = new QVBoxLayout;
     auto* answerRow = new QHBoxLayout;
     answerRow->addWidget(m_answerLabel, 1);
     answerRow->addWidget(m_feedbackLabel, 1);
-    right->addLayout(answerRow);
-    right->addWidget(m_stopButton);
-    auto* frames = new QHBoxLayout;
-    frames->addWidget(m_sequenceFrame, 1);
-    frames->addWidget(m_sliderFrame, 1);
-    right->addLayout(frames);
-    right->addLayout(captionedRow(m_rootCaption, m_rootBox));
-    right->addWidget(navigationRow());
-    right->addStretch(1);
-    auto* foot = new QHBoxLayout;
-    foot->addWidget(m_modeFrame);
-    foot->addLayout(scoreAndStaffRow(), 1);
-    grid->addLayout(foot, 1, 0, 1, 2);
-    grid->setRowStretch(0, 1);
+    answer->addLayout(answerRow);
+    answer->addWidget(m_stopButton);
+    layOutBesideChoices(answer, m_sequenceFrame, m_sliderFrame, ScorePlace::AcrossTheFoot,
+                        m_qualityFrame);
 
     connect(m_allButton, &QPushButton::clicked, this, &InversionsWindow::tickAll);
     connect(m_noneButton, &QPushButton::clicked, this, &InversionsWindow::untickAll);
     connect(m_allQualitiesButton, &QPushButton::clicked, this, [this] { setQualityTicks(true); });
     connect(m_noQualitiesButton, &QPushButton::clicked, this, [this] { setQualityTicks(false); });
-    connect(m_blockOption, &QRadioButton::toggled, this,
-            [this](bool on) { m_sliderFrame->setEnabled(!on); });
 }
 
 void InversionsWindow::onLoad()
@@ -135,7 +106,6 @@ void InversionsWindow::onLoad()
     m_rootBox->setCurrentIndex(1); // "Fixed C"
     sendPatchThenPan();
     m_blockOption->setChecked(true);
-    m_sliderFrame->setEnabled(false);
     selectFreeMode();
     disableRevealAndRepeat();
     setSliderStart();
@@ -190,25 +160,12 @@ void InversionsWindow::playNewQuestion()
         countQuestion(m_state.questionInversion);
         markQuestionAsked(true);
     }
-    sound(m_state.chordNotes);
+    soundChord(m_state.chordNotes);
 }
 
 void InversionsWindow::repeatQuestion()
 {
-    sound(m_state.chordNotes);
-}
-
-void InversionsWindow::sound(const std::vector<int>& notes)
-{
-    std::vector<PlayStep> steps;
-    if (m_arpeggioOption->isChecked()) {
-        // From the bass up, the wait after every note; they sound on together.
-        for (int note : notes)
-            steps.push_back({{note}, true, {}});
-    } else {
-        steps.push_back({notes, false, {}});
-    }
-    play(std::move(steps), false);
+    soundChord(m_state.chordNotes);
 }
 
 int InversionsWindow::shownQuality() const
@@ -238,7 +195,7 @@ void InversionsWindow::playOrAnswer(int index)
         explainNothingToPlay(tr("A triad has no third inversion."));
         return;
     }
-    sound(notes);
+    soundChord(notes);
 }
 
 void InversionsWindow::playIncomingNote(int note)
@@ -265,7 +222,7 @@ void InversionsWindow::revealAnswer()
 
 QString InversionsWindow::soundedAs() const
 {
-    return m_arpeggioOption->isChecked() ? QStringLiteral("arpeggio") : QStringLiteral("block");
+    return sequenceSoundedAs();
 }
 
 template <>

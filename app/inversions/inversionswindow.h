@@ -6,8 +6,6 @@
 
 #include <vector>
 
-class QRadioButton;
-
 namespace ordano {
 
 struct InversionsFields : ExerciseFields {
@@ -47,16 +45,12 @@ public:
     QPushButton* m_noneButton;
     QPushButton* m_allQualitiesButton;
     QPushButton* m_noQualitiesButton;
-    QGroupBox* m_sequenceFrame;
-    QRadioButton* m_blockOption;
-    QRadioButton* m_arpeggioOption;
 
 protected:
     void keepMoreChoices(KeptChoices& kept) override;
 
 private:
     void setQualityTicks(bool ticked);
-    void sound(const std::vector<int>& notes);
     /// The chord the play buttons play their inversions of: the question's, else the
     /// first ticked one on the root box's root.
     int shownQuality() const;

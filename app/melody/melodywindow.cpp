@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "melody/melodywindow.h"
 
-#include "common/staffview.h"
-#include "common/staff.h"
 #include "common/fonts.h"
 #include "common/version.h"
 
@@ -163,9 +161,8 @@ MelodyWindow::MelodyWindow(Navigator& navigator, MelodyFields& fields)
         key->setKeyHint(QString::fromLatin1(kComputerKeys[static_cast<std::size_t>(i)].letter));
         m_keys[static_cast<std::size_t>(i)] = key;
         // As on an instrument, the key sounds when it goes down, not when it is let go.
-        connect(key, &QPushButton::pressed, this, [this, i] {
-            pressKey(i, octavesFrom(QApplication::keyboardModifiers()));
-        });
+        connect(key, &QPushButton::pressed, this,
+                [this, i] { pressKey(i, octavesFrom(QApplication::keyboardModifiers())); });
     }
 
     // The answer as it grows, in test mode.
@@ -495,23 +492,31 @@ void MelodyWindow::answerNote(int note)
         return;
     // As many notes as the melody has make the answer.
     std::vector<int> played(m_state.answerNotes.begin(),
-                            m_state.answerNotes.begin() + static_cast<std::ptrdiff_t>(notes.size()));
+                            m_state.answerNotes.begin() +
+                                static_cast<std::ptrdiff_t>(notes.size()));
     m_state.answerNotes.clear();
     if (m_fields.answered)
         return;
     QStringList asked;
     QStringList answered;
-    std::vector<int> keys;
     for (std::size_t i = 0; i < notes.size(); ++i) {
         asked << melodyNoteName(notes[i] % 12).simplified();
         answered << melodyNoteName(played[i] % 12).simplified();
-        keys.push_back(played[i] % 12);
     }
     m_state.judgedNotes = played;
-    const bool right = octavesCount() ? melodyAnswerRightInOctave(notes, played)
-                                      : melodyAnswerRight(notes, keys);
-    giveFeedback(right, static_cast<int>(notes.size()), asked.join(QLatin1Char(' ')), QString(),
-                 answered.join(QLatin1Char(' ')));
+    giveFeedback(answerIsRight(played), static_cast<int>(notes.size()),
+                 asked.join(QLatin1Char(' ')), QString(), answered.join(QLatin1Char(' ')));
+}
+
+bool MelodyWindow::answerIsRight(const std::vector<int>& played) const
+{
+    // A tonal melody note by note at its pitch; random notes by their names.
+    if (octavesCount())
+        return melodyAnswerRightInOctave(m_state.melodyNotes, played);
+    std::vector<int> keys;
+    for (int note : played)
+        keys.push_back(note % 12);
+    return melodyAnswerRight(m_state.melodyNotes, keys);
 }
 
 QStringList MelodyWindow::historyNoteNames()
@@ -686,17 +691,11 @@ StaffContent MelodyWindow::staffContent() const
     // A wrong answer note by note: a tonal melody's as played, random notes each in the
     // octave of the note it answered (their octave does not count).
     const std::vector<int>& played = m_state.judgedNotes;
-    if (played.size() != notes.size())
+    if (played.size() != notes.size() || answerIsRight(played))
         return content;
-    std::vector<int> keys;
-    for (int note : played)
-        keys.push_back(note % 12);
-    const bool right =
-        octavesCount() ? melodyAnswerRightInOctave(notes, played) : melodyAnswerRight(notes, keys);
-    if (!right)
-        for (std::size_t i = 0; i < played.size(); ++i)
-            content.answered.push_back(
-                {octavesCount() ? played[i] : notes[i] - notes[i] % 12 + keys[i]});
+    for (std::size_t i = 0; i < played.size(); ++i)
+        content.answered.push_back(
+            {octavesCount() ? played[i] : notes[i] - notes[i] % 12 + played[i] % 12});
     return content;
 }
 

@@ -48,6 +48,8 @@ public:
     void answerNote(int note);
     /// Whether the open question is answered octave by octave: a tonal melody's.
     bool octavesCount() const;
+    /// Whether @p played, as many notes as the melody has, answers it.
+    bool answerIsRight(const std::vector<int>& played) const;
     void updateDelayFrame();
     void tickAllNotes() { applyNotes(NotePreset::All); }
     void tickCMajorNotes() { applyNotes(NotePreset::CMajor); }
