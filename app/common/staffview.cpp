@@ -125,7 +125,8 @@ StaffView::Layout StaffView::layout() const
     const double room = height() - names;
     // Gaps from the first ledger room's top to the last one's bottom.
     const double gaps = (l.treble && l.bass) ? 4 + 4 + 2 + 2 * kLedgerRoom : 4 + 2 * kLedgerRoom;
-    l.gap = std::max(3.0, std::min(fontMetrics().lineSpacing() * 0.5, room / gaps));
+    // Whole pixels between the lines, so that each line is drawn sharp.
+    l.gap = std::max(3.0, std::floor(std::min(fontMetrics().lineSpacing() * 0.5, room / gaps)));
     l.trebleTop = kLedgerRoom * l.gap;
     l.bassTop = l.treble ? l.trebleTop + 4 * l.gap + 2 * l.gap : kLedgerRoom * l.gap;
     const int signature = std::abs(m_content.fifths);
@@ -191,7 +192,7 @@ void StaffView::paintEvent(QPaintEvent*)
             continue;
         const double top = treble ? l.trebleTop : l.bassTop;
         for (int k = 0; k < 5; ++k)
-            p.drawLine(QPointF(0, top + k * l.gap), QPointF(right, top + k * l.gap));
+            p.drawLine(QPointF(0, top + k * l.gap + 0.5), QPointF(right, top + k * l.gap + 0.5));
         // The clef: the music font's, or its letter where none has it.
         if (clefs.family().isEmpty()) {
             QFont letter = font();
