@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/exercises.h"
 
+#include "common/notenames.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -43,6 +45,15 @@ const QStringList& exerciseHistoryNames()
 QString shownName(const ExerciseInfo& exercise)
 {
     return QCoreApplication::translate("Exercise", exercise.shownName);
+}
+
+QStringList questionItems(const ExerciseInfo& exercise, const QString& stored)
+{
+    if (!exercise.itemSeparator)
+        return {stored};
+    if (!exercise.itemContext)
+        return storedNoteNames(stored);
+    return stored.split(QLatin1String(exercise.itemSeparator), Qt::SkipEmptyParts);
 }
 
 } // namespace ordano

@@ -10,7 +10,7 @@
 namespace ordano {
 
 /// The exercises; each has its row in the exercise table below.
-enum class ExerciseKind { Melody, Intervals, Chords, Scales, Inversions, Cadences };
+enum class ExerciseKind { Melody, Intervals, Chords, Scales, Inversions, Cadences, Rhythm };
 
 /// What the hint line says in each state, untranslated (context "Hint"): one sentence per
 /// exercise and state rather than a noun put into a shared sentence, so that each language
@@ -27,8 +27,13 @@ struct ExerciseHints {
 };
 
 /// Which column of the CSV export says how a question sounded (what the window's
-/// soundedAs() gives): an interval's direction, a chord's sequence, a key.
-enum class HowColumn { None, Direction, Sequence, Key };
+/// soundedAs() gives): an interval's direction, a chord's sequence, a key, a rhythm's
+/// meter and tempo.
+enum class HowColumn { None, Direction, Sequence, Key, Meter };
+
+/// What the history measures of an answer beside right or wrong, where the exercise has it:
+/// how far a rhythm's taps fell from their notes, in milliseconds on average.
+enum class Measure { None, TimingMs };
 
 /// One exercise, as everything that lists exercises knows it.
 struct ExerciseInfo {
@@ -46,6 +51,10 @@ struct ExerciseInfo {
     const char* itemContext;
     const ExerciseHints* hints; // the hint line's sentences
     HowColumn howColumn;        // where the CSV puts how its questions sounded
+    /// What stands between the items of one question where it asks several (a melody's
+    /// notes, a rhythm's groups), each judged at its place; null where a question is one.
+    const char* itemSeparator = nullptr;
+    Measure measure = Measure::None; // what is measured of each answer
 };
 
 namespace hints {
@@ -140,6 +149,21 @@ inline constexpr ExerciseHints kCadenceHints{
     QT_TRANSLATE_NOOP("Hint", "It was %1, not %2. Play both with their play buttons to hear "
                               "the difference. New asks the next."),
 };
+inline constexpr ExerciseHints kRhythmHints{
+    QT_TRANSLATE_NOOP("Hint", "Press the play button beside a note value to hear a bar of it, "
+                              "or New for a rhythm: after the count-in, tap it back."),
+    QT_TRANSLATE_NOOP("Hint", "Test: press New to hear a rhythm after a bar of count-in, then "
+                              "tap it back after the second count-in."),
+    QT_TRANSLATE_NOOP("Hint", "Tap it back after the count-in on Space, a letter key, the pad "
+                              "or a MIDI key; Repeat plays it again, Reveal shows it."),
+    QT_TRANSLATE_NOOP("Hint", "Tap the rhythm back after the count-in on Space, a letter key, "
+                              "the pad or a MIDI key. Repeat plays it again."),
+    nullptr,
+    QT_TRANSLATE_NOOP("Hint", "Right, every tap in time: %1. Repeat plays it with your taps. "
+                              "New plays the next."),
+    QT_TRANSLATE_NOOP("Hint", "It was %1; you tapped %2. The picture shows where each tap "
+                              "fell; Repeat plays it with your taps."),
+};
 } // namespace hints
 
 // The exercise table. Each exercise is one row: its names, its window's and button's object
@@ -148,7 +172,7 @@ inline constexpr ExerciseHints kCadenceHints{
 inline constexpr std::array kExercises{
     ExerciseInfo{ExerciseKind::Melody, "Melody", QT_TRANSLATE_NOOP("Exercise", "Melody"),
                  "formmelody", "melody", ":/pictures/nav-melody.svg", nullptr, &hints::kMelodyHints,
-                 HowColumn::Key},
+                 HowColumn::Key, " "},
     ExerciseInfo{ExerciseKind::Intervals, "Intervals", QT_TRANSLATE_NOOP("Exercise", "Intervals"),
                  "Formintervalli", "intervals", ":/pictures/nav-intervals.svg", "IntervalTable",
                  &hints::kIntervalHints, HowColumn::Direction},
@@ -165,6 +189,9 @@ inline constexpr std::array kExercises{
     ExerciseInfo{ExerciseKind::Cadences, "Cadences", QT_TRANSLATE_NOOP("Exercise", "Cadences"),
                  "Formcadences", "cadences", ":/pictures/nav-cadences.svg", "CadenceTable",
                  &hints::kCadenceHints, HowColumn::Key},
+    ExerciseInfo{ExerciseKind::Rhythm, "Rhythm", QT_TRANSLATE_NOOP("Exercise", "Rhythm"),
+                 "Formrhythm", "rhythm", ":/pictures/nav-rhythm.svg", "RhythmTable",
+                 &hints::kRhythmHints, HowColumn::Meter, ", ", Measure::TimingMs},
 };
 
 /// The exercise table: every exercise, in navigation order.
@@ -178,5 +205,8 @@ const ExerciseInfo* exerciseNamed(QStringView historyName);
 const QStringList& exerciseHistoryNames();
 /// The exercise's name on screen, in the user's language.
 QString shownName(const ExerciseInfo& exercise);
+/// The items of a question as the history keeps it (@p stored): one, or each of a melody's
+/// notes, each of a rhythm's groups.
+QStringList questionItems(const ExerciseInfo& exercise, const QString& stored);
 
 } // namespace ordano

@@ -26,7 +26,8 @@ double focusWeight(const std::vector<bool>& rightOldestFirst)
 }
 
 std::vector<std::vector<bool>> resultsPerItem(const QStringList& items,
-                                              const std::vector<PastAnswer>& history, bool byNote)
+                                              const std::vector<PastAnswer>& history,
+                                              const std::function<QStringList(const QString&)>& split)
 {
     std::vector<std::vector<bool>> results(static_cast<std::size_t>(items.size()));
     auto add = [&](const QString& item, bool right) {
@@ -37,12 +38,12 @@ std::vector<std::vector<bool>> resultsPerItem(const QStringList& items,
     for (auto it = history.rbegin(); it != history.rend(); ++it) {
         if (it->answered.isEmpty())
             continue;
-        if (!byNote) {
+        if (!split) {
             add(it->asked, it->right);
             continue;
         }
-        const QStringList asked = storedNoteNames(it->asked);
-        const QStringList answered = storedNoteNames(it->answered);
+        const QStringList asked = split(it->asked);
+        const QStringList answered = split(it->answered);
         for (qsizetype i = 0; i < asked.size(); ++i)
             add(asked[i], i < answered.size() && answered[i] == asked[i]);
     }

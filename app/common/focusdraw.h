@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace ordano {
@@ -24,10 +25,12 @@ constexpr double kMostWeight = 12;
 
 /// The answers of each of @p items in @p history (newest first, as the store lists it),
 /// oldest first: skipped questions say nothing of what the student hears and are left out.
-/// A melody is read note by note (@p byNote): each note of it is an answer for its name,
-/// written without blanks ("C#").
+/// Where a question asks several items (@p split gives them: a melody's notes, a rhythm's
+/// groups), each is an answer for its item, right where the answer names the same at its
+/// place; null @p split: a question is one item.
 std::vector<std::vector<bool>> resultsPerItem(const QStringList& items,
-                                              const std::vector<PastAnswer>& history, bool byNote);
+                                              const std::vector<PastAnswer>& history,
+                                              const std::function<QStringList(const QString&)>& split);
 
 /// A draw among @p weights (all above 0): the place where @p r (0 <= r < 1) falls when the
 /// weights are laid end to end.

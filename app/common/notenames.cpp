@@ -126,10 +126,18 @@ QString shownItem(const QString& exercise, const QString& stored)
         return stored;
     if (!info->itemContext)
         return shownNoteNames(stored);
-    const QByteArray text = stored.toUtf8();
-    if (text.contains('\0'))
-        return stored; // looked up, it would end at the NUL and be taken for another item
-    return QCoreApplication::translate(info->itemContext, text.constData());
+    const auto translated = [info](const QString& item) {
+        const QByteArray text = item.toUtf8();
+        if (text.contains('\0'))
+            return item; // looked up, it would end at the NUL and be taken for another item
+        return QCoreApplication::translate(info->itemContext, text.constData());
+    };
+    if (!info->itemSeparator)
+        return translated(stored);
+    QStringList shown;
+    for (const QString& item : questionItems(*info, stored))
+        shown << translated(item);
+    return shown.join(QLatin1String(info->itemSeparator));
 }
 
 QString shownExerciseName(const QString& stored)

@@ -97,8 +97,23 @@ const char* const kVersion5[] = {
     // How the question sounded (an interval's direction, a chord's block or arpeggio).
     "ALTER TABLE answers ADD COLUMN how TEXT NOT NULL DEFAULT ''",
 };
+const char* const kVersion6[] = {
+    // What was measured of an answer (a rhythm's taps: milliseconds off), or NULL.
+    "ALTER TABLE answers ADD COLUMN measured REAL",
+};
 #undef ORDANO_COUNT_IN_NEW
 #undef ORDANO_COUNT_OUT_OLD
+
+/// What was measured of an answer, in the CSV column of @p column: a number with one
+/// decimal, or empty.
+QString measuredField(const ExerciseInfo* info, const QVariant& value, Measure column)
+{
+    if (!info || info->measure != column || value.isNull())
+        return {};
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return ok && std::isfinite(v) ? QString::number(v, 'f', 1) : QString();
+}
 
 QString csvField(const QString& raw)
 {
@@ -148,7 +163,9 @@ QJsonObject toJson(const JudgedAnswer& a)
                        {QStringLiteral("root"), a.root},
                        {QStringLiteral("answered"), a.answered},
                        {QStringLiteral("right"), a.right},
-                       {QStringLiteral("how"), a.how}};
+                       {QStringLiteral("how"), a.how},
+                       {QStringLiteral("measured"),
+                        a.measured ? QJsonValue(*a.measured) : QJsonValue()}};
 }
 
 /// The answer a journal record holds, or nothing where it is no answer of ours.
@@ -166,6 +183,9 @@ std::optional<JudgedAnswer> fromJson(const QJsonValue& value)
     a.right = o.value(QStringLiteral("right")).toBool();
     a.counted = std::clamp(o.value(QStringLiteral("counted")).toInt(1), 0, 1000);
     a.how = o.value(QStringLiteral("how")).toString();
+    if (const QJsonValue m = o.value(QStringLiteral("measured")); m.isDouble() &&
+                                                                   std::isfinite(m.toDouble()))
+        a.measured = m.toDouble();
     if (!a.at.isValid() || !ProgressStore::exercises().contains(a.exercise))
         return std::nullopt;
     return a;
@@ -382,7 +402,8 @@ bool ProgressStore::migrate()
                           {2, kVersion2, std::size(kVersion2)},
                           {3, kVersion3, std::size(kVersion3)},
                           {4, kVersion4, std::size(kVersion4)},
-                          {5, kVersion5, std::size(kVersion5)}};
+                          {5, kVersion5, std::size(kVersion5)},
+                          {6, kVersion6, std::size(kVersion6)}};
     for (const Step& step : steps) {
         if (step.version <= version)
             continue;
@@ -450,7 +471,7 @@ bool ProgressStore::writePending(int busyMs)
         return false;
     }
     q.prepare(QStringLiteral("INSERT INTO answers (at, exercise, asked, root, answered, right,"
-                             " counted, how) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+                             " counted, how, measured) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     // A null text would be bound as NULL, which the columns refuse.
     auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
     bool ok = true;
@@ -465,6 +486,8 @@ bool ProgressStore::writePending(int busyMs)
         q.addBindValue(a.right ? 1 : 0);
         q.addBindValue(std::max(0, a.counted));
         q.addBindValue(text(a.how));
+        q.addBindValue(a.measured && std::isfinite(*a.measured) ? QVariant(*a.measured)
+                                                                : QVariant(QMetaType(QMetaType::Double)));
         if (!q.exec()) {
             ok = false;
             failedAt = i;
@@ -511,6 +534,33 @@ QVector<ProgressStore::Summary> ProgressStore::summaries()
     for (qsizetype i = 0; i < periods.size(); ++i)
         list[i] = periods[i].allTime;
     return list;
+}
+
+std::optional<double> ProgressStore::averageMeasured(const QString& exercise, int last)
+{
+    double sum = 0;
+    int count = 0;
+    // The waiting answers are the newest.
+    for (auto it = m_pending.crbegin(); it != m_pending.crend() && count < last; ++it)
+        if (it->exercise == exercise && it->measured) {
+            sum += *it->measured;
+            ++count;
+        }
+    if (count < last && ensureOpen()) {
+        QSqlQuery q(QSqlDatabase::database(m_connection));
+        q.prepare(QStringLiteral("SELECT SUM(measured), COUNT(*) FROM (SELECT measured FROM answers"
+                                 " WHERE exercise = ? AND measured IS NOT NULL"
+                                 " ORDER BY at DESC LIMIT ?)"));
+        q.addBindValue(exercise);
+        q.addBindValue(last - count);
+        if (q.exec() && q.next()) {
+            sum += q.value(0).toDouble();
+            count += q.value(1).toInt();
+        }
+    }
+    if (count == 0)
+        return std::nullopt;
+    return sum / count;
 }
 
 QVector<ProgressStore::PeriodSummary> ProgressStore::summariesByPeriod()
@@ -618,10 +668,11 @@ QString ProgressStore::summaryCell(const Summary& s)
 
 namespace {
 
-/// The melody's answers note by note: a row for each note asked, how often it was asked,
-/// how often the note played at its place was it, and what was played instead. A whole
-/// melody is no item of its own: "C A B" right twice says nothing of the A.
-QVector<ProgressStore::ItemRow> noteRows(QSqlQuery& q)
+/// The answers of an exercise whose question asks several items (a melody's notes, a
+/// rhythm's groups), item by item: a row for each item asked, how often it was asked, how
+/// often the answer at its place was it, and what was answered instead. A whole melody is
+/// no item of its own: "C A B" right twice says nothing of the A.
+QVector<ProgressStore::ItemRow> partRows(QSqlQuery& q, const ExerciseInfo& info)
 {
     struct Counts {
         int asked = 0;
@@ -630,8 +681,8 @@ QVector<ProgressStore::ItemRow> noteRows(QSqlQuery& q)
     };
     std::map<QString, Counts> byNote;
     while (q.next()) {
-        const QStringList asked = storedNoteNames(q.value(0).toString());
-        const QStringList answered = storedNoteNames(q.value(1).toString());
+        const QStringList asked = questionItems(info, q.value(0).toString());
+        const QStringList answered = questionItems(info, q.value(1).toString());
         const int times = q.value(2).toInt();
         for (qsizetype i = 0; i < asked.size(); ++i) {
             Counts& c = byNote[asked[i]];
@@ -679,15 +730,15 @@ QVector<ProgressStore::ItemRow> ProgressStore::items(const QString& exercise)
     if (!ensureOpen())
         return rows;
     const ExerciseInfo* info = exerciseNamed(exercise);
-    if (info && !info->itemContext) {
-        // Its items are notes, and a question is several of them.
+    if (info && info->itemSeparator) {
+        // A question is several items.
         QSqlQuery q(QSqlDatabase::database(m_connection));
         q.prepare(QStringLiteral("SELECT asked, answered, answers FROM item_counts"
                                  " WHERE exercise = ? AND answered <> ''"));
         q.addBindValue(exercise);
         if (!q.exec())
             return rows;
-        return noteRows(q);
+        return partRows(q, *info);
     }
     QSqlQuery q(QSqlDatabase::database(m_connection));
     // Judged answers only: a question skipped with New was never heard as anything.
@@ -801,9 +852,10 @@ bool ProgressStore::writeCsvFrom(QSqlDatabase& db, const QString& path, QString*
     // a question skipped with New.
     // The next three: the same as the user reads them, in their language and note names.
     // Then how the question sounded: an interval's direction, a chord's sequence (block or
-    // arpeggio), a tonal melody's key; empty where the exercise has none.
+    // arpeggio), a tonal melody's key, a rhythm's meter and tempo; empty where the exercise
+    // has none. Last what was measured: a rhythm's taps, milliseconds off on average.
     text << "time,exercise,asked,root,answered,right,counted,shown asked,shown root,"
-            "shown answered,direction,sequence,key\n";
+            "shown answered,direction,sequence,key,meter,timing ms\n";
     qint64 total = 0;
     if (goOn) {
         QSqlQuery count(db);
@@ -812,8 +864,8 @@ bool ProgressStore::writeCsvFrom(QSqlDatabase& db, const QString& path, QString*
     }
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT at, exercise, asked, root, answered, right, counted, how"
-                               " FROM answers ORDER BY at, id"))) {
+    if (!q.exec(QStringLiteral("SELECT at, exercise, asked, root, answered, right, counted, how,"
+                               " measured FROM answers ORDER BY at, id"))) {
         if (error)
             *error = q.lastError().text();
         out.cancelWriting();
@@ -833,7 +885,8 @@ bool ProgressStore::writeCsvFrom(QSqlDatabase& db, const QString& path, QString*
              << ',' << csvField(shownNoteNames(q.value(3).toString())) << ','
              << csvField(shownItem(exercise, q.value(4).toString())) << ','
              << csvField(how(HowColumn::Direction)) << ',' << csvField(how(HowColumn::Sequence))
-             << ',' << csvField(how(HowColumn::Key)) << '\n';
+             << ',' << csvField(how(HowColumn::Key)) << ',' << csvField(how(HowColumn::Meter))
+             << ',' << measuredField(info, q.value(8), Measure::TimingMs) << '\n';
         if (goOn && ++written % kToldEvery == 0 && !goOn(written, total)) {
             out.cancelWriting();
             if (error)

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 #include <vector>
 
@@ -34,6 +35,9 @@ struct JudgedAnswer {
     /// How the question sounded where the window lets the student choose: an interval
     /// "ascending", "descending" or "together", a chord "block" or "arpeggio"; else empty.
     QString how;
+    /// What was measured of the answer where the exercise measures it (a rhythm's taps: how
+    /// far from their notes on average, in milliseconds); none else.
+    std::optional<double> measured;
 };
 
 /// The progress history: every judged answer in an SQLite file, progress.sqlite in the
@@ -48,7 +52,7 @@ struct JudgedAnswer {
 class ProgressStore : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kSchemaVersion = 5;
+    static constexpr int kSchemaVersion = 6;
 
     /// The exercises as the history names them, in the order of the navigation row.
     static const QStringList& exercises();
@@ -86,6 +90,9 @@ public:
         Summary thisRun, today, lastWeek, allTime;
     };
     QVector<PeriodSummary> summariesByPeriod();
+    /// The mean of what was measured of the last @p last measured answers of @p exercise
+    /// (a rhythm's milliseconds off), the waiting ones included; none before any.
+    std::optional<double> averageMeasured(const QString& exercise, int last);
     /// When this run started (the first call of it, made at start).
     static QDateTime runStarted();
     /// The last @p limit judged and skipped answers of @p exercise, newest first.

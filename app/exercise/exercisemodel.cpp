@@ -55,8 +55,11 @@ int ExerciseModel::drawFocused(const std::vector<int>& candidates, RandomSource&
     QStringList names;
     for (int c : candidates)
         names << m_items.value(c);
-    const std::vector<std::vector<bool>> results =
-        resultsPerItem(names, recent, exerciseInfo(m_kind).itemContext == nullptr);
+    const ExerciseInfo& info = exerciseInfo(m_kind);
+    std::function<QStringList(const QString&)> split;
+    if (info.itemSeparator)
+        split = [&info](const QString& stored) { return questionItems(info, stored); };
+    const std::vector<std::vector<bool>> results = resultsPerItem(names, recent, split);
     std::vector<double> weights;
     for (const std::vector<bool>& r : results)
         weights.push_back(focusWeight(r));

@@ -282,7 +282,7 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
 
     m_sliderFrame = new QGroupBox(m_traits.sliderFrameCaption, c);
     m_sliderFrame->setObjectName(m_traits.sliderFrameName);
-    m_timingSlider = new Slider({0, m_traits.sliderMax, 1, 5, m_traits.sliderTicks}, m_sliderFrame);
+    m_timingSlider = new Slider({m_traits.sliderMin, m_traits.sliderMax, 1, 5, m_traits.sliderTicks}, m_sliderFrame);
     m_timingSlider->setObjectName(QStringLiteral("Slider1"));
     m_timingSlider->setAccessibleName(m_traits.sliderFrameCaption.trimmed());
     if (!m_traits.sliderLabelText.isEmpty()) {
@@ -934,6 +934,8 @@ void ExerciseWindow::keepInHistory(const std::optional<HistoryEntry>& entry)
     kept.right = entry->right;
     kept.counted = entry->counted;
     kept.how = soundedAs();
+    if (!entry->answered.isEmpty())
+        kept.measured = measuredAnswer();
     ProgressStore::instance().record(kept);
 }
 
@@ -976,11 +978,16 @@ void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& ask
     // In the words and note names the window shows; the history keeps the stored ones.
     m_hintAskedStored = asked;
     m_hintAnsweredStored = answered;
-    hint.asked = asked.isEmpty() ? shownText(m_answerLabel->text()).trimmed()
-                                 : shownItem(exerciseName(m_traits.kind), asked);
-    hint.answered = shownItem(exerciseName(m_traits.kind), answered);
+    hint.asked =
+        asked.isEmpty() ? shownText(m_answerLabel->text()).trimmed() : namedInHint(asked, false);
+    hint.answered = namedInHint(answered, true);
     showHint(hint);
     updateForgivingButtons();
+}
+
+QString ExerciseWindow::namedInHint(const QString& stored, bool) const
+{
+    return shownItem(exerciseName(m_traits.kind), stored);
 }
 
 void ExerciseWindow::followNoteNames()
@@ -991,8 +998,8 @@ void ExerciseWindow::followNoteNames()
     if (!judged || m_hintAskedStored.isEmpty())
         return;
     Hint hint = m_hint;
-    hint.asked = shownItem(exerciseName(m_traits.kind), m_hintAskedStored);
-    hint.answered = shownItem(exerciseName(m_traits.kind), m_hintAnsweredStored);
+    hint.asked = namedInHint(m_hintAskedStored, false);
+    hint.answered = namedInHint(m_hintAnsweredStored, true);
     showHint(hint);
 }
 
@@ -1066,12 +1073,22 @@ void ExerciseWindow::play(std::vector<PlayStep> steps, bool oneAtATime)
 
 int ExerciseWindow::noteOn(int note)
 {
-    const int channel = SharedSettings::channel;
+    const int channel = noteChannel();
     if (m_midi) {
-        m_midi->PlayNote(note, SharedSettings::velocity, channel);
+        m_midi->PlayNote(note, noteVelocity(note), channel);
         emit soundMade();
     }
     return channel;
+}
+
+int ExerciseWindow::noteChannel() const
+{
+    return SharedSettings::channel;
+}
+
+int ExerciseWindow::noteVelocity(int) const
+{
+    return SharedSettings::velocity;
 }
 
 void ExerciseWindow::noteOff(int note, int channel)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/eventtime.h"
 #include "common/livelabel.h"
 #include "common/staff.h"
 #include "exercise/exercisemodel.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -72,6 +74,7 @@ public:
         QString rightCaptionName = QStringLiteral("Label10");
         QString sliderFrameName = QStringLiteral("Frame3");
         QString sliderFrameCaption;
+        int sliderMin = 0;
         int sliderMax = 2000;
         int sliderTicks = 100;
         int sliderStart = 1000;
@@ -166,6 +169,15 @@ public:
     /// How the window sounds its questions where the student chooses it ("ascending",
     /// "arpeggio", a melody's key), for the history; empty elsewhere.
     virtual QString soundedAs() const { return {}; }
+    /// What the window measured of the answer just judged, for the history (a rhythm's
+    /// taps, milliseconds off on average); none where it measures nothing.
+    virtual std::optional<double> measuredAnswer() const { return std::nullopt; }
+    /// How the hint line names @p stored, what was asked or (@p isAnswer) answered as the
+    /// history keeps it: the items in the user's words and note names.
+    virtual QString namedInHint(const QString& stored, bool isAnswer) const;
+    /// A tap of the student's (a MIDI note-on) that came at @p at: true where the window
+    /// takes taps now (a rhythm being tapped back), false to play it as a note.
+    virtual bool takeTap(SteadyTime /*at*/) { return false; }
     /// The exercise itself, without the window: items, ticks, draws, score, judgements.
     ExerciseModel& model() { return m_model; }
     /// "Melody", "Intervals", "Chords", "Scales": the exercise in the progress history.
@@ -273,6 +285,10 @@ protected:
     void play(std::vector<PlayStep> steps, bool oneAtATime);
     int noteOn(int note) override;
     void noteOff(int note, int channel) override;
+    /// Where the window's notes sound, and how loud: the channel and velocity chosen in
+    /// the settings, where the window has no sounds of its own.
+    virtual int noteChannel() const;
+    virtual int noteVelocity(int note) const;
     /// Shows @p text in the answer box at the window's size, smaller where a longer word
     /// (another language, other note names) would not stand on one line.
     void showReveal(const QString& text);

@@ -50,6 +50,7 @@ void Player::play(Playback playback)
     m_playing = true;
     m_lastStepCount = 0;
     m_lastStepHadTime = false;
+    m_stepDue = Clock::now();
     ++m_generation;
     advance();
 }
@@ -84,16 +85,21 @@ void Player::advance()
                 return; // it ended the playback
         }
         m_lastStepHadTime = false;
-        if (!step.waitAfter)
-            continue;
-        const int ms = m_current.gap ? m_current.gap() : 0;
+        int ms = step.waitMs;
+        if (ms < 0)
+            ms = step.waitAfter && m_current.gap ? m_current.gap() : 0;
         if (ms <= 0)
             continue;
         m_lastStepHadTime = true;
         if (currentClock().passAtOnce(ms))
             continue; // what ran meanwhile may have ended it: the loop looks
-        m_stepDue = Clock::now() + std::chrono::milliseconds(ms);
-        m_stepTimer.start(ms);
+        // Counted from the last step's due time; a wait already past (the program was held
+        // up) is caught up at once rather than moving the rest later.
+        const Clock::time_point now = Clock::now();
+        m_stepDue = std::max(m_stepDue, now - std::chrono::milliseconds(50)) +
+                    std::chrono::milliseconds(ms);
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_stepDue - now).count();
+        m_stepTimer.start(static_cast<int>(std::max<long long>(left, 0)));
         return;
     }
 }

@@ -47,6 +47,9 @@ struct PlayStep {
     /// by another before this step came, it runs then, without the notes: what a question
     /// counts and shows never depends on how much of it was heard.
     std::function<void()> then;
+    /// The wait after this step, in milliseconds, where the step has its own (a rhythm's
+    /// notes); below 0 the playback's gap, where waitAfter says so.
+    int waitMs = -1;
 };
 
 /// What to play: the steps in order, where they sound, and the time between them.
@@ -136,6 +139,8 @@ private:
     /// Notes that had their time, let go at their letGoAt.
     std::vector<Held> m_ringing;
     QTimer m_stepTimer;
+    /// When the step now waited for is due: each wait is counted from the last one's end,
+    /// not from when its timer fired, so that a rhythm keeps its time over many steps.
     Clock::time_point m_stepDue;
     QTimer m_ringTimer;
     int m_ringMs = kRingMs;

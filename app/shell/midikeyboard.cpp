@@ -15,8 +15,9 @@ MidiKeyboard::MidiKeyboard(QObject* parent) : QObject(parent)
         // The MIDI system's thread: the windows only ever hear of it on the GUI thread.
         if ((status & 0xF0) != 0x90 || data2 == 0)
             return;
+        const SteadyTime at = std::chrono::steady_clock::now();
         QMetaObject::invokeMethod(
-            this, [this, data1] { emit noteOn(data1); }, Qt::QueuedConnection);
+            this, [this, data1, at] { emit noteOn(data1, at); }, Qt::QueuedConnection);
     });
 }
 

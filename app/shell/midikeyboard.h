@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/eventtime.h"
+
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -41,7 +43,9 @@ public:
     void maintain();
 
 signals:
-    void noteOn(int note);
+    /// A note-on, and when it reached the program (on the MIDI system's thread, before
+    /// the GUI thread had time for it).
+    void noteOn(int note, SteadyTime at);
     /// After every connectTo(), whether it succeeded or not.
     void connectionChanged();
 

@@ -4,6 +4,7 @@
 #include "common/windowplace.h"
 
 #include "common/colours.h"
+#include "common/exercises.h"
 #include "common/mirror.h"
 #include "common/mnemonics.h"
 #include "common/modules.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <algorithm>
 #include <atomic>
@@ -45,6 +47,7 @@ namespace ordano {
 namespace {
 
 constexpr int kChartDays = 30;
+constexpr int kMeasuredAnswers = 50; // the answers a timing is the mean of
 // The lines of text the chart has room for at least; fewer on a short screen.
 constexpr int kChartLines = 18; // a plot some eight lines high under its title and legend
 constexpr int kShortScreenChartLines = 9;
@@ -63,10 +66,13 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     // Escape closes it, as it closes About and Settings.
     onEscape(this, [this] { close(); });
 
-    m_summary = new QTableWidget(static_cast<int>(ProgressStore::exercises().size()), 4, this);
+    m_summary = new QTableWidget(static_cast<int>(ProgressStore::exercises().size()), 5, this);
     m_summary->setObjectName(QStringLiteral("summary"));
     m_summary->setHorizontalHeaderLabels(
-        {tr("This run"), tr("Today"), tr("Last 7 days"), tr("All time")});
+        {tr("This run"), tr("Today"), tr("Last 7 days"), tr("All time"), tr("Timing")});
+    m_summary->horizontalHeaderItem(4)->setToolTip(
+        tr("How far the taps fell from their notes, on average over the last %1 answers")
+            .arg(kMeasuredAnswers));
     QStringList exercises;
     for (const QString& e : ProgressStore::exercises())
         exercises << shownExerciseName(e);
@@ -233,6 +239,19 @@ void ProgressWindow::refresh()
             item->setTextAlignment(Qt::AlignCenter);
             m_summary->setItem(r, c, item);
         }
+        // What is measured beside right and wrong, where the exercise measures it.
+        QString measured;
+        const ExerciseInfo* info = exerciseNamed(p.allTime.exercise);
+        if (info && info->measure == Measure::TimingMs)
+            if (const std::optional<double> ms =
+                    store.averageMeasured(p.allTime.exercise, kMeasuredAnswers))
+                measured = tr("%1 ms off").arg(std::lround(*ms));
+        auto* item = new QTableWidgetItem(readingLeftToRight(measured.isEmpty() && info &&
+                                                                     info->measure != Measure::None
+                                                                 ? QStringLiteral("-")
+                                                                 : measured));
+        item->setTextAlignment(Qt::AlignCenter);
+        m_summary->setItem(r, 4, item);
     }
     // Wide enough for its longest text in every column, as high as its rows, so that the
     // items below get the room.

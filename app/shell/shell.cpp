@@ -435,14 +435,19 @@ void Shell::reopenOutputAfterChoice()
             w->showOutputStatus();
 }
 
-void Shell::playIncomingNote(int note)
+void Shell::playIncomingNote(int note, SteadyTime at)
 {
-    // Playing along with a question must not answer it; nor may a note answer behind a
-    // modal dialog (the exit question, a modal settings window), which holds every other
-    // input to the windows.
-    if (playbackRunning() || QApplication::activeModalWidget())
+    // No note answers behind a modal dialog (the exit question, a modal settings window),
+    // which holds every other input to the windows.
+    if (QApplication::activeModalWidget())
         return;
     ExerciseWindow* w = m_lastExercise ? m_lastExercise.data() : window(ExerciseKind::Melody);
+    // A rhythm is tapped back while its beat plays.
+    if (w && w->takeTap(at))
+        return;
+    // Playing along with a question must not answer it.
+    if (playbackRunning())
+        return;
     if (w)
         w->playIncomingNote(note);
 }

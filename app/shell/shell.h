@@ -92,7 +92,7 @@ private:
     void onWindowActivated(QWidget* w);
     ExerciseWindow* optionsCallerWindow() const;
     void reopenOutputAfterChoice();
-    void playIncomingNote(int note);
+    void playIncomingNote(int note, SteadyTime at);
     void showInputStatus();
     void showMicrophoneStatus();
     /// A window sounded: the microphone is deaf until the program is silent again.

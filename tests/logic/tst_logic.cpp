@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/focusdraw.h"
+#include "common/notenames.h"
 #include "common/notetracker.h"
 #include "exercise/exercisemodel.h"
 #include "exercise/randomsource.h"
@@ -246,7 +247,7 @@ void TestLogic::focusedDrawFavoursMissedItemsAndStarvesNone()
         past.push_back({asked, answered == "=" ? asked : answered, answered == "="});
     }
     std::vector<double> weights;
-    for (const std::vector<bool>& r : resultsPerItem(items, past, false))
+    for (const std::vector<bool>& r : resultsPerItem(items, past, {}))
         weights.push_back(focusWeight(r));
     constexpr int kDraws = 3000;
     QList<int> drawn(items.size(), 0);
@@ -270,7 +271,7 @@ void TestLogic::melodyHistoryIsReadNoteByNote()
                                        {"G A", "G A", true},
                                        {"C # D", "D D", false},
                                        {"E", "", false}}; // skipped: nothing
-    const std::vector<std::vector<bool>> r = resultsPerItem({"C#", "D", "E", "G", "A"}, past, true);
+    const std::vector<std::vector<bool>> r = resultsPerItem({"C#", "D", "E", "G", "A"}, past, &storedNoteNames);
     QCOMPARE(r[0], (std::vector<bool>{false, true})); // oldest first
     QCOMPARE(r[1], (std::vector<bool>{true}));
     QCOMPARE(r[2], (std::vector<bool>{true}));
