@@ -101,34 +101,32 @@ RhythmWindow::RhythmWindow(Navigator& navigator, RhythmFields& fields)
         choice.shown << rhythmValueName(i);
     }
     buildChoices(tr("Note values"), choice);
-    m_allButton = selectionButton("All", tr("All"), 0);
-    m_noneButton = selectionButton("None", tr("None"), 1);
+    m_allButton = selectionButton("All", tr("All"), 0, 0);
+    m_noneButton = selectionButton("None", tr("None"), 0, 1);
 
-    m_barsFrame = new QGroupBox(tr("Bars"), client());
-    m_barsFrame->setObjectName(QStringLiteral("Frame2"));
-    new QVBoxLayout(m_barsFrame);
-    m_oneBarOption = addOption(m_barsFrame, "onebaroption", tr("One bar"));
-    m_twoBarsOption = addOption(m_barsFrame, "twobarsoption", tr("Two bars"));
-    m_meterFrame = new QGroupBox(tr("Time signature"), client());
-    m_meterFrame->setObjectName(QStringLiteral("Frame5"));
-    new QVBoxLayout(m_meterFrame);
-    m_fourFourOption = addOption(m_meterFrame, "fourfouroption", tr("4/4"));
-    m_threeFourOption = addOption(m_meterFrame, "threefouroption", tr("3/4"));
-
-    m_toleranceCaption = new QLabel(tr("Tolerance"), client());
-    m_toleranceCaption->setObjectName(QStringLiteral("Label2"));
-    m_toleranceBox = new QComboBox(client());
-    m_toleranceBox->setObjectName(QStringLiteral("Combo1"));
-    m_toleranceBox->addItems({tr("Strict (8 % of a beat)"), tr("Normal (12 % of a beat)"),
-                              tr("Lenient (18 % of a beat)")});
-    m_toleranceBox->setAccessibleName(m_toleranceCaption->text());
-    m_toleranceCaption->setBuddy(m_toleranceBox);
+    const auto captionedBox = [this](QLabel*& caption, QComboBox*& box, const QString& text,
+                                     const char* captionName, const char* boxName,
+                                     const QStringList& items) {
+        caption = new QLabel(text, client());
+        caption->setObjectName(QString::fromLatin1(captionName));
+        box = new QComboBox(client());
+        box->setObjectName(QString::fromLatin1(boxName));
+        box->addItems(items);
+        box->setAccessibleName(text);
+        caption->setBuddy(box);
+    };
+    captionedBox(m_barsCaption, m_barsBox, tr("Bars"), "Label3", "barscombo",
+                 {tr("One bar"), tr("Two bars")});
+    captionedBox(m_meterCaption, m_meterBox, tr("Time signature"), "Label11", "metercombo",
+                 {tr("4/4"), tr("3/4")});
+    captionedBox(m_toleranceCaption, m_toleranceBox, tr("Tolerance"), "Label2", "Combo1",
+                 {tr("Strict (8 % of a beat)"), tr("Normal (12 % of a beat)"),
+                  tr("Lenient (18 % of a beat)")});
 
     m_picture = new RhythmView(client());
-    m_pad = new TapPad(tr("Tap here"), client());
+    m_pad = new TapPad(tr("Ta&p here"), client());
     m_pad->setObjectName(QStringLiteral("tappad"));
     m_pad->setToolTip(tr("Tap the rhythm back here, or on Space, a letter key or a MIDI key"));
-    m_pad->setMinimumHeight(fontMetrics().height() * 2);
     connect(m_pad, &TapPad::tapped, this, &RhythmWindow::tap);
 
     // The choices on the left, the question on the right, the modes and score across the
@@ -136,11 +134,16 @@ RhythmWindow::RhythmWindow(Navigator& navigator, RhythmFields& fields)
     auto* grid = new QGridLayout(client());
     auto* left = new QVBoxLayout;
     left->addWidget(m_choiceFrame, 1);
-    auto* frames = new QHBoxLayout;
-    frames->addWidget(m_barsFrame, 1);
-    frames->addWidget(m_meterFrame, 1);
-    left->addLayout(frames);
-    left->addLayout(captionedRow(m_toleranceCaption, m_toleranceBox));
+    auto* choices = new QGridLayout;
+    int row = 0;
+    for (auto [caption, box] : {std::pair{m_barsCaption, m_barsBox}, {m_meterCaption, m_meterBox},
+                                {m_toleranceCaption, m_toleranceBox}}) {
+        choices->addWidget(caption, row, 0);
+        choices->addWidget(box, row++, 1);
+    }
+    choices->setColumnStretch(1, 1);
+    left->addLayout(choices);
+    left->addWidget(m_sliderFrame);
     grid->addLayout(left, 0, 0);
     auto* right = new QVBoxLayout;
     grid->addLayout(right, 0, 1);
@@ -149,10 +152,9 @@ RhythmWindow::RhythmWindow(Navigator& navigator, RhythmFields& fields)
     right->addWidget(m_picture);
     auto* feedbackRow = new QHBoxLayout;
     feedbackRow->addWidget(m_feedbackLabel, 1);
+    feedbackRow->addWidget(m_pad, 1);
     feedbackRow->addWidget(m_stopButton, 1);
     right->addLayout(feedbackRow);
-    right->addWidget(m_pad);
-    right->addWidget(m_sliderFrame);
     right->addWidget(navigationRow());
     right->addStretch(1);
     auto* foot = new QHBoxLayout;
@@ -177,8 +179,8 @@ void RhythmWindow::onLoad()
 {
     openOutput();
     sendPatchThenPan();
-    m_oneBarOption->setChecked(true);
-    m_fourFourOption->setChecked(true);
+    m_barsBox->setCurrentIndex(0);
+    m_meterBox->setCurrentIndex(0);
     m_toleranceBox->setCurrentIndex(kNormalTolerance);
     selectFreeMode();
     disableRevealAndRepeat();
@@ -191,8 +193,8 @@ void RhythmWindow::onLoad()
 void RhythmWindow::keepOwnChoices(KeptChoices& kept)
 {
     kept.keepTicks(QStringLiteral("ticked"), m_choiceBoxes);
-    kept.keepOption(QStringLiteral("bars"), {m_oneBarOption, m_twoBarsOption});
-    kept.keepOption(QStringLiteral("meter"), {m_fourFourOption, m_threeFourOption});
+    kept.keepItem(QStringLiteral("bars"), m_barsBox);
+    kept.keepItem(QStringLiteral("meter"), m_meterBox);
     kept.keepItem(QStringLiteral("tolerance"), m_toleranceBox);
 }
 
@@ -216,12 +218,12 @@ double RhythmWindow::tolerance() const
 
 int RhythmWindow::beatsPerBar() const
 {
-    return m_threeFourOption->isChecked() ? 3 : 4;
+    return m_meterBox->currentIndex() == 1 ? 3 : 4;
 }
 
 int RhythmWindow::bars() const
 {
-    return m_twoBarsOption->isChecked() ? 2 : 1;
+    return m_barsBox->currentIndex() == 1 ? 2 : 1;
 }
 
 void RhythmWindow::playNewQuestion()
@@ -365,7 +367,7 @@ void RhythmWindow::revealAnswer()
         return;
     showTaps();
     if (m_state.judged) {
-        showReveal(namedInHint({}, true));
+        showReveal(namedInHint(m_state.judged->stored, true));
         return;
     }
     QStringList groups;
@@ -376,9 +378,11 @@ void RhythmWindow::revealAnswer()
 
 QString RhythmWindow::namedInHint(const QString& stored, bool isAnswer) const
 {
-    if (!isAnswer)
+    // The rhythm is in the picture: the hint says how many notes it had and how they were
+    // tapped, where a list of its groups would fill lines.
+    if (!isAnswer && !m_state.rhythm.empty() && stored == m_state.rhythm.stored())
         return tr("%n note(s)", nullptr, static_cast<int>(m_state.rhythm.onsetTicks().size()));
-    if (!m_state.judged)
+    if (!isAnswer || !m_state.judged || stored != m_state.judged->stored)
         return ChoiceWindow::namedInHint(stored, isAnswer);
     int inTime = 0, early = 0, late = 0, extra = 0, missed = 0;
     for (const TapResult& t : m_state.judged->taps) {

@@ -86,12 +86,10 @@ public:
 
     QPushButton* m_allButton;
     QPushButton* m_noneButton;
-    QGroupBox* m_barsFrame;
-    QRadioButton* m_oneBarOption;
-    QRadioButton* m_twoBarsOption;
-    QGroupBox* m_meterFrame;
-    QRadioButton* m_fourFourOption;
-    QRadioButton* m_threeFourOption;
+    QLabel* m_barsCaption;
+    QComboBox* m_barsBox; // one bar or two
+    QLabel* m_meterCaption;
+    QComboBox* m_meterBox; // 4/4 or 3/4
     QLabel* m_toleranceCaption;
     QComboBox* m_toleranceBox;
     RhythmView* m_picture;

@@ -127,24 +127,25 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_clearButton->setObjectName(QStringLiteral("clear"));
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("message"));
+    m_message->setWordWrap(true); // a long path wraps rather than widening the window
     assignMnemonics({{m_exportButton, QLatin1Char('E')}, {m_clearButton, QLatin1Char('C')}});
     // On a right-to-left desktop the English "Clear..." still ends in its dots.
     for (QPushButton* b : {m_exportButton, m_clearButton})
         b->setText(readingLeftToRight(b->text()));
 
+    // The exercise, what the history says, Export and Clear on one line: a row for each
+    // exercise above leaves the chart its room on a laptop's screen.
     auto* choose = new QHBoxLayout;
     choose->addWidget(exerciseCaption);
     choose->addWidget(m_exerciseBox, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_message, 1);
-    buttons->addWidget(m_exportButton);
-    buttons->addWidget(m_clearButton);
+    choose->addWidget(m_message, 1);
+    choose->addWidget(m_exportButton);
+    choose->addWidget(m_clearButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
     layout->addLayout(choose);
     layout->addWidget(m_items, 1);
     layout->addWidget(chartArea, 2); // more room goes to the plot first
-    layout->addLayout(buttons);
     resize(560, 620);
 
     askExportFile = [](QWidget* parent) {

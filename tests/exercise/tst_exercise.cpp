@@ -155,6 +155,10 @@ void TestExercise::designedStateAfterLoad_data()
                               << "Stop noise!"
                               << "Label8"
                               << "Chord time [ms]" << 2000 << 100 << 1000 << "1000" << 18.0 << 18.0;
+    QTest::newRow("rhythm") << ExerciseKind::Rhythm << "No Test" << false << "stopnoise"
+                            << "Stop noise!"
+                            << "Label8"
+                            << "Tempo [bpm]" << 160 << 10 << 100 << "100" << 18.0 << 18.0;
 }
 
 void TestExercise::designedStateAfterLoad()
@@ -203,8 +207,9 @@ void TestExercise::designedStateAfterLoad()
     QCOMPARE(w->m_answerLabel->font().pointSizeF(), answerPoints);
     QCOMPARE(w->m_percentLabel->font().pointSizeF(), 24.0);
     if (w->m_sliderValueLabel) {
-        w->m_timingSlider->setValue(1234);
-        QCOMPARE(w->m_sliderValueLabel->text(), QStringLiteral("1234"));
+        const int value = (start + sliderMax) / 2 + 1;
+        w->m_timingSlider->setValue(value);
+        QCOMPARE(w->m_sliderValueLabel->text(), QString::number(value));
     }
 }
 
@@ -331,7 +336,9 @@ void TestExercise::everyNoteOfAQuestionIsLetGo()
         count->setCurrentIndex(4); // five notes
     if (auto* arpeggio = w->findChild<QRadioButton*>("Arpeggiooption"))
         arpeggio->click();
-    w->m_timingSlider->setValue(20);
+    // The shortest time the slider gives: the least wait, or the fastest tempo.
+    w->m_timingSlider->setValue(w->m_timingSlider->minimum() > 20 ? w->m_timingSlider->maximum()
+                                                                  : 20);
     setClock(nullptr);
     f->shell->notePlayer().setRingMs(50);
     for (int question = 0; question < 2; ++question) {
@@ -341,14 +348,14 @@ void TestExercise::everyNoteOfAQuestionIsLetGo()
     QTRY_COMPARE(f->shell->notePlayer().heldCount(), std::size_t(0));
     setClock(f->recorder.get());
     f->shell->notePlayer().setRingMs(Player::kRingMs);
-    // Every note-on has its note-off after it.
+    // Every note-on has its note-off after it, on its channel.
     QMap<QString, int> sounding;
     const QStringList sent = f->recorder->sent();
     for (const QString& m : sent) {
-        const QString note = m.section(' ', 1, 1);
-        if (m.startsWith(QLatin1String("90 ")))
+        const QString note = m.mid(1, 1) + m.section(' ', 1, 1);
+        if (m.startsWith(QLatin1Char('9')))
             ++sounding[note];
-        else if (m.startsWith(QLatin1String("80 ")) && sounding.value(note) > 0)
+        else if (m.startsWith(QLatin1Char('8')) && sounding.value(note) > 0)
             --sounding[note];
     }
     QVERIFY(f->recorder->noteOns().size() >= 4);

@@ -453,6 +453,9 @@ void TestTeaching::aQuestionIsGivenUpThenTriedAgainOnce_data()
 void TestTeaching::aQuestionIsGivenUpThenTriedAgainOnce()
 {
     QFETCH(ExerciseKind, kind);
+    if (kind == ExerciseKind::Rhythm)
+        QSKIP("A rhythm is answered by taps in time, on the real clock: tst_rhythm gives it up "
+              "and tries it again");
     ExerciseWindow* w = f->open<ExerciseWindow>(kind);
     auto* choice = qobject_cast<ChoiceWindow*>(w);
     auto* melody = qobject_cast<MelodyWindow*>(w);
@@ -558,6 +561,8 @@ void TestTeaching::newOverAnOpenQuestionSaysItCountsAsSkipped()
 void TestTeaching::theRevealShowsTheQuestionOnTheStaff()
 {
     QFETCH(ExerciseKind, kind);
+    if (kind == ExerciseKind::Rhythm)
+        QSKIP("A rhythm has no pitches to write on a staff: its picture shows it (tst_rhythm)");
     ExerciseWindow* w = f->open<ExerciseWindow>(kind);
     auto notesOf = [](const std::vector<std::vector<int>>& columns) {
         QList<int> notes;

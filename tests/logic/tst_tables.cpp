@@ -254,8 +254,8 @@ void TestTables::everyExerciseRowIsWhole()
     QCOMPARE(windows.size(), rows);
     QCOMPARE(buttons.size(), rows);
     // An exercise the history names but the table does not know is shown as it is kept.
-    QVERIFY(!exerciseNamed(u"Rhythm"));
-    QCOMPARE(shownItem(QStringLiteral("Rhythm"), QStringLiteral("q q e e")),
+    QVERIFY(!exerciseNamed(u"Dictation"));
+    QCOMPARE(shownItem(QStringLiteral("Dictation"), QStringLiteral("q q e e")),
              QStringLiteral("q q e e"));
 }
 

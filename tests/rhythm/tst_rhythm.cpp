@@ -289,8 +289,8 @@ void TestRhythm::loadState()
     QVERIFY(w->m_choiceBoxes[Quarter]->isChecked());
     QVERIFY(w->m_choiceBoxes[Eighths]->isChecked());
     QVERIFY(!w->m_choiceBoxes[Sixteenths]->isChecked());
-    QVERIFY(w->m_oneBarOption->isChecked());
-    QVERIFY(w->m_fourFourOption->isChecked());
+    QCOMPARE(w->bars(), 1);
+    QCOMPARE(w->beatsPerBar(), 4);
     QCOMPARE(w->m_timingSlider->value(), 100);
     QCOMPARE(w->m_timingSlider->minimum(), 60);
     QCOMPARE(w->m_timingSlider->maximum(), 160);
@@ -369,6 +369,19 @@ void TestRhythm::tappedKeysAreJudgedAtTheirEventTimes()
     QCOMPARE(items[0].item, QStringLiteral("Quarter"));
     QCOMPARE(items[0].asked, 4);
     QCOMPARE(items[0].right, right ? 4 : 3);
+    if (!right) {
+        // Tried again and tapped in time: judged for the student, not counted.
+        w->m_giveUpButton->click(); // "Try again"
+        QVERIFY(QTest::qWaitFor([w] { return w->isTakingTaps(); }, 5000));
+        QVERIFY(w->m_feedbackLabel->text().isEmpty());
+        const SteadyTime again = w->tappedBarsStart();
+        for (int beat = 0; beat < 4; ++beat)
+            tapKeyAt(w, again + std::chrono::milliseconds(375 * beat));
+        QVERIFY(QTest::qWaitFor([w] { return !w->m_feedbackLabel->text().isEmpty(); }, 5000));
+        QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Right!"));
+        QCOMPARE(w->m_rightCount->text(), QStringLiteral("0"));
+        QCOMPARE(store.recentAnswers(QStringLiteral("Rhythm"), 5).size(), std::size_t(1));
+    }
     // Played back with the taps: the rhythm on its sound, the taps on theirs, no bars to tap.
     f->recorder->clear();
     w->m_repeatButton->click();
@@ -408,7 +421,8 @@ void TestRhythm::valueButtonsPlayABarOnTheDrumChannel()
 {
     f = std::make_unique<WindowFixture>();
     auto* w = f->open<RhythmWindow>(ExerciseKind::Rhythm);
-    w->m_threeFourOption->setChecked(true);
+    w->m_meterBox->setCurrentIndex(1);
+    QCOMPARE(w->beatsPerBar(), 3);
     w->m_timingSlider->setValue(120);
     w->m_playButtons[Triplet]->click();
     // Three beats of triplets, each beat clicked, 500 ms a beat: on channel 10 only.

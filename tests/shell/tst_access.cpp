@@ -1093,6 +1093,7 @@ void TestAccess::playButtonsShowASymbolAndTakeSpaceAndEnter_data()
     QTest::newRow("intervals") << ExerciseKind::Intervals << "Play Unison";
     QTest::newRow("inversions") << ExerciseKind::Inversions << "Play Root position";
     QTest::newRow("cadences") << ExerciseKind::Cadences << "Play Perfect (V-I)";
+    QTest::newRow("rhythm") << ExerciseKind::Rhythm << "Play Quarter";
 }
 
 void TestAccess::playButtonsShowASymbolAndTakeSpaceAndEnter()

@@ -207,7 +207,7 @@ void TestProgress::summaryAndItemsOfAFixture()
           answer("Intervals", "6th minor", "6th major", false)})
         QVERIFY(store.record(a));
     const QVector<ProgressStore::Summary> summaries = store.summaries();
-    QCOMPARE(summaries.size(), 6);
+    QCOMPARE(summaries.size(), 7);
     QStringList lines;
     for (const ProgressStore::Summary& s : summaries)
         lines << ProgressStore::summaryLine(s);
@@ -215,7 +215,8 @@ void TestProgress::summaryAndItemsOfAFixture()
              QStringList(
                  {"Melody: 0 questions, 0 right (0%)", "Intervals: 1 question, 0 right (0%)",
                   "Chords: 5 questions, 2 right (40%)", "Scales: 0 questions, 0 right (0%)",
-                  "Inversions: 0 questions, 0 right (0%)", "Cadences: 0 questions, 0 right (0%)"}));
+                  "Inversions: 0 questions, 0 right (0%)", "Cadences: 0 questions, 0 right (0%)",
+                  "Rhythm: 0 questions, 0 right (0%)"}));
     // Rounded down, as the windows show it: 2 of 3 is 66 %, 7 of 11 is 63 %.
     QCOMPARE(ProgressStore::summaryLine({QStringLiteral("Chords"), 3, 2}),
              QStringLiteral("Chords: 3 questions, 2 right (66%)"));
@@ -750,6 +751,12 @@ void TestProgress::anOlderSchemaIsMigrated()
     QCOMPARE(store.items(QStringLiteral("Scales")).front().heardAs, QStringLiteral("Minor x 1"));
     QCOMPARE(ProgressStore::summaryLine(store.summaries()[3]),
              QStringLiteral("Scales: 2 questions, 1 right (50%)"));
+    // What the newest schema measures of an answer is kept: a rhythm's timing.
+    JudgedAnswer tapped = answer("Rhythm", "Quarter", "Late", false);
+    tapped.measured = 60;
+    QVERIFY(store.record(tapped));
+    QCOMPARE(store.averageMeasured(QStringLiteral("Rhythm"), 50), std::optional<double>(60));
+    QCOMPARE(store.averageMeasured(QStringLiteral("Scales"), 50), std::optional<double>());
     {
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
@@ -823,6 +830,12 @@ void TestProgress::csvExportHoldsEveryAnswer()
     e.answered = QStringLiteral("Minor") + QChar(0x1B);
     e.at = QDateTime(QDate(2026, 12, 24), QTime(7, 0), Qt::UTC);
     QVERIFY(store.record(e));
+    // A rhythm: its meter and tempo, and how far its taps fell from their notes.
+    JudgedAnswer r = answer("Rhythm", "Quarter, Eighths", "Quarter, Late", false);
+    r.how = QStringLiteral("4/4, 100 bpm");
+    r.measured = 23.456;
+    r.at = QDateTime(QDate(2026, 12, 25), QTime(7, 0), Qt::UTC);
+    QVERIFY(store.record(r));
     const QString path = freshFile(QStringLiteral("export.csv"));
     QString error;
     QVERIFY2(store.exportCsv(path, &error), qPrintable(error));
@@ -831,16 +844,18 @@ void TestProgress::csvExportHoldsEveryAnswer()
     QCOMPARE(QString::fromUtf8(in.readAll()),
              QStringLiteral(
                  "time,exercise,asked,root,answered,right,counted,shown asked,shown root,"
-                 "shown answered,direction,sequence,key\n"
+                 "shown answered,direction,sequence,key,meter,timing ms\n"
                  "2026-12-20T09:30:00.000Z,Intervals,6th minor,F#,6th major,no,1,6th minor,F#,"
-                 "6th major,descending,,\n"
-                 "2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,C E,,C E,,,G major\n"
+                 "6th major,descending,,,,\n"
+                 "2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,C E,,C E,,,G major,,\n"
                  "2026-12-22T08:00:00.000Z,Scales,\"Major \"\"Neapolitan\"\", x\",,Major,no,1,"
-                 "\"Major \"\"Neapolitan\"\", x\",,Major,,,\n"
+                 "\"Major \"\"Neapolitan\"\", x\",,Major,,,,,\n"
                  "2026-12-23T07:00:00.000Z,Chords,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\",no,"
-                 "1,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\",,,\n"
+                 "1,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\",,,,,\n"
                  "2026-12-24T07:00:00.000Z,Chords,Major\uFFFDx,,Minor\uFFFD,no,1,Major\uFFFDx,,"
-                 "Minor\uFFFD,,arpeggio,\n"));
+                 "Minor\uFFFD,,arpeggio,,,\n"
+                 "2026-12-25T07:00:00.000Z,Rhythm,\"Quarter, Eighths\",,\"Quarter, Late\",no,1,"
+                 "\"Quarter, Eighths\",,\"Quarter, Late\",,,,\"4/4, 100 bpm\",23.5\n"));
     // The shown columns name the notes as the user chose; the stored ones stay English.
     setNoteNaming(NoteNaming::FixedDo);
     const auto letters = qScopeGuard([] { setNoteNaming(NoteNaming::Letters); });
@@ -849,10 +864,10 @@ void TestProgress::csvExportHoldsEveryAnswer()
     QVERIFY(again.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(again.readAll()).split('\n');
     QCOMPARE(lines[1], QStringLiteral("2026-12-20T09:30:00.000Z,Intervals,6th minor,F#,6th major,"
-                                      "no,1,6th minor,Fa#,6th major,descending,,"));
+                                      "no,1,6th minor,Fa#,6th major,descending,,,,"));
     QCOMPARE(
         lines[2],
-        QStringLiteral("2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,Do Mi,,Do Mi,,,G major"));
+        QStringLiteral("2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,Do Mi,,Do Mi,,,G major,,"));
 
     // A file that cannot be written whole fails the export and leaves what was there.
     QVERIFY(!store.exportCsv(QStringLiteral("/nonexistent-folder/export.csv"), &error));

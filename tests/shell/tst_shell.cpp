@@ -296,6 +296,8 @@ void TestShell::otherWindowsLoadAndActivate_data()
                                 << (QStringList{"open", "C0 18 00", "B0 0A 40"} + activation);
     QTest::newRow("cadences") << ExerciseKind::Cadences << QStringLiteral("Ordano 1.0 Cadences")
                               << (QStringList{"open", "C0 18 00", "B0 0A 40"} + activation);
+    QTest::newRow("rhythm") << ExerciseKind::Rhythm << QStringLiteral("Ordano 1.0 Rhythm")
+                            << (QStringList{"open", "C0 18 00", "B0 0A 40"} + activation);
 }
 
 void TestShell::otherWindowsLoadAndActivate()
@@ -379,7 +381,7 @@ void TestShell::ownNavigationButtonDisabled()
     for (QToolButton* b : w->m_navigationButtons)
         captions << shownText(b->text());
     QCOMPARE(captions, QStringList({"Melody", "Intervals", "Chords", "Scales", "Inversions",
-                                    "Cadences", "Exit"}));
+                                    "Cadences", "Rhythm", "Exit"}));
 }
 
 void TestShell::exitQuestionTextsButtonsAndDefault()
@@ -517,6 +519,7 @@ void TestShell::secondCloseRequestDoesNothing_data()
     QTest::newRow("scales") << ExerciseKind::Scales << QStringList({"close"});
     QTest::newRow("inversions") << ExerciseKind::Inversions << QStringList({"close"});
     QTest::newRow("cadences") << ExerciseKind::Cadences << QStringList({"close"});
+    QTest::newRow("rhythm") << ExerciseKind::Rhythm << QStringList({"close"});
     QTest::newRow("melody, exit answered Yes")
         << ExerciseKind::Melody << QStringList({"question", "close", "MCIWnd1 close", "close"});
 }
