@@ -145,6 +145,10 @@
         <source>Cadences</source>
         <translation>Kadenzen</translation>
     </message>
+    <message>
+        <source>Rhythm</source>
+        <translation>Rhythmus</translation>
+    </message>
 </context>
 <context>
     <name>ExitQuestion</name>
@@ -298,6 +302,30 @@
     <message>
         <source>Right, it was %1. The play buttons now play each inversion of this chord to compare. New asks the next.</source>
         <translation>Richtig, es war „%1“. Die Abspielknöpfe spielen jetzt jede Umkehrung dieses Akkords zum Vergleich. „Neu“ fragt weiter.</translation>
+    </message>
+    <message>
+        <source>Press the play button beside a note value to hear a bar of it, or New for a rhythm: after the count-in, tap it back.</source>
+        <translation>Drücke die Wiedergabetaste neben einem Notenwert, um einen Takt davon zu hören, oder Neu für einen Rhythmus: nach dem Einzählen klopfst du ihn nach.</translation>
+    </message>
+    <message>
+        <source>Test: press New to hear a rhythm after a bar of count-in, then tap it back after the second count-in.</source>
+        <translation>Test: Drücke Neu, um nach einem Takt Einzählen einen Rhythmus zu hören, und klopfe ihn nach dem zweiten Einzählen nach.</translation>
+    </message>
+    <message>
+        <source>Tap it back after the count-in on Space, a letter key, the pad or a MIDI key; Repeat plays it again, Reveal shows it.</source>
+        <translation>Klopfe ihn nach dem Einzählen auf der Leertaste, einer Buchstabentaste, der Klopffläche oder einer MIDI-Taste nach; Wiederholen spielt ihn noch einmal, Zeigen zeigt ihn.</translation>
+    </message>
+    <message>
+        <source>Tap the rhythm back after the count-in on Space, a letter key, the pad or a MIDI key. Repeat plays it again.</source>
+        <translation>Klopfe den Rhythmus nach dem Einzählen auf der Leertaste, einer Buchstabentaste, der Klopffläche oder einer MIDI-Taste nach. Wiederholen spielt ihn noch einmal.</translation>
+    </message>
+    <message>
+        <source>Right: %1, all tapped in time. Repeat plays it with your taps; New plays the next.</source>
+        <translation>Richtig: %1, alle im Takt geklopft. Wiederholen spielt ihn mit deinen Schlägen; Neu spielt den nächsten.</translation>
+    </message>
+    <message>
+        <source>%1: %2. The picture shows where each tap fell; Repeat plays it with your taps.</source>
+        <translation>%1: %2. Das Bild zeigt, wohin jeder Schlag fiel; Wiederholen spielt ihn mit deinen Schlägen.</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1320,49 @@
     </message>
 </context>
 <context>
+    <name>RhythmTable</name>
+    <message>
+        <source>Quarter</source>
+        <translation>Viertel</translation>
+    </message>
+    <message>
+        <source>Eighths</source>
+        <translation>Achtel</translation>
+    </message>
+    <message>
+        <source>Dotted quarter and eighth</source>
+        <translation>Punktierte Viertel und Achtel</translation>
+    </message>
+    <message>
+        <source>Sixteenths</source>
+        <translation>Sechzehntel</translation>
+    </message>
+    <message>
+        <source>Eighth-note triplet</source>
+        <translation>Achteltriole</translation>
+    </message>
+    <message>
+        <source>Quarter rest</source>
+        <translation>Viertelpause</translation>
+    </message>
+    <message>
+        <source>Early</source>
+        <translation>Zu früh</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>Zu spät</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Verpasst</translation>
+    </message>
+    <message>
+        <source>Extra tap</source>
+        <translation>Schlag zu viel</translation>
+    </message>
+</context>
+<context>
     <name>RootChoice</name>
     <message>
         <source>Random</source>
@@ -2141,6 +2212,165 @@ mistakes</source>
     <message>
         <source>Clearing...</source>
         <translation>Wird gelöscht …</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <source>How far the taps fell from their notes, on average over the last %1 answers</source>
+        <translation>Wie weit die Schläge von ihren Noten entfernt lagen, im Mittel der letzten %1 Antworten</translation>
+    </message>
+    <message>
+        <source>%1 ms off</source>
+        <translation>%1 ms daneben</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::RhythmView</name>
+    <message>
+        <source>Rhythm</source>
+        <translation>Rhythmus</translation>
+    </message>
+    <message>
+        <source>No rhythm yet.</source>
+        <translation>Noch kein Rhythmus.</translation>
+    </message>
+    <message>
+        <source>a tap too many</source>
+        <translation>ein Schlag zu viel</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>No taps.</source>
+        <translation>Keine Schläge.</translation>
+    </message>
+    <message>
+        <source>Taps: %1.</source>
+        <translation>Schläge: %1.</translation>
+    </message>
+    <message>
+        <source>extra</source>
+        <translation>zu viel</translation>
+    </message>
+    <message>
+        <source>One bar of %1 beats: %2.</source>
+        <translation>Ein Takt mit %1 Schlägen: %2.</translation>
+    </message>
+    <message>
+        <source>%1 bars of %2 beats: %3.</source>
+        <translation>%1 Takte mit %2 Schlägen: %3.</translation>
+    </message>
+    <message>
+        <source>Notes not tapped: %1.</source>
+        <translation>Nicht geklopfte Noten: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::RhythmWindow</name>
+    <message>
+        <source>Ordano %1 Rhythm</source>
+        <translation>Ordano %1 Rhythmus</translation>
+    </message>
+    <message>
+        <source>Tempo [bpm]</source>
+        <translation>Tempo [bpm]</translation>
+    </message>
+    <message>
+        <source>Note values</source>
+        <translation>Notenwerte</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Takte</translation>
+    </message>
+    <message>
+        <source>One bar</source>
+        <translation>Ein Takt</translation>
+    </message>
+    <message>
+        <source>Two bars</source>
+        <translation>Zwei Takte</translation>
+    </message>
+    <message>
+        <source>Time signature</source>
+        <translation>Taktart</translation>
+    </message>
+    <message>
+        <source>4/4</source>
+        <translation>4/4</translation>
+    </message>
+    <message>
+        <source>3/4</source>
+        <translation>3/4</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Strict (8 % of a beat)</source>
+        <translation>Streng (8 % eines Schlags)</translation>
+    </message>
+    <message>
+        <source>Normal (12 % of a beat)</source>
+        <translation>Normal (12 % eines Schlags)</translation>
+    </message>
+    <message>
+        <source>Lenient (18 % of a beat)</source>
+        <translation>Nachsichtig (18 % eines Schlags)</translation>
+    </message>
+    <message>
+        <source>Ta&amp;p here</source>
+        <translation>&amp;Hier klopfen</translation>
+    </message>
+    <message>
+        <source>Tap the rhythm back here, or on Space, a letter key or a MIDI key</source>
+        <translation>Klopfe den Rhythmus hier nach, oder auf der Leertaste, einer Buchstabentaste oder einer MIDI-Taste</translation>
+    </message>
+    <message>
+        <source>Tick at least one note value of one beat (all but the dotted quarter).</source>
+        <translation>Wähle mindestens einen Notenwert von einem Schlag (alle außer der punktierten Viertel).</translation>
+    </message>
+    <message>
+        <source>one note</source>
+        <translation>eine Note</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 Noten</translation>
+    </message>
+    <message>
+        <source>%1 in time</source>
+        <translation>%1 im Takt</translation>
+    </message>
+    <message>
+        <source>%1 early</source>
+        <translation>%1 zu früh</translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <translation>%1 zu spät</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>%1 verpasst</translation>
+    </message>
+    <message>
+        <source>%1 taps too many</source>
+        <comment>the student tapped where no note was</comment>
+        <translation>%1 Schläge zu viel</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,10 @@
         <source>Cadences</source>
         <translation>Cadencias</translation>
     </message>
+    <message>
+        <source>Rhythm</source>
+        <translation>Ritmo</translation>
+    </message>
 </context>
 <context>
     <name>ExitQuestion</name>
@@ -298,6 +302,30 @@
     <message>
         <source>Right, it was %1. The play buttons now play each inversion of this chord to compare. New asks the next.</source>
         <translation>Correcto, era «%1». Ahora los botones de reproducir tocan cada inversión de este acorde para comparar. «Nueva» pregunta la siguiente.</translation>
+    </message>
+    <message>
+        <source>Press the play button beside a note value to hear a bar of it, or New for a rhythm: after the count-in, tap it back.</source>
+        <translation>Pulsa el botón de reproducir junto a una figura para oír un compás de ella, o Nuevo para un ritmo: tras la cuenta previa, repítelo con golpes.</translation>
+    </message>
+    <message>
+        <source>Test: press New to hear a rhythm after a bar of count-in, then tap it back after the second count-in.</source>
+        <translation>Prueba: pulsa Nuevo para oír un ritmo tras un compás de cuenta previa y repítelo con golpes tras la segunda cuenta.</translation>
+    </message>
+    <message>
+        <source>Tap it back after the count-in on Space, a letter key, the pad or a MIDI key; Repeat plays it again, Reveal shows it.</source>
+        <translation>Repítelo tras la cuenta previa con Espacio, una tecla de letra, el panel o una tecla MIDI; Repetir lo toca de nuevo, Revelar lo muestra.</translation>
+    </message>
+    <message>
+        <source>Tap the rhythm back after the count-in on Space, a letter key, the pad or a MIDI key. Repeat plays it again.</source>
+        <translation>Repite el ritmo tras la cuenta previa con Espacio, una tecla de letra, el panel o una tecla MIDI. Repetir lo toca de nuevo.</translation>
+    </message>
+    <message>
+        <source>Right: %1, all tapped in time. Repeat plays it with your taps; New plays the next.</source>
+        <translation>Correcto: %1, todas a tiempo. Repetir lo toca con tus golpes; Nuevo toca el siguiente.</translation>
+    </message>
+    <message>
+        <source>%1: %2. The picture shows where each tap fell; Repeat plays it with your taps.</source>
+        <translation>%1: %2. La imagen muestra dónde cayó cada golpe; Repetir lo toca con tus golpes.</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1320,49 @@
     </message>
 </context>
 <context>
+    <name>RhythmTable</name>
+    <message>
+        <source>Quarter</source>
+        <translation>Negra</translation>
+    </message>
+    <message>
+        <source>Eighths</source>
+        <translation>Corcheas</translation>
+    </message>
+    <message>
+        <source>Dotted quarter and eighth</source>
+        <translation>Negra con puntillo y corchea</translation>
+    </message>
+    <message>
+        <source>Sixteenths</source>
+        <translation>Semicorcheas</translation>
+    </message>
+    <message>
+        <source>Eighth-note triplet</source>
+        <translation>Tresillo de corcheas</translation>
+    </message>
+    <message>
+        <source>Quarter rest</source>
+        <translation>Silencio de negra</translation>
+    </message>
+    <message>
+        <source>Early</source>
+        <translation>Adelantado</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>Retrasado</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Omitido</translation>
+    </message>
+    <message>
+        <source>Extra tap</source>
+        <translation>Golpe de más</translation>
+    </message>
+</context>
+<context>
     <name>RootChoice</name>
     <message>
         <source>Random</source>
@@ -2141,6 +2212,165 @@ errores</translation>
     <message>
         <source>Clearing...</source>
         <translation>Borrando…</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Precisión</translation>
+    </message>
+    <message>
+        <source>How far the taps fell from their notes, on average over the last %1 answers</source>
+        <translation>Cuánto se alejaron los golpes de sus notas, de media en las últimas %1 respuestas</translation>
+    </message>
+    <message>
+        <source>%1 ms off</source>
+        <translation>%1 ms de desvío</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::RhythmView</name>
+    <message>
+        <source>Rhythm</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>No rhythm yet.</source>
+        <translation>Aún no hay ritmo.</translation>
+    </message>
+    <message>
+        <source>a tap too many</source>
+        <translation>un golpe de más</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>No taps.</source>
+        <translation>Sin golpes.</translation>
+    </message>
+    <message>
+        <source>Taps: %1.</source>
+        <translation>Golpes: %1.</translation>
+    </message>
+    <message>
+        <source>extra</source>
+        <translation>de más</translation>
+    </message>
+    <message>
+        <source>One bar of %1 beats: %2.</source>
+        <translation>Un compás de %1 tiempos: %2.</translation>
+    </message>
+    <message>
+        <source>%1 bars of %2 beats: %3.</source>
+        <translation>%1 compases de %2 tiempos: %3.</translation>
+    </message>
+    <message>
+        <source>Notes not tapped: %1.</source>
+        <translation>Notas sin golpe: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::RhythmWindow</name>
+    <message>
+        <source>Ordano %1 Rhythm</source>
+        <translation>Ordano %1 Ritmo</translation>
+    </message>
+    <message>
+        <source>Tempo [bpm]</source>
+        <translation>Tempo [ppm]</translation>
+    </message>
+    <message>
+        <source>Note values</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Compases</translation>
+    </message>
+    <message>
+        <source>One bar</source>
+        <translation>Un compás</translation>
+    </message>
+    <message>
+        <source>Two bars</source>
+        <translation>Dos compases</translation>
+    </message>
+    <message>
+        <source>Time signature</source>
+        <translation>Compás</translation>
+    </message>
+    <message>
+        <source>4/4</source>
+        <translation>4/4</translation>
+    </message>
+    <message>
+        <source>3/4</source>
+        <translation>3/4</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Strict (8 % of a beat)</source>
+        <translation>Estricta (8 % de un tiempo)</translation>
+    </message>
+    <message>
+        <source>Normal (12 % of a beat)</source>
+        <translation>Normal (12 % de un tiempo)</translation>
+    </message>
+    <message>
+        <source>Lenient (18 % of a beat)</source>
+        <translation>Flexible (18 % de un tiempo)</translation>
+    </message>
+    <message>
+        <source>Ta&amp;p here</source>
+        <translation>&amp;Golpea aquí</translation>
+    </message>
+    <message>
+        <source>Tap the rhythm back here, or on Space, a letter key or a MIDI key</source>
+        <translation>Repite el ritmo aquí, o con Espacio, una tecla de letra o una tecla MIDI</translation>
+    </message>
+    <message>
+        <source>Tick at least one note value of one beat (all but the dotted quarter).</source>
+        <translation>Marca al menos una figura de un tiempo (todas menos la negra con puntillo).</translation>
+    </message>
+    <message>
+        <source>one note</source>
+        <translation>una nota</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 notas</translation>
+    </message>
+    <message>
+        <source>%1 in time</source>
+        <translation>%1 a tiempo</translation>
+    </message>
+    <message>
+        <source>%1 early</source>
+        <translation>%1 adelantadas</translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <translation>%1 retrasadas</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>%1 omitidas</translation>
+    </message>
+    <message>
+        <source>%1 taps too many</source>
+        <comment>the student tapped where no note was</comment>
+        <translation>%1 golpes de más</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,10 @@
         <source>Cadences</source>
         <translation>Cadences</translation>
     </message>
+    <message>
+        <source>Rhythm</source>
+        <translation>Rythme</translation>
+    </message>
 </context>
 <context>
     <name>ExitQuestion</name>
@@ -298,6 +302,30 @@
     <message>
         <source>Right, it was %1. The play buttons now play each inversion of this chord to compare. New asks the next.</source>
         <translation>Juste, c&apos;était «&#xa0;%1&#xa0;». Les boutons de lecture jouent maintenant chaque renversement de cet accord pour comparer. «&#xa0;Nouveau&#xa0;» pose la suivante.</translation>
+    </message>
+    <message>
+        <source>Press the play button beside a note value to hear a bar of it, or New for a rhythm: after the count-in, tap it back.</source>
+        <translation>Appuie sur le bouton de lecture à côté d’une valeur de note pour en entendre une mesure, ou sur Nouveau pour un rythme : après le décompte, tape-le.</translation>
+    </message>
+    <message>
+        <source>Test: press New to hear a rhythm after a bar of count-in, then tap it back after the second count-in.</source>
+        <translation>Test : appuie sur Nouveau pour entendre un rythme après une mesure de décompte, puis tape-le après le second décompte.</translation>
+    </message>
+    <message>
+        <source>Tap it back after the count-in on Space, a letter key, the pad or a MIDI key; Repeat plays it again, Reveal shows it.</source>
+        <translation>Tape-le après le décompte sur Espace, une touche de lettre, le pavé ou une touche MIDI ; Répéter le rejoue, Révéler le montre.</translation>
+    </message>
+    <message>
+        <source>Tap the rhythm back after the count-in on Space, a letter key, the pad or a MIDI key. Repeat plays it again.</source>
+        <translation>Tape le rythme après le décompte sur Espace, une touche de lettre, le pavé ou une touche MIDI. Répéter le rejoue.</translation>
+    </message>
+    <message>
+        <source>Right: %1, all tapped in time. Repeat plays it with your taps; New plays the next.</source>
+        <translation>Juste : %1, toutes tapées à temps. Répéter le rejoue avec tes frappes ; Nouveau joue le suivant.</translation>
+    </message>
+    <message>
+        <source>%1: %2. The picture shows where each tap fell; Repeat plays it with your taps.</source>
+        <translation>%1 : %2. L’image montre où chaque frappe est tombée ; Répéter le rejoue avec tes frappes.</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1320,49 @@
     </message>
 </context>
 <context>
+    <name>RhythmTable</name>
+    <message>
+        <source>Quarter</source>
+        <translation>Noire</translation>
+    </message>
+    <message>
+        <source>Eighths</source>
+        <translation>Croches</translation>
+    </message>
+    <message>
+        <source>Dotted quarter and eighth</source>
+        <translation>Noire pointée et croche</translation>
+    </message>
+    <message>
+        <source>Sixteenths</source>
+        <translation>Doubles croches</translation>
+    </message>
+    <message>
+        <source>Eighth-note triplet</source>
+        <translation>Triolet de croches</translation>
+    </message>
+    <message>
+        <source>Quarter rest</source>
+        <translation>Soupir</translation>
+    </message>
+    <message>
+        <source>Early</source>
+        <translation>En avance</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Manquée</translation>
+    </message>
+    <message>
+        <source>Extra tap</source>
+        <translation>Frappe en trop</translation>
+    </message>
+</context>
+<context>
     <name>RootChoice</name>
     <message>
         <source>Random</source>
@@ -2141,6 +2212,165 @@ erreurs</translation>
     <message>
         <source>Clearing...</source>
         <translation>Effacement…</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>How far the taps fell from their notes, on average over the last %1 answers</source>
+        <translation>L’écart des frappes à leurs notes, en moyenne sur les %1 dernières réponses</translation>
+    </message>
+    <message>
+        <source>%1 ms off</source>
+        <translation>%1 ms d’écart</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::RhythmView</name>
+    <message>
+        <source>Rhythm</source>
+        <translation>Rythme</translation>
+    </message>
+    <message>
+        <source>No rhythm yet.</source>
+        <translation>Pas encore de rythme.</translation>
+    </message>
+    <message>
+        <source>a tap too many</source>
+        <translation>une frappe en trop</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>No taps.</source>
+        <translation>Aucune frappe.</translation>
+    </message>
+    <message>
+        <source>Taps: %1.</source>
+        <translation>Frappes : %1.</translation>
+    </message>
+    <message>
+        <source>extra</source>
+        <translation>en trop</translation>
+    </message>
+    <message>
+        <source>One bar of %1 beats: %2.</source>
+        <translation>Une mesure à %1 temps : %2.</translation>
+    </message>
+    <message>
+        <source>%1 bars of %2 beats: %3.</source>
+        <translation>%1 mesures à %2 temps : %3.</translation>
+    </message>
+    <message>
+        <source>Notes not tapped: %1.</source>
+        <translation>Notes non tapées : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::RhythmWindow</name>
+    <message>
+        <source>Ordano %1 Rhythm</source>
+        <translation>Ordano %1 Rythme</translation>
+    </message>
+    <message>
+        <source>Tempo [bpm]</source>
+        <translation>Tempo [bpm]</translation>
+    </message>
+    <message>
+        <source>Note values</source>
+        <translation>Valeurs de notes</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>One bar</source>
+        <translation>Une mesure</translation>
+    </message>
+    <message>
+        <source>Two bars</source>
+        <translation>Deux mesures</translation>
+    </message>
+    <message>
+        <source>Time signature</source>
+        <translation>Chiffrage</translation>
+    </message>
+    <message>
+        <source>4/4</source>
+        <translation>4/4</translation>
+    </message>
+    <message>
+        <source>3/4</source>
+        <translation>3/4</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>Strict (8 % of a beat)</source>
+        <translation>Stricte (8 % d’un temps)</translation>
+    </message>
+    <message>
+        <source>Normal (12 % of a beat)</source>
+        <translation>Normale (12 % d’un temps)</translation>
+    </message>
+    <message>
+        <source>Lenient (18 % of a beat)</source>
+        <translation>Indulgente (18 % d’un temps)</translation>
+    </message>
+    <message>
+        <source>Ta&amp;p here</source>
+        <translation>&amp;Taper ici</translation>
+    </message>
+    <message>
+        <source>Tap the rhythm back here, or on Space, a letter key or a MIDI key</source>
+        <translation>Tape le rythme ici, ou sur Espace, une touche de lettre ou une touche MIDI</translation>
+    </message>
+    <message>
+        <source>Tick at least one note value of one beat (all but the dotted quarter).</source>
+        <translation>Coche au moins une valeur d’un temps (toutes sauf la noire pointée).</translation>
+    </message>
+    <message>
+        <source>one note</source>
+        <translation>une note</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 notes</translation>
+    </message>
+    <message>
+        <source>%1 in time</source>
+        <translation>%1 à temps</translation>
+    </message>
+    <message>
+        <source>%1 early</source>
+        <translation>%1 en avance</translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <translation>%1 en retard</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>%1 manquée(s)</translation>
+    </message>
+    <message>
+        <source>%1 taps too many</source>
+        <comment>the student tapped where no note was</comment>
+        <translation>%1 frappe(s) en trop</translation>
     </message>
 </context>
 <context>

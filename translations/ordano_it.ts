@@ -145,6 +145,10 @@
         <source>Cadences</source>
         <translation>Cadenze</translation>
     </message>
+    <message>
+        <source>Rhythm</source>
+        <translation>Ritmo</translation>
+    </message>
 </context>
 <context>
     <name>ExitQuestion</name>
@@ -298,6 +302,30 @@
     <message>
         <source>Right, it was %1. The play buttons now play each inversion of this chord to compare. New asks the next.</source>
         <translation>Giusto, era «%1». Ora i pulsanti di ascolto suonano ogni rivolto di questo accordo per confrontare. «Nuovo» chiede il seguente.</translation>
+    </message>
+    <message>
+        <source>Press the play button beside a note value to hear a bar of it, or New for a rhythm: after the count-in, tap it back.</source>
+        <translation>Premi il pulsante di ascolto accanto a una figura per sentirne una battuta, o Nuovo per un ritmo: dopo il conteggio, ribattilo.</translation>
+    </message>
+    <message>
+        <source>Test: press New to hear a rhythm after a bar of count-in, then tap it back after the second count-in.</source>
+        <translation>Test: premi Nuovo per sentire un ritmo dopo una battuta di conteggio, poi ribattilo dopo il secondo conteggio.</translation>
+    </message>
+    <message>
+        <source>Tap it back after the count-in on Space, a letter key, the pad or a MIDI key; Repeat plays it again, Reveal shows it.</source>
+        <translation>Ribattilo dopo il conteggio con Spazio, un tasto lettera, il pad o un tasto MIDI; Ripeti lo suona di nuovo, Rivela lo mostra.</translation>
+    </message>
+    <message>
+        <source>Tap the rhythm back after the count-in on Space, a letter key, the pad or a MIDI key. Repeat plays it again.</source>
+        <translation>Ribatti il ritmo dopo il conteggio con Spazio, un tasto lettera, il pad o un tasto MIDI. Ripeti lo suona di nuovo.</translation>
+    </message>
+    <message>
+        <source>Right: %1, all tapped in time. Repeat plays it with your taps; New plays the next.</source>
+        <translation>Giusto: %1, tutte a tempo. Ripeti lo suona con i tuoi colpi; Nuovo suona il prossimo.</translation>
+    </message>
+    <message>
+        <source>%1: %2. The picture shows where each tap fell; Repeat plays it with your taps.</source>
+        <translation>%1: %2. L’immagine mostra dove è caduto ogni colpo; Ripeti lo suona con i tuoi colpi.</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1320,49 @@
     </message>
 </context>
 <context>
+    <name>RhythmTable</name>
+    <message>
+        <source>Quarter</source>
+        <translation>Semiminima</translation>
+    </message>
+    <message>
+        <source>Eighths</source>
+        <translation>Crome</translation>
+    </message>
+    <message>
+        <source>Dotted quarter and eighth</source>
+        <translation>Semiminima puntata e croma</translation>
+    </message>
+    <message>
+        <source>Sixteenths</source>
+        <translation>Semicrome</translation>
+    </message>
+    <message>
+        <source>Eighth-note triplet</source>
+        <translation>Terzina di crome</translation>
+    </message>
+    <message>
+        <source>Quarter rest</source>
+        <translation>Pausa di semiminima</translation>
+    </message>
+    <message>
+        <source>Early</source>
+        <translation>In anticipo</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>In ritardo</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Mancata</translation>
+    </message>
+    <message>
+        <source>Extra tap</source>
+        <translation>Colpo in più</translation>
+    </message>
+</context>
+<context>
     <name>RootChoice</name>
     <message>
         <source>Random</source>
@@ -2141,6 +2212,165 @@ gli errori</translation>
     <message>
         <source>Clearing...</source>
         <translation>Cancellazione in corso…</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Precisione</translation>
+    </message>
+    <message>
+        <source>How far the taps fell from their notes, on average over the last %1 answers</source>
+        <translation>Quanto i colpi si sono scostati dalle loro note, in media nelle ultime %1 risposte</translation>
+    </message>
+    <message>
+        <source>%1 ms off</source>
+        <translation>%1 ms di scarto</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::RhythmView</name>
+    <message>
+        <source>Rhythm</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>No rhythm yet.</source>
+        <translation>Ancora nessun ritmo.</translation>
+    </message>
+    <message>
+        <source>a tap too many</source>
+        <translation>un colpo in più</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>No taps.</source>
+        <translation>Nessun colpo.</translation>
+    </message>
+    <message>
+        <source>Taps: %1.</source>
+        <translation>Colpi: %1.</translation>
+    </message>
+    <message>
+        <source>extra</source>
+        <translation>in più</translation>
+    </message>
+    <message>
+        <source>One bar of %1 beats: %2.</source>
+        <translation>Una battuta di %1 movimenti: %2.</translation>
+    </message>
+    <message>
+        <source>%1 bars of %2 beats: %3.</source>
+        <translation>%1 battute di %2 movimenti: %3.</translation>
+    </message>
+    <message>
+        <source>Notes not tapped: %1.</source>
+        <translation>Note non battute: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::RhythmWindow</name>
+    <message>
+        <source>Ordano %1 Rhythm</source>
+        <translation>Ordano %1 Ritmo</translation>
+    </message>
+    <message>
+        <source>Tempo [bpm]</source>
+        <translation>Tempo [bpm]</translation>
+    </message>
+    <message>
+        <source>Note values</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutte</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Battute</translation>
+    </message>
+    <message>
+        <source>One bar</source>
+        <translation>Una battuta</translation>
+    </message>
+    <message>
+        <source>Two bars</source>
+        <translation>Due battute</translation>
+    </message>
+    <message>
+        <source>Time signature</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>4/4</source>
+        <translation>4/4</translation>
+    </message>
+    <message>
+        <source>3/4</source>
+        <translation>3/4</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolleranza</translation>
+    </message>
+    <message>
+        <source>Strict (8 % of a beat)</source>
+        <translation>Rigida (8 % di un movimento)</translation>
+    </message>
+    <message>
+        <source>Normal (12 % of a beat)</source>
+        <translation>Normale (12 % di un movimento)</translation>
+    </message>
+    <message>
+        <source>Lenient (18 % of a beat)</source>
+        <translation>Indulgente (18 % di un movimento)</translation>
+    </message>
+    <message>
+        <source>Ta&amp;p here</source>
+        <translation>&amp;Batti qui</translation>
+    </message>
+    <message>
+        <source>Tap the rhythm back here, or on Space, a letter key or a MIDI key</source>
+        <translation>Ribatti il ritmo qui, o con Spazio, un tasto lettera o un tasto MIDI</translation>
+    </message>
+    <message>
+        <source>Tick at least one note value of one beat (all but the dotted quarter).</source>
+        <translation>Spunta almeno una figura di un movimento (tutte tranne la semiminima puntata).</translation>
+    </message>
+    <message>
+        <source>one note</source>
+        <translation>una nota</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 note</translation>
+    </message>
+    <message>
+        <source>%1 in time</source>
+        <translation>%1 a tempo</translation>
+    </message>
+    <message>
+        <source>%1 early</source>
+        <translation>%1 in anticipo</translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <translation>%1 in ritardo</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>%1 mancate</translation>
+    </message>
+    <message>
+        <source>%1 taps too many</source>
+        <comment>the student tapped where no note was</comment>
+        <translation>%1 colpi in più</translation>
     </message>
 </context>
 <context>

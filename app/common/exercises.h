@@ -159,10 +159,10 @@ inline constexpr ExerciseHints kRhythmHints{
     QT_TRANSLATE_NOOP("Hint", "Tap the rhythm back after the count-in on Space, a letter key, "
                               "the pad or a MIDI key. Repeat plays it again."),
     nullptr,
-    QT_TRANSLATE_NOOP("Hint", "Right: all %1 tapped in time. Repeat plays it with your taps; "
+    QT_TRANSLATE_NOOP("Hint", "Right: %1, all tapped in time. Repeat plays it with your taps; "
                               "New plays the next."),
-    QT_TRANSLATE_NOOP("Hint", "Of %1 you tapped %2. The picture shows where each tap fell; "
-                              "Repeat plays it with your taps."),
+    QT_TRANSLATE_NOOP("Hint", "%1: %2. The picture shows where each tap fell; Repeat plays it "
+                              "with your taps."),
 };
 } // namespace hints
 

@@ -107,9 +107,13 @@ void RhythmView::describe()
     QStringList groups;
     for (int g : m_rhythm.groups)
         groups << rhythmValueName(g);
-    QString text = tr("%n bar(s) of %1 beats: %2.", nullptr, m_rhythm.bars)
-                       .arg(m_rhythm.beatsPerBar)
-                       .arg(groups.join(QLatin1String(", ")));
+    const QString list = groups.join(QLatin1String(", "));
+    QString text = m_rhythm.bars == 1
+                       ? tr("One bar of %1 beats: %2.").arg(m_rhythm.beatsPerBar).arg(list)
+                       : tr("%1 bars of %2 beats: %3.")
+                             .arg(m_rhythm.bars)
+                             .arg(m_rhythm.beatsPerBar)
+                             .arg(list);
     if (m_taps) {
         QStringList taps;
         for (const TapResult& t : m_taps->taps)
@@ -122,7 +126,7 @@ void RhythmView::describe()
                                                    : tr("Taps: %1.").arg(taps.join(
                                                          QLatin1String(", "))));
         if (missed > 0)
-            text += QLatin1Char(' ') + tr("%n note(s) not tapped.", nullptr, missed);
+            text += QLatin1Char(' ') + tr("Notes not tapped: %1.").arg(missed);
     }
     setAccessibleDescription(text);
 }
@@ -171,7 +175,6 @@ void RhythmView::paintEvent(QPaintEvent*)
     const std::vector<int> starts = m_rhythm.groupStarts();
     const double headW = 1.3 * u;
     const double beam = std::max(2.0, 0.3 * u);
-    int onset = 0;
     std::vector<QPointF> heads;
     for (std::size_t g = 0; g < m_rhythm.groups.size(); ++g) {
         const int value = m_rhythm.groups[g];
@@ -203,7 +206,6 @@ void RhythmView::paintEvent(QPaintEvent*)
             p.drawLine(QPointF(stemX, lineY - 0.1 * u), QPointF(stemX, stemTop));
             stemTops.emplace_back(stemX, stemTop);
             heads.emplace_back(x, lineY);
-            ++onset;
         }
         const auto beamAcross = [&](int from, int to, double y) {
             p.fillRect(QRectF(stemTops[static_cast<std::size_t>(from)].x(), y,

@@ -381,7 +381,10 @@ QString RhythmWindow::namedInHint(const QString& stored, bool isAnswer) const
     // The rhythm is in the picture: the hint says how many notes it had and how they were
     // tapped, where a list of its groups would fill lines.
     if (!isAnswer && !m_state.rhythm.empty() && stored == m_state.rhythm.stored())
-        return tr("%n note(s)", nullptr, static_cast<int>(m_state.rhythm.onsetTicks().size()));
+    {
+        const auto notes = static_cast<int>(m_state.rhythm.onsetTicks().size());
+        return notes == 1 ? tr("one note") : tr("%1 notes").arg(notes);
+    }
     if (!isAnswer || !m_state.judged || stored != m_state.judged->stored)
         return ChoiceWindow::namedInHint(stored, isAnswer);
     int inTime = 0, early = 0, late = 0, extra = 0, missed = 0;
@@ -396,15 +399,15 @@ QString RhythmWindow::namedInHint(const QString& stored, bool isAnswer) const
     for (int t : m_state.judged->tapOfOnset)
         missed += t < 0 ? 1 : 0;
     QStringList parts;
-    parts << tr("%n in time", nullptr, inTime);
+    parts << tr("%1 in time").arg(inTime);
     if (early > 0)
-        parts << tr("%n early", nullptr, early);
+        parts << tr("%1 early").arg(early);
     if (late > 0)
-        parts << tr("%n late", nullptr, late);
+        parts << tr("%1 late").arg(late);
     if (missed > 0)
-        parts << tr("%n missed", nullptr, missed);
+        parts << tr("%1 missed").arg(missed);
     if (extra > 0)
-        parts << tr("%n tap(s) too many", nullptr, extra);
+        parts << tr("%1 taps too many", "the student tapped where no note was").arg(extra);
     return parts.join(QLatin1String(", "));
 }
 
