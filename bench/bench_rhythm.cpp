@@ -5,7 +5,7 @@
 //     player, the real clock; each note-on's time is compared with when it was scheduled.
 //     Prints the median, 95th percentile and worst lateness, and the jitter (the standard
 //     deviation of the error), over every note of REPEATS playbacks.
-//  2. A key to its recorded time (with --keys, under X): a key pressed through the X server
+//  2. A key to its recorded time (instead, with --keys, under X): a key pressed through the X server
 //     (XTest) is timed by the program from the event's own timestamp; the recorded time is
 //     compared with the moment just before the press, and beside it when the program came to
 //     handle the event (what a tap would get without the timestamp).
@@ -176,8 +176,9 @@ int main(int argc, char** argv)
     if (!keys)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    report("scheduled note to its note-on", playerErrors(app, repeats));
     if (keys)
         keyErrors(app, repeats * 5);
+    else
+        report("scheduled note to its note-on", playerErrors(app, repeats));
     return 0;
 }
