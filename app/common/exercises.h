@@ -10,7 +10,7 @@
 namespace ordano {
 
 /// The exercises; each has its row in the exercise table below.
-enum class ExerciseKind { Melody, Intervals, Chords, Scales, Inversions, Cadences, Rhythm };
+enum class ExerciseKind { Melody, Intervals, Chords, Scales, Inversions, Cadences, Rhythm, Singing };
 
 /// What the hint line says in each state, untranslated (context "Hint"): one sentence per
 /// exercise and state rather than a noun put into a shared sentence, so that each language
@@ -32,8 +32,9 @@ struct ExerciseHints {
 enum class HowColumn { None, Direction, Sequence, Key, Meter };
 
 /// What the history measures of an answer beside right or wrong, where the exercise has it:
-/// how far a rhythm's taps fell from their notes, in milliseconds on average.
-enum class Measure { None, TimingMs };
+/// how far a rhythm's taps fell from their notes, in milliseconds on average; how far a sung
+/// note was from the one to sing, in cents.
+enum class Measure { None, TimingMs, Cents };
 
 /// One exercise, as everything that lists exercises knows it.
 struct ExerciseInfo {
@@ -164,6 +165,21 @@ inline constexpr ExerciseHints kRhythmHints{
     QT_TRANSLATE_NOOP("Hint", "%1: %2. The picture shows where each tap fell; Repeat plays it "
                               "with your taps."),
 };
+inline constexpr ExerciseHints kSingHints{
+    QT_TRANSLATE_NOOP("Hint", "Press New to hear a note and sing the interval named above or "
+                              "below it; the needle shows how close you are."),
+    QT_TRANSLATE_NOOP("Hint", "Test: press New to hear a note, then sing the interval named, "
+                              "held steady, into the microphone."),
+    QT_TRANSLATE_NOOP("Hint", "Sing it and watch the needle; Repeat plays the note again, "
+                              "Reveal plays the note to sing."),
+    QT_TRANSLATE_NOOP("Hint", "Sing the interval named and hold it steady. Repeat plays the "
+                              "note again."),
+    nullptr,
+    QT_TRANSLATE_NOOP("Hint", "Right, that was %1. The play buttons now play each interval "
+                              "on this note. New asks the next."),
+    QT_TRANSLATE_NOOP("Hint", "The answer was %1; you sang %2. Play both with their play "
+                              "buttons to hear the difference. New asks the next."),
+};
 } // namespace hints
 
 // The exercise table. Each exercise is one row: its names, its window's and button's object
@@ -192,6 +208,9 @@ inline constexpr std::array kExercises{
     ExerciseInfo{ExerciseKind::Rhythm, "Rhythm", QT_TRANSLATE_NOOP("Exercise", "Rhythm"),
                  "Formrhythm", "rhythm", ":/pictures/nav-rhythm.svg", "RhythmTable",
                  &hints::kRhythmHints, HowColumn::Meter, ", ", Measure::TimingMs},
+    ExerciseInfo{ExerciseKind::Singing, "Singing", QT_TRANSLATE_NOOP("Exercise", "Sing it back"),
+                 "Formsing", "sing", ":/pictures/nav-sing.svg", "SingTable", &hints::kSingHints,
+                 HowColumn::Direction, nullptr, Measure::Cents},
 };
 
 /// The exercise table: every exercise, in navigation order.

@@ -543,12 +543,12 @@ std::optional<double> ProgressStore::averageMeasured(const QString& exercise, in
     // The waiting answers are the newest.
     for (auto it = m_pending.crbegin(); it != m_pending.crend() && count < last; ++it)
         if (it->exercise == exercise && it->measured) {
-            sum += *it->measured;
+            sum += std::abs(*it->measured);
             ++count;
         }
     if (count < last && ensureOpen()) {
         QSqlQuery q(QSqlDatabase::database(m_connection));
-        q.prepare(QStringLiteral("SELECT SUM(measured), COUNT(*) FROM (SELECT measured FROM answers"
+        q.prepare(QStringLiteral("SELECT SUM(ABS(measured)), COUNT(*) FROM (SELECT measured FROM answers"
                                  " WHERE exercise = ? AND measured IS NOT NULL"
                                  " ORDER BY at DESC LIMIT ?)"));
         q.addBindValue(exercise);
@@ -853,9 +853,10 @@ bool ProgressStore::writeCsvFrom(QSqlDatabase& db, const QString& path, QString*
     // The next three: the same as the user reads them, in their language and note names.
     // Then how the question sounded: an interval's direction, a chord's sequence (block or
     // arpeggio), a tonal melody's key, a rhythm's meter and tempo; empty where the exercise
-    // has none. Last what was measured: a rhythm's taps, milliseconds off on average.
+    // has none. Last what was measured: a rhythm's taps, milliseconds off on average; a sung
+    // note, cents from the one to sing.
     text << "time,exercise,asked,root,answered,right,counted,shown asked,shown root,"
-            "shown answered,direction,sequence,key,meter,timing ms\n";
+            "shown answered,direction,sequence,key,meter,timing ms,cents\n";
     qint64 total = 0;
     if (goOn) {
         QSqlQuery count(db);
@@ -886,7 +887,8 @@ bool ProgressStore::writeCsvFrom(QSqlDatabase& db, const QString& path, QString*
              << csvField(shownItem(exercise, q.value(4).toString())) << ','
              << csvField(how(HowColumn::Direction)) << ',' << csvField(how(HowColumn::Sequence))
              << ',' << csvField(how(HowColumn::Key)) << ',' << csvField(how(HowColumn::Meter))
-             << ',' << measuredField(info, q.value(8), Measure::TimingMs) << '\n';
+             << ',' << measuredField(info, q.value(8), Measure::TimingMs) << ','
+             << measuredField(info, q.value(8), Measure::Cents) << '\n';
         if (goOn && ++written % kToldEvery == 0 && !goOn(written, total)) {
             out.cancelWriting();
             if (error)

@@ -36,7 +36,8 @@ struct JudgedAnswer {
     /// "ascending", "descending" or "together", a chord "block" or "arpeggio"; else empty.
     QString how;
     /// What was measured of the answer where the exercise measures it (a rhythm's taps: how
-    /// far from their notes on average, in milliseconds); none else.
+    /// far from their notes on average, in milliseconds; a sung note: cents from the one to
+    /// sing, below 0 flat); none else.
     std::optional<double> measured;
 };
 
@@ -90,8 +91,9 @@ public:
         Summary thisRun, today, lastWeek, allTime;
     };
     QVector<PeriodSummary> summariesByPeriod();
-    /// The mean of what was measured of the last @p last measured answers of @p exercise
-    /// (a rhythm's milliseconds off), the waiting ones included; none before any.
+    /// The mean distance of what was measured of the last @p last measured answers of
+    /// @p exercise (a rhythm's milliseconds off, a sung note's cents either side), the waiting
+    /// ones included; none before any.
     std::optional<double> averageMeasured(const QString& exercise, int last);
     /// When this run started (the first call of it, made at start).
     static QDateTime runStarted();

@@ -680,6 +680,7 @@ void ExerciseWindow::showInputStatus(const QString& text)
 void ExerciseWindow::showMicrophoneStatus(const QString& text, bool inUse)
 {
     showStatus(m_microphoneStatus, text);
+    m_microphoneInUse = inUse;
     if (inUse == m_heardLabel->isVisible())
         return;
     m_heardLabel->setVisible(inUse);

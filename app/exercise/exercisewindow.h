@@ -137,11 +137,13 @@ public:
     /// What the status line says of the microphone: "Microphone: NAME", why not, or empty;
     /// the live readout beside the hint line shows while one is chosen.
     void showMicrophoneStatus(const QString& text, bool inUse);
+    /// Whether a microphone is chosen and listened to.
+    bool microphoneInUse() const { return m_microphoneInUse; }
     /// A note the microphone heard held steady: shown beside the hint line; the melody
     /// window takes it as an answer.
     virtual void hearNote(int note, double cents);
     /// What the microphone hears now (@p note -1: nothing), for the readout.
-    void showHeardNow(int note, double cents);
+    virtual void showHeardNow(int note, double cents);
 
     // The shared handlers.
     /// Test mode: the open question is revealed and counts as answered wrong.
@@ -347,6 +349,7 @@ private:
     bool m_retrying = false;            // the answer that comes is not counted
     QString m_giveUpCaption;            // as shown, with its letter
     bool m_settlingLookPending = false; // the output's status is looked at again soon
+    bool m_microphoneInUse = false;
 };
 
 /// Makes the window of the exercise @p K, its fields kept in @p fields (made at the first

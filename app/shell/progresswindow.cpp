@@ -71,7 +71,8 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_summary->setHorizontalHeaderLabels(
         {tr("This run"), tr("Today"), tr("Last 7 days"), tr("All time"), tr("Timing")});
     m_summary->horizontalHeaderItem(4)->setToolTip(
-        tr("How far the taps fell from their notes, on average over the last %1 answers")
+        tr("How far the taps fell from their notes, or a sung note from the one to sing, on "
+           "average over the last %1 answers")
             .arg(kMeasuredAnswers));
     QStringList exercises;
     for (const QString& e : ProgressStore::exercises())
@@ -101,6 +102,11 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_items->verticalHeader()->hide();
     m_items->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_items->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Its header and two rows at least, and it scrolls: on a short screen the chart keeps
+    // its room before the items do.
+    m_items->setMinimumHeight(m_items->horizontalHeader()->sizeHint().height() +
+                              2 * (m_items->fontMetrics().height() + 6) +
+                              2 * m_items->frameWidth());
 
     QString missing;
     const auto makeChart = reinterpret_cast<MakeProgressChart>(
@@ -144,8 +150,9 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
     layout->addLayout(choose);
+    // The items as high as they need up to a few rows; the rest goes to the plot first.
     layout->addWidget(m_items, 1);
-    layout->addWidget(chartArea, 2); // more room goes to the plot first
+    layout->addWidget(chartArea, 3);
     resize(560, 620);
 
     askExportFile = [](QWidget* parent) {
@@ -197,9 +204,11 @@ void ProgressWindow::placeBeside(const QWidget* caller)
     // room first, so that the whole window stands on the screen.
     const int line = fontMetrics().lineSpacing();
     m_chartArea->setMinimumHeight(line * kChartLines);
-    if (minimumSizeHint().height() + frameAround(this).top() + frameAround(this).bottom() >
-        available.height())
-        m_chartArea->setMinimumHeight(line * kShortScreenChartLines);
+    const int over = minimumSizeHint().height() + frameAround(this).top() +
+                     frameAround(this).bottom() - available.height();
+    if (over > 0)
+        m_chartArea->setMinimumHeight(
+            std::max(line * kShortScreenChartLines, line * kChartLines - over));
     m_filledForShow = true;
     const QByteArray saved = QSettings().value(kGeometryKey).toByteArray();
     if (saved.size() > 1024 || !restoreGeometry(saved)) {
@@ -243,10 +252,12 @@ void ProgressWindow::refresh()
         // What is measured beside right and wrong, where the exercise measures it.
         QString measured;
         const ExerciseInfo* info = exerciseNamed(p.allTime.exercise);
-        if (info && info->measure == Measure::TimingMs)
-            if (const std::optional<double> ms =
+        if (info && info->measure != Measure::None)
+            if (const std::optional<double> v =
                     store.averageMeasured(p.allTime.exercise, kMeasuredAnswers))
-                measured = tr("%1 ms off").arg(std::lround(*ms));
+                measured = info->measure == Measure::TimingMs
+                               ? tr("%1 ms off").arg(std::lround(*v))
+                               : tr("%1 ct off").arg(std::lround(*v));
         auto* item = new QTableWidgetItem(readingLeftToRight(measured.isEmpty() && info &&
                                                                      info->measure != Measure::None
                                                                  ? QStringLiteral("-")
@@ -270,8 +281,7 @@ void ProgressWindow::refresh()
                                m_summary->columnCount() * column + 2 * m_summary->frameWidth());
     // A row as high as its text needs, not the style's roomier default: a row for each
     // exercise leaves the chart its room on a laptop's screen.
-    m_summary->verticalHeader()->setDefaultSectionSize(
-        fm.height() + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 2);
+    m_summary->verticalHeader()->setDefaultSectionSize(fm.height() + 4);
     m_summary->setFixedHeight(m_summary->horizontalHeader()->sizeHint().height() +
                               m_summary->rowCount() *
                                   m_summary->verticalHeader()->defaultSectionSize() +

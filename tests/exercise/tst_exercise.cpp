@@ -159,6 +159,10 @@ void TestExercise::designedStateAfterLoad_data()
                             << "Stop noise!"
                             << "Label8"
                             << "Tempo [bpm]" << 160 << 10 << 100 << "100" << 18.0 << 18.0;
+    QTest::newRow("singing") << ExerciseKind::Singing << "No Test" << false << "stopnoise"
+                             << "Stop noise!"
+                             << "Label8"
+                             << "Note time [ms]" << 3000 << 100 << 1500 << "1500" << 18.0 << 18.0;
 }
 
 void TestExercise::designedStateAfterLoad()

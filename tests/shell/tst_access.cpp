@@ -1094,6 +1094,7 @@ void TestAccess::playButtonsShowASymbolAndTakeSpaceAndEnter_data()
     QTest::newRow("inversions") << ExerciseKind::Inversions << "Play Root position";
     QTest::newRow("cadences") << ExerciseKind::Cadences << "Play Perfect (V-I)";
     QTest::newRow("rhythm") << ExerciseKind::Rhythm << "Play Quarter";
+    QTest::newRow("singing") << ExerciseKind::Singing << "Play The note itself";
 }
 
 void TestAccess::playButtonsShowASymbolAndTakeSpaceAndEnter()

@@ -207,7 +207,7 @@ void TestProgress::summaryAndItemsOfAFixture()
           answer("Intervals", "6th minor", "6th major", false)})
         QVERIFY(store.record(a));
     const QVector<ProgressStore::Summary> summaries = store.summaries();
-    QCOMPARE(summaries.size(), 7);
+    QCOMPARE(summaries.size(), 8);
     QStringList lines;
     for (const ProgressStore::Summary& s : summaries)
         lines << ProgressStore::summaryLine(s);
@@ -216,7 +216,7 @@ void TestProgress::summaryAndItemsOfAFixture()
                  {"Melody: 0 questions, 0 right (0%)", "Intervals: 1 question, 0 right (0%)",
                   "Chords: 5 questions, 2 right (40%)", "Scales: 0 questions, 0 right (0%)",
                   "Inversions: 0 questions, 0 right (0%)", "Cadences: 0 questions, 0 right (0%)",
-                  "Rhythm: 0 questions, 0 right (0%)"}));
+                  "Rhythm: 0 questions, 0 right (0%)", "Singing: 0 questions, 0 right (0%)"}));
     // Rounded down, as the windows show it: 2 of 3 is 66 %, 7 of 11 is 63 %.
     QCOMPARE(ProgressStore::summaryLine({QStringLiteral("Chords"), 3, 2}),
              QStringLiteral("Chords: 3 questions, 2 right (66%)"));
@@ -836,6 +836,13 @@ void TestProgress::csvExportHoldsEveryAnswer()
     r.measured = 23.456;
     r.at = QDateTime(QDate(2026, 12, 25), QTime(7, 0), Qt::UTC);
     QVERIFY(store.record(r));
+    // A sung note: above or below, and how many cents from the note to sing.
+    JudgedAnswer sung = answer("Singing", "Major third", "Sharp", false);
+    sung.root = QStringLiteral("C");
+    sung.how = QStringLiteral("above");
+    sung.measured = 61.04;
+    sung.at = QDateTime(QDate(2026, 12, 26), QTime(7, 0), Qt::UTC);
+    QVERIFY(store.record(sung));
     const QString path = freshFile(QStringLiteral("export.csv"));
     QString error;
     QVERIFY2(store.exportCsv(path, &error), qPrintable(error));
@@ -844,18 +851,20 @@ void TestProgress::csvExportHoldsEveryAnswer()
     QCOMPARE(QString::fromUtf8(in.readAll()),
              QStringLiteral(
                  "time,exercise,asked,root,answered,right,counted,shown asked,shown root,"
-                 "shown answered,direction,sequence,key,meter,timing ms\n"
+                 "shown answered,direction,sequence,key,meter,timing ms,cents\n"
                  "2026-12-20T09:30:00.000Z,Intervals,6th minor,F#,6th major,no,1,6th minor,F#,"
-                 "6th major,descending,,,,\n"
-                 "2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,C E,,C E,,,G major,,\n"
+                 "6th major,descending,,,,,\n"
+                 "2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,C E,,C E,,,G major,,,\n"
                  "2026-12-22T08:00:00.000Z,Scales,\"Major \"\"Neapolitan\"\", x\",,Major,no,1,"
-                 "\"Major \"\"Neapolitan\"\", x\",,Major,,,,,\n"
+                 "\"Major \"\"Neapolitan\"\", x\",,Major,,,,,,\n"
                  "2026-12-23T07:00:00.000Z,Chords,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\",no,"
-                 "1,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\",,,,,\n"
+                 "1,\"'=HYPERLINK(\"\"x\"\")\",\"a\rb\",\"'+1\",,,,,,\n"
                  "2026-12-24T07:00:00.000Z,Chords,Major\uFFFDx,,Minor\uFFFD,no,1,Major\uFFFDx,,"
-                 "Minor\uFFFD,,arpeggio,,,\n"
+                 "Minor\uFFFD,,arpeggio,,,,\n"
                  "2026-12-25T07:00:00.000Z,Rhythm,\"Quarter, Eighths\",,\"Quarter, Late\",no,1,"
-                 "\"Quarter, Eighths\",,\"Quarter, Late\",,,,\"4/4, 100 bpm\",23.5\n"));
+                 "\"Quarter, Eighths\",,\"Quarter, Late\",,,,\"4/4, 100 bpm\",23.5,\n"
+                 "2026-12-26T07:00:00.000Z,Singing,Major third,C,Sharp,no,1,Major third,C,Sharp,"
+                 "above,,,,,61.0\n"));
     // The shown columns name the notes as the user chose; the stored ones stay English.
     setNoteNaming(NoteNaming::FixedDo);
     const auto letters = qScopeGuard([] { setNoteNaming(NoteNaming::Letters); });
@@ -864,10 +873,10 @@ void TestProgress::csvExportHoldsEveryAnswer()
     QVERIFY(again.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(again.readAll()).split('\n');
     QCOMPARE(lines[1], QStringLiteral("2026-12-20T09:30:00.000Z,Intervals,6th minor,F#,6th major,"
-                                      "no,1,6th minor,Fa#,6th major,descending,,,,"));
+                                      "no,1,6th minor,Fa#,6th major,descending,,,,,"));
     QCOMPARE(
         lines[2],
-        QStringLiteral("2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,Do Mi,,Do Mi,,,G major,,"));
+        QStringLiteral("2026-12-21T18:05:07.000Z,Melody,C E,,C E,yes,1,Do Mi,,Do Mi,,,G major,,,"));
 
     // A file that cannot be written whole fails the export and leaves what was there.
     QVERIFY(!store.exportCsv(QStringLiteral("/nonexistent-folder/export.csv"), &error));

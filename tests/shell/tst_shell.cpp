@@ -298,6 +298,8 @@ void TestShell::otherWindowsLoadAndActivate_data()
                               << (QStringList{"open", "C0 18 00", "B0 0A 40"} + activation);
     QTest::newRow("rhythm") << ExerciseKind::Rhythm << QStringLiteral("Ordano 1.0 Rhythm")
                             << (QStringList{"open", "C0 18 00", "B0 0A 40"} + activation);
+    QTest::newRow("singing") << ExerciseKind::Singing << QStringLiteral("Ordano 1.0 Sing it back")
+                             << (QStringList{"open", "C0 18 00", "B0 0A 40"} + activation);
 }
 
 void TestShell::otherWindowsLoadAndActivate()
@@ -381,7 +383,7 @@ void TestShell::ownNavigationButtonDisabled()
     for (QToolButton* b : w->m_navigationButtons)
         captions << shownText(b->text());
     QCOMPARE(captions, QStringList({"Melody", "Intervals", "Chords", "Scales", "Inversions",
-                                    "Cadences", "Rhythm", "Exit"}));
+                                    "Cadences", "Rhythm", "Sing it back", "Exit"}));
 }
 
 void TestShell::exitQuestionTextsButtonsAndDefault()
@@ -520,6 +522,7 @@ void TestShell::secondCloseRequestDoesNothing_data()
     QTest::newRow("inversions") << ExerciseKind::Inversions << QStringList({"close"});
     QTest::newRow("cadences") << ExerciseKind::Cadences << QStringList({"close"});
     QTest::newRow("rhythm") << ExerciseKind::Rhythm << QStringList({"close"});
+    QTest::newRow("singing") << ExerciseKind::Singing << QStringList({"close"});
     QTest::newRow("melody, exit answered Yes")
         << ExerciseKind::Melody << QStringList({"question", "close", "MCIWnd1 close", "close"});
 }
