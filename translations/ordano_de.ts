@@ -149,6 +149,10 @@
         <source>Rhythm</source>
         <translation>Rhythmus</translation>
     </message>
+    <message>
+        <source>Sing it back</source>
+        <translation>Nachsingen</translation>
+    </message>
 </context>
 <context>
     <name>ExitQuestion</name>
@@ -326,6 +330,30 @@
     <message>
         <source>%1: %2. The picture shows where each tap fell; Repeat plays it with your taps.</source>
         <translation>%1: %2. Das Bild zeigt, wohin jeder Schlag fiel; Wiederholen spielt ihn mit deinen Schlägen.</translation>
+    </message>
+    <message>
+        <source>Press New to hear a note and sing the interval named above or below it; the needle shows how close you are.</source>
+        <translation>Drücke Neu, um einen Ton zu hören, und singe das genannte Intervall darüber oder darunter; die Nadel zeigt, wie nah du bist.</translation>
+    </message>
+    <message>
+        <source>Test: press New to hear a note, then sing the interval named, held steady, into the microphone.</source>
+        <translation>Test: Drücke Neu, um einen Ton zu hören, und singe dann das genannte Intervall gehalten ins Mikrofon.</translation>
+    </message>
+    <message>
+        <source>Sing it and watch the needle; Repeat plays the note again, Reveal plays the note to sing.</source>
+        <translation>Singe es und sieh auf die Nadel; Wiederholen spielt den Ton noch einmal, Zeigen spielt den zu singenden Ton.</translation>
+    </message>
+    <message>
+        <source>Sing the interval named and hold it steady. Repeat plays the note again.</source>
+        <translation>Singe das genannte Intervall und halte es. Wiederholen spielt den Ton noch einmal.</translation>
+    </message>
+    <message>
+        <source>Right, that was %1. The play buttons now play each interval on this note. New asks the next.</source>
+        <translation>Richtig, das war %1. Die Wiedergabetasten spielen nun jedes Intervall auf diesem Ton. Neu fragt das nächste.</translation>
+    </message>
+    <message>
+        <source>The answer was %1; you sang %2. Play both with their play buttons to hear the difference. New asks the next.</source>
+        <translation>Die Antwort war %1; du hast %2 gesungen. Spiele beide mit ihren Wiedergabetasten, um den Unterschied zu hören. Neu fragt das nächste.</translation>
     </message>
 </context>
 <context>
@@ -1521,6 +1549,73 @@
     </message>
 </context>
 <context>
+    <name>SingTable</name>
+    <message>
+        <source>The note itself</source>
+        <translation>Der Ton selbst</translation>
+    </message>
+    <message>
+        <source>Minor second</source>
+        <translation>Kleine Sekunde</translation>
+    </message>
+    <message>
+        <source>Major second</source>
+        <translation>Große Sekunde</translation>
+    </message>
+    <message>
+        <source>Minor third</source>
+        <translation>Kleine Terz</translation>
+    </message>
+    <message>
+        <source>Major third</source>
+        <translation>Große Terz</translation>
+    </message>
+    <message>
+        <source>Perfect fourth</source>
+        <translation>Reine Quarte</translation>
+    </message>
+    <message>
+        <source>Tritone</source>
+        <translation>Tritonus</translation>
+    </message>
+    <message>
+        <source>Perfect fifth</source>
+        <translation>Reine Quinte</translation>
+    </message>
+    <message>
+        <source>Minor sixth</source>
+        <translation>Kleine Sexte</translation>
+    </message>
+    <message>
+        <source>Major sixth</source>
+        <translation>Große Sexte</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Kleine Septime</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Große Septime</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Oktave</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>Zu hoch</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Zu tief</translation>
+    </message>
+    <message>
+        <source>Out of range</source>
+        <translation>Außerhalb</translation>
+    </message>
+</context>
+<context>
     <name>ordano::AboutBox</name>
     <message>
         <source>About!</source>
@@ -1596,6 +1691,37 @@
     <message>
         <source>Tick at least one cadence or progression first.</source>
         <translation>Kreuze zuerst mindestens eine Kadenz oder Folge an.</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::CentsMeter</name>
+    <message>
+        <source>Tuning</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>No note to sing yet.</source>
+        <translation>Noch kein Ton zu singen.</translation>
+    </message>
+    <message>
+        <source>To sing: %1.</source>
+        <translation>Zu singen: %1.</translation>
+    </message>
+    <message>
+        <source>Heard: %1 cents.</source>
+        <translation>Gehört: %1 Cent.</translation>
+    </message>
+    <message>
+        <source>far sharp</source>
+        <translation>viel zu hoch</translation>
+    </message>
+    <message>
+        <source>far flat</source>
+        <translation>viel zu tief</translation>
+    </message>
+    <message>
+        <source>%1 ct</source>
+        <translation>%1 ct</translation>
     </message>
 </context>
 <context>
@@ -2218,12 +2344,16 @@ mistakes</source>
         <translation>Timing</translation>
     </message>
     <message>
-        <source>How far the taps fell from their notes, on average over the last %1 answers</source>
-        <translation>Wie weit die Schläge von ihren Noten entfernt lagen, im Mittel der letzten %1 Antworten</translation>
-    </message>
-    <message>
         <source>%1 ms off</source>
         <translation>%1 ms daneben</translation>
+    </message>
+    <message>
+        <source>How far the taps fell from their notes, or a sung note from the one to sing, on average over the last %1 answers</source>
+        <translation>Wie weit die Schläge von ihren Noten oder ein gesungener Ton vom zu singenden entfernt lagen, im Mittel der letzten %1 Antworten</translation>
+    </message>
+    <message>
+        <source>%1 ct off</source>
+        <translation>%1 ct daneben</translation>
     </message>
 </context>
 <context>
@@ -2508,6 +2638,125 @@ mistakes</source>
         <source>Monitor: %1</source>
         <comment>what a sound output plays, offered as a microphone</comment>
         <translation>Monitor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::SingWindow</name>
+    <message>
+        <source>Ordano %1 Sing it back</source>
+        <translation>Ordano %1 Nachsingen</translation>
+    </message>
+    <message>
+        <source>Note time [ms]</source>
+        <translation>Tondauer [ms]</translation>
+    </message>
+    <message>
+        <source>What to sing</source>
+        <translation>Was singen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Above the note</source>
+        <translation>Über dem Ton</translation>
+    </message>
+    <message>
+        <source>Below the note</source>
+        <translation>Unter dem Ton</translation>
+    </message>
+    <message>
+        <source>Above or below</source>
+        <translation>Darüber oder darunter</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Umfang</translation>
+    </message>
+    <message>
+        <source>Low voice (F2-D4)</source>
+        <translation>Tiefe Stimme (F2-D4)</translation>
+    </message>
+    <message>
+        <source>Middle voice (C3-A4)</source>
+        <translation>Mittlere Stimme (C3-A4)</translation>
+    </message>
+    <message>
+        <source>High voice (G3-E5)</source>
+        <translation>Hohe Stimme (G3-E5)</translation>
+    </message>
+    <message>
+        <source>From - to</source>
+        <translation>Von - bis</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>50 cents either side</source>
+        <translation>50 Cent nach jeder Seite</translation>
+    </message>
+    <message>
+        <source>35 cents either side</source>
+        <translation>35 Cent nach jeder Seite</translation>
+    </message>
+    <message>
+        <source>20 cents either side</source>
+        <translation>20 Cent nach jeder Seite</translation>
+    </message>
+    <message>
+        <source>Choose a microphone first: Options, then Microphone.</source>
+        <translation>Wähle zuerst ein Mikrofon: Optionen, dann Mikrofon.</translation>
+    </message>
+    <message>
+        <source>Tick at least one interval to sing first.</source>
+        <translation>Wähle zuerst mindestens ein Intervall zum Singen.</translation>
+    </message>
+    <message>
+        <source>The range is too narrow for the intervals ticked.</source>
+        <translation>Der Umfang ist zu eng für die gewählten Intervalle.</translation>
+    </message>
+    <message>
+        <source>Sing the note itself</source>
+        <translation>Singe den Ton selbst</translation>
+    </message>
+    <message>
+        <source>Sing: %1 above</source>
+        <translation>Singe: %1 darüber</translation>
+    </message>
+    <message>
+        <source>Sing: %1 below</source>
+        <translation>Singe: %1 darunter</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>sung %1 cents off</source>
+        <translation>%1 Cent daneben gesungen</translation>
+    </message>
+    <message>
+        <source>%1, %2 cents off</source>
+        <translation>%1, %2 Cent daneben</translation>
     </message>
 </context>
 <context>

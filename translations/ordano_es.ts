@@ -149,6 +149,10 @@
         <source>Rhythm</source>
         <translation>Ritmo</translation>
     </message>
+    <message>
+        <source>Sing it back</source>
+        <translation>Cantar</translation>
+    </message>
 </context>
 <context>
     <name>ExitQuestion</name>
@@ -326,6 +330,30 @@
     <message>
         <source>%1: %2. The picture shows where each tap fell; Repeat plays it with your taps.</source>
         <translation>%1: %2. La imagen muestra dónde cayó cada golpe; Repetir lo toca con tus golpes.</translation>
+    </message>
+    <message>
+        <source>Press New to hear a note and sing the interval named above or below it; the needle shows how close you are.</source>
+        <translation>Pulsa Nuevo para oír una nota y canta el intervalo nombrado por encima o por debajo; la aguja muestra lo cerca que estás.</translation>
+    </message>
+    <message>
+        <source>Test: press New to hear a note, then sing the interval named, held steady, into the microphone.</source>
+        <translation>Prueba: pulsa Nuevo para oír una nota y canta el intervalo nombrado, sostenido, al micrófono.</translation>
+    </message>
+    <message>
+        <source>Sing it and watch the needle; Repeat plays the note again, Reveal plays the note to sing.</source>
+        <translation>Cántalo mirando la aguja; Repetir toca la nota de nuevo, Revelar toca la nota que cantar.</translation>
+    </message>
+    <message>
+        <source>Sing the interval named and hold it steady. Repeat plays the note again.</source>
+        <translation>Canta el intervalo nombrado y sostenlo. Repetir toca la nota de nuevo.</translation>
+    </message>
+    <message>
+        <source>Right, that was %1. The play buttons now play each interval on this note. New asks the next.</source>
+        <translation>Correcto, era %1. Los botones de reproducir tocan ahora cada intervalo sobre esta nota. Nuevo pregunta el siguiente.</translation>
+    </message>
+    <message>
+        <source>The answer was %1; you sang %2. Play both with their play buttons to hear the difference. New asks the next.</source>
+        <translation>La respuesta era %1; cantaste %2. Toca ambos con sus botones para oír la diferencia. Nuevo pregunta el siguiente.</translation>
     </message>
 </context>
 <context>
@@ -1521,6 +1549,73 @@
     </message>
 </context>
 <context>
+    <name>SingTable</name>
+    <message>
+        <source>The note itself</source>
+        <translation>La nota misma</translation>
+    </message>
+    <message>
+        <source>Minor second</source>
+        <translation>Segunda menor</translation>
+    </message>
+    <message>
+        <source>Major second</source>
+        <translation>Segunda mayor</translation>
+    </message>
+    <message>
+        <source>Minor third</source>
+        <translation>Tercera menor</translation>
+    </message>
+    <message>
+        <source>Major third</source>
+        <translation>Tercera mayor</translation>
+    </message>
+    <message>
+        <source>Perfect fourth</source>
+        <translation>Cuarta justa</translation>
+    </message>
+    <message>
+        <source>Tritone</source>
+        <translation>Tritono</translation>
+    </message>
+    <message>
+        <source>Perfect fifth</source>
+        <translation>Quinta justa</translation>
+    </message>
+    <message>
+        <source>Minor sixth</source>
+        <translation>Sexta menor</translation>
+    </message>
+    <message>
+        <source>Major sixth</source>
+        <translation>Sexta mayor</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Séptima menor</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Séptima mayor</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Octava</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Out of range</source>
+        <translation>Fuera de rango</translation>
+    </message>
+</context>
+<context>
     <name>ordano::AboutBox</name>
     <message>
         <source>About!</source>
@@ -1596,6 +1691,37 @@
     <message>
         <source>Tick at least one cadence or progression first.</source>
         <translation>Marca primero al menos una cadencia o progresión.</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::CentsMeter</name>
+    <message>
+        <source>Tuning</source>
+        <translation>Afinación</translation>
+    </message>
+    <message>
+        <source>No note to sing yet.</source>
+        <translation>Aún no hay nota que cantar.</translation>
+    </message>
+    <message>
+        <source>To sing: %1.</source>
+        <translation>Por cantar: %1.</translation>
+    </message>
+    <message>
+        <source>Heard: %1 cents.</source>
+        <translation>Oído: %1 cents.</translation>
+    </message>
+    <message>
+        <source>far sharp</source>
+        <translation>muy alto</translation>
+    </message>
+    <message>
+        <source>far flat</source>
+        <translation>muy bajo</translation>
+    </message>
+    <message>
+        <source>%1 ct</source>
+        <translation>%1 ct</translation>
     </message>
 </context>
 <context>
@@ -2218,12 +2344,16 @@ errores</translation>
         <translation>Precisión</translation>
     </message>
     <message>
-        <source>How far the taps fell from their notes, on average over the last %1 answers</source>
-        <translation>Cuánto se alejaron los golpes de sus notas, de media en las últimas %1 respuestas</translation>
-    </message>
-    <message>
         <source>%1 ms off</source>
         <translation>%1 ms de desvío</translation>
+    </message>
+    <message>
+        <source>How far the taps fell from their notes, or a sung note from the one to sing, on average over the last %1 answers</source>
+        <translation>Cuánto se alejaron los golpes de sus notas, o una nota cantada de la que había que cantar, de media en las últimas %1 respuestas</translation>
+    </message>
+    <message>
+        <source>%1 ct off</source>
+        <translation>%1 ct de desvío</translation>
     </message>
 </context>
 <context>
@@ -2508,6 +2638,125 @@ errores</translation>
         <source>Monitor: %1</source>
         <comment>what a sound output plays, offered as a microphone</comment>
         <translation>Monitor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::SingWindow</name>
+    <message>
+        <source>Ordano %1 Sing it back</source>
+        <translation>Ordano %1 Cantar</translation>
+    </message>
+    <message>
+        <source>Note time [ms]</source>
+        <translation>Duración de la nota [ms]</translation>
+    </message>
+    <message>
+        <source>What to sing</source>
+        <translation>Qué cantar</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Above the note</source>
+        <translation>Por encima de la nota</translation>
+    </message>
+    <message>
+        <source>Below the note</source>
+        <translation>Por debajo de la nota</translation>
+    </message>
+    <message>
+        <source>Above or below</source>
+        <translation>Encima o debajo</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Low voice (F2-D4)</source>
+        <translation>Voz grave (F2-D4)</translation>
+    </message>
+    <message>
+        <source>Middle voice (C3-A4)</source>
+        <translation>Voz media (C3-A4)</translation>
+    </message>
+    <message>
+        <source>High voice (G3-E5)</source>
+        <translation>Voz aguda (G3-E5)</translation>
+    </message>
+    <message>
+        <source>From - to</source>
+        <translation>De - a</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>50 cents either side</source>
+        <translation>50 cents a cada lado</translation>
+    </message>
+    <message>
+        <source>35 cents either side</source>
+        <translation>35 cents a cada lado</translation>
+    </message>
+    <message>
+        <source>20 cents either side</source>
+        <translation>20 cents a cada lado</translation>
+    </message>
+    <message>
+        <source>Choose a microphone first: Options, then Microphone.</source>
+        <translation>Elige primero un micrófono: Opciones, luego Micrófono.</translation>
+    </message>
+    <message>
+        <source>Tick at least one interval to sing first.</source>
+        <translation>Marca primero al menos un intervalo que cantar.</translation>
+    </message>
+    <message>
+        <source>The range is too narrow for the intervals ticked.</source>
+        <translation>El registro es demasiado estrecho para los intervalos marcados.</translation>
+    </message>
+    <message>
+        <source>Sing the note itself</source>
+        <translation>Canta la nota misma</translation>
+    </message>
+    <message>
+        <source>Sing: %1 above</source>
+        <translation>Canta: %1 por encima</translation>
+    </message>
+    <message>
+        <source>Sing: %1 below</source>
+        <translation>Canta: %1 por debajo</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>sung %1 cents off</source>
+        <translation>cantada a %1 cents</translation>
+    </message>
+    <message>
+        <source>%1, %2 cents off</source>
+        <translation>%1, a %2 cents</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,10 @@
         <source>Rhythm</source>
         <translation>Rythme</translation>
     </message>
+    <message>
+        <source>Sing it back</source>
+        <translation>Chanter</translation>
+    </message>
 </context>
 <context>
     <name>ExitQuestion</name>
@@ -326,6 +330,30 @@
     <message>
         <source>%1: %2. The picture shows where each tap fell; Repeat plays it with your taps.</source>
         <translation>%1 : %2. L’image montre où chaque frappe est tombée ; Répéter le rejoue avec tes frappes.</translation>
+    </message>
+    <message>
+        <source>Press New to hear a note and sing the interval named above or below it; the needle shows how close you are.</source>
+        <translation>Appuie sur Nouveau pour entendre une note et chante l’intervalle nommé au-dessus ou au-dessous ; l’aiguille montre à quel point tu es proche.</translation>
+    </message>
+    <message>
+        <source>Test: press New to hear a note, then sing the interval named, held steady, into the microphone.</source>
+        <translation>Test : appuie sur Nouveau pour entendre une note, puis chante l’intervalle nommé, tenu, dans le micro.</translation>
+    </message>
+    <message>
+        <source>Sing it and watch the needle; Repeat plays the note again, Reveal plays the note to sing.</source>
+        <translation>Chante-le en regardant l’aiguille ; Répéter rejoue la note, Révéler joue la note à chanter.</translation>
+    </message>
+    <message>
+        <source>Sing the interval named and hold it steady. Repeat plays the note again.</source>
+        <translation>Chante l’intervalle nommé et tiens-le. Répéter rejoue la note.</translation>
+    </message>
+    <message>
+        <source>Right, that was %1. The play buttons now play each interval on this note. New asks the next.</source>
+        <translation>Juste, c’était %1. Les boutons de lecture jouent maintenant chaque intervalle sur cette note. Nouveau pose la suivante.</translation>
+    </message>
+    <message>
+        <source>The answer was %1; you sang %2. Play both with their play buttons to hear the difference. New asks the next.</source>
+        <translation>La réponse était %1 ; tu as chanté %2. Joue les deux avec leurs boutons pour entendre la différence. Nouveau pose la suivante.</translation>
     </message>
 </context>
 <context>
@@ -1521,6 +1549,73 @@
     </message>
 </context>
 <context>
+    <name>SingTable</name>
+    <message>
+        <source>The note itself</source>
+        <translation>La note elle-même</translation>
+    </message>
+    <message>
+        <source>Minor second</source>
+        <translation>Seconde mineure</translation>
+    </message>
+    <message>
+        <source>Major second</source>
+        <translation>Seconde majeure</translation>
+    </message>
+    <message>
+        <source>Minor third</source>
+        <translation>Tierce mineure</translation>
+    </message>
+    <message>
+        <source>Major third</source>
+        <translation>Tierce majeure</translation>
+    </message>
+    <message>
+        <source>Perfect fourth</source>
+        <translation>Quarte juste</translation>
+    </message>
+    <message>
+        <source>Tritone</source>
+        <translation>Triton</translation>
+    </message>
+    <message>
+        <source>Perfect fifth</source>
+        <translation>Quinte juste</translation>
+    </message>
+    <message>
+        <source>Minor sixth</source>
+        <translation>Sixte mineure</translation>
+    </message>
+    <message>
+        <source>Major sixth</source>
+        <translation>Sixte majeure</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Septième mineure</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Septième majeure</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Octave</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>Trop haut</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Trop bas</translation>
+    </message>
+    <message>
+        <source>Out of range</source>
+        <translation>Hors de portée</translation>
+    </message>
+</context>
+<context>
     <name>ordano::AboutBox</name>
     <message>
         <source>About!</source>
@@ -1596,6 +1691,37 @@
     <message>
         <source>Tick at least one cadence or progression first.</source>
         <translation>Coche d&apos;abord au moins une cadence ou un enchaînement.</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::CentsMeter</name>
+    <message>
+        <source>Tuning</source>
+        <translation>Justesse</translation>
+    </message>
+    <message>
+        <source>No note to sing yet.</source>
+        <translation>Pas encore de note à chanter.</translation>
+    </message>
+    <message>
+        <source>To sing: %1.</source>
+        <translation>À chanter : %1.</translation>
+    </message>
+    <message>
+        <source>Heard: %1 cents.</source>
+        <translation>Entendu : %1 cents.</translation>
+    </message>
+    <message>
+        <source>far sharp</source>
+        <translation>bien trop haut</translation>
+    </message>
+    <message>
+        <source>far flat</source>
+        <translation>bien trop bas</translation>
+    </message>
+    <message>
+        <source>%1 ct</source>
+        <translation>%1 ct</translation>
     </message>
 </context>
 <context>
@@ -2218,12 +2344,16 @@ erreurs</translation>
         <translation>Précision</translation>
     </message>
     <message>
-        <source>How far the taps fell from their notes, on average over the last %1 answers</source>
-        <translation>L’écart des frappes à leurs notes, en moyenne sur les %1 dernières réponses</translation>
-    </message>
-    <message>
         <source>%1 ms off</source>
         <translation>%1 ms d’écart</translation>
+    </message>
+    <message>
+        <source>How far the taps fell from their notes, or a sung note from the one to sing, on average over the last %1 answers</source>
+        <translation>L’écart des frappes à leurs notes, ou d’une note chantée à celle à chanter, en moyenne sur les %1 dernières réponses</translation>
+    </message>
+    <message>
+        <source>%1 ct off</source>
+        <translation>%1 ct d’écart</translation>
     </message>
 </context>
 <context>
@@ -2508,6 +2638,125 @@ erreurs</translation>
         <source>Monitor: %1</source>
         <comment>what a sound output plays, offered as a microphone</comment>
         <translation>Moniteur&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::SingWindow</name>
+    <message>
+        <source>Ordano %1 Sing it back</source>
+        <translation>Ordano %1 Chanter</translation>
+    </message>
+    <message>
+        <source>Note time [ms]</source>
+        <translation>Durée de la note [ms]</translation>
+    </message>
+    <message>
+        <source>What to sing</source>
+        <translation>Quoi chanter</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>Above the note</source>
+        <translation>Au-dessus de la note</translation>
+    </message>
+    <message>
+        <source>Below the note</source>
+        <translation>Au-dessous de la note</translation>
+    </message>
+    <message>
+        <source>Above or below</source>
+        <translation>Au-dessus ou au-dessous</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Tessiture</translation>
+    </message>
+    <message>
+        <source>Low voice (F2-D4)</source>
+        <translation>Voix grave (F2-D4)</translation>
+    </message>
+    <message>
+        <source>Middle voice (C3-A4)</source>
+        <translation>Voix moyenne (C3-A4)</translation>
+    </message>
+    <message>
+        <source>High voice (G3-E5)</source>
+        <translation>Voix aiguë (G3-E5)</translation>
+    </message>
+    <message>
+        <source>From - to</source>
+        <translation>De - à</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>50 cents either side</source>
+        <translation>50 cents de chaque côté</translation>
+    </message>
+    <message>
+        <source>35 cents either side</source>
+        <translation>35 cents de chaque côté</translation>
+    </message>
+    <message>
+        <source>20 cents either side</source>
+        <translation>20 cents de chaque côté</translation>
+    </message>
+    <message>
+        <source>Choose a microphone first: Options, then Microphone.</source>
+        <translation>Choisis d’abord un micro : Options, puis Micro.</translation>
+    </message>
+    <message>
+        <source>Tick at least one interval to sing first.</source>
+        <translation>Coche d’abord au moins un intervalle à chanter.</translation>
+    </message>
+    <message>
+        <source>The range is too narrow for the intervals ticked.</source>
+        <translation>La tessiture est trop étroite pour les intervalles cochés.</translation>
+    </message>
+    <message>
+        <source>Sing the note itself</source>
+        <translation>Chante la note elle-même</translation>
+    </message>
+    <message>
+        <source>Sing: %1 above</source>
+        <translation>Chante : %1 au-dessus</translation>
+    </message>
+    <message>
+        <source>Sing: %1 below</source>
+        <translation>Chante : %1 au-dessous</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>sung %1 cents off</source>
+        <translation>chantée à %1 cents</translation>
+    </message>
+    <message>
+        <source>%1, %2 cents off</source>
+        <translation>%1, à %2 cents</translation>
     </message>
 </context>
 <context>

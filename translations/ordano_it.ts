@@ -149,6 +149,10 @@
         <source>Rhythm</source>
         <translation>Ritmo</translation>
     </message>
+    <message>
+        <source>Sing it back</source>
+        <translation>Canta</translation>
+    </message>
 </context>
 <context>
     <name>ExitQuestion</name>
@@ -326,6 +330,30 @@
     <message>
         <source>%1: %2. The picture shows where each tap fell; Repeat plays it with your taps.</source>
         <translation>%1: %2. L’immagine mostra dove è caduto ogni colpo; Ripeti lo suona con i tuoi colpi.</translation>
+    </message>
+    <message>
+        <source>Press New to hear a note and sing the interval named above or below it; the needle shows how close you are.</source>
+        <translation>Premi Nuovo per sentire una nota e canta l’intervallo indicato sopra o sotto; l’ago mostra quanto sei vicino.</translation>
+    </message>
+    <message>
+        <source>Test: press New to hear a note, then sing the interval named, held steady, into the microphone.</source>
+        <translation>Test: premi Nuovo per sentire una nota, poi canta l’intervallo indicato, tenuto, nel microfono.</translation>
+    </message>
+    <message>
+        <source>Sing it and watch the needle; Repeat plays the note again, Reveal plays the note to sing.</source>
+        <translation>Cantalo guardando l’ago; Ripeti suona di nuovo la nota, Rivela suona la nota da cantare.</translation>
+    </message>
+    <message>
+        <source>Sing the interval named and hold it steady. Repeat plays the note again.</source>
+        <translation>Canta l’intervallo indicato e tienilo. Ripeti suona di nuovo la nota.</translation>
+    </message>
+    <message>
+        <source>Right, that was %1. The play buttons now play each interval on this note. New asks the next.</source>
+        <translation>Giusto, era %1. I pulsanti di ascolto ora suonano ogni intervallo su questa nota. Nuovo chiede il prossimo.</translation>
+    </message>
+    <message>
+        <source>The answer was %1; you sang %2. Play both with their play buttons to hear the difference. New asks the next.</source>
+        <translation>La risposta era %1; hai cantato %2. Suona entrambi con i loro pulsanti per sentire la differenza. Nuovo chiede il prossimo.</translation>
     </message>
 </context>
 <context>
@@ -1521,6 +1549,73 @@
     </message>
 </context>
 <context>
+    <name>SingTable</name>
+    <message>
+        <source>The note itself</source>
+        <translation>La nota stessa</translation>
+    </message>
+    <message>
+        <source>Minor second</source>
+        <translation>Seconda minore</translation>
+    </message>
+    <message>
+        <source>Major second</source>
+        <translation>Seconda maggiore</translation>
+    </message>
+    <message>
+        <source>Minor third</source>
+        <translation>Terza minore</translation>
+    </message>
+    <message>
+        <source>Major third</source>
+        <translation>Terza maggiore</translation>
+    </message>
+    <message>
+        <source>Perfect fourth</source>
+        <translation>Quarta giusta</translation>
+    </message>
+    <message>
+        <source>Tritone</source>
+        <translation>Tritono</translation>
+    </message>
+    <message>
+        <source>Perfect fifth</source>
+        <translation>Quinta giusta</translation>
+    </message>
+    <message>
+        <source>Minor sixth</source>
+        <translation>Sesta minore</translation>
+    </message>
+    <message>
+        <source>Major sixth</source>
+        <translation>Sesta maggiore</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Settima minore</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Settima maggiore</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Ottava</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>Crescente</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Calante</translation>
+    </message>
+    <message>
+        <source>Out of range</source>
+        <translation>Fuori estensione</translation>
+    </message>
+</context>
+<context>
     <name>ordano::AboutBox</name>
     <message>
         <source>About!</source>
@@ -1596,6 +1691,37 @@
     <message>
         <source>Tick at least one cadence or progression first.</source>
         <translation>Spunta prima almeno una cadenza o un giro.</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::CentsMeter</name>
+    <message>
+        <source>Tuning</source>
+        <translation>Intonazione</translation>
+    </message>
+    <message>
+        <source>No note to sing yet.</source>
+        <translation>Ancora nessuna nota da cantare.</translation>
+    </message>
+    <message>
+        <source>To sing: %1.</source>
+        <translation>Da cantare: %1.</translation>
+    </message>
+    <message>
+        <source>Heard: %1 cents.</source>
+        <translation>Sentito: %1 cent.</translation>
+    </message>
+    <message>
+        <source>far sharp</source>
+        <translation>molto crescente</translation>
+    </message>
+    <message>
+        <source>far flat</source>
+        <translation>molto calante</translation>
+    </message>
+    <message>
+        <source>%1 ct</source>
+        <translation>%1 ct</translation>
     </message>
 </context>
 <context>
@@ -2218,12 +2344,16 @@ gli errori</translation>
         <translation>Precisione</translation>
     </message>
     <message>
-        <source>How far the taps fell from their notes, on average over the last %1 answers</source>
-        <translation>Quanto i colpi si sono scostati dalle loro note, in media nelle ultime %1 risposte</translation>
-    </message>
-    <message>
         <source>%1 ms off</source>
         <translation>%1 ms di scarto</translation>
+    </message>
+    <message>
+        <source>How far the taps fell from their notes, or a sung note from the one to sing, on average over the last %1 answers</source>
+        <translation>Quanto i colpi si sono scostati dalle loro note, o una nota cantata da quella da cantare, in media nelle ultime %1 risposte</translation>
+    </message>
+    <message>
+        <source>%1 ct off</source>
+        <translation>%1 ct di scarto</translation>
     </message>
 </context>
 <context>
@@ -2508,6 +2638,125 @@ gli errori</translation>
         <source>Monitor: %1</source>
         <comment>what a sound output plays, offered as a microphone</comment>
         <translation>Monitor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ordano::SingWindow</name>
+    <message>
+        <source>Ordano %1 Sing it back</source>
+        <translation>Ordano %1 Canta</translation>
+    </message>
+    <message>
+        <source>Note time [ms]</source>
+        <translation>Durata della nota [ms]</translation>
+    </message>
+    <message>
+        <source>What to sing</source>
+        <translation>Cosa cantare</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutte</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Above the note</source>
+        <translation>Sopra la nota</translation>
+    </message>
+    <message>
+        <source>Below the note</source>
+        <translation>Sotto la nota</translation>
+    </message>
+    <message>
+        <source>Above or below</source>
+        <translation>Sopra o sotto</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Estensione</translation>
+    </message>
+    <message>
+        <source>Low voice (F2-D4)</source>
+        <translation>Voce grave (F2-D4)</translation>
+    </message>
+    <message>
+        <source>Middle voice (C3-A4)</source>
+        <translation>Voce media (C3-A4)</translation>
+    </message>
+    <message>
+        <source>High voice (G3-E5)</source>
+        <translation>Voce acuta (G3-E5)</translation>
+    </message>
+    <message>
+        <source>From - to</source>
+        <translation>Da - a</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolleranza</translation>
+    </message>
+    <message>
+        <source>50 cents either side</source>
+        <translation>50 cent per lato</translation>
+    </message>
+    <message>
+        <source>35 cents either side</source>
+        <translation>35 cent per lato</translation>
+    </message>
+    <message>
+        <source>20 cents either side</source>
+        <translation>20 cent per lato</translation>
+    </message>
+    <message>
+        <source>Choose a microphone first: Options, then Microphone.</source>
+        <translation>Scegli prima un microfono: Opzioni, poi Microfono.</translation>
+    </message>
+    <message>
+        <source>Tick at least one interval to sing first.</source>
+        <translation>Spunta prima almeno un intervallo da cantare.</translation>
+    </message>
+    <message>
+        <source>The range is too narrow for the intervals ticked.</source>
+        <translation>L’estensione è troppo stretta per gli intervalli spuntati.</translation>
+    </message>
+    <message>
+        <source>Sing the note itself</source>
+        <translation>Canta la nota stessa</translation>
+    </message>
+    <message>
+        <source>Sing: %1 above</source>
+        <translation>Canta: %1 sopra</translation>
+    </message>
+    <message>
+        <source>Sing: %1 below</source>
+        <translation>Canta: %1 sotto</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>sung %1 cents off</source>
+        <translation>cantata a %1 cent</translation>
+    </message>
+    <message>
+        <source>%1, %2 cents off</source>
+        <translation>%1, a %2 cent</translation>
     </message>
 </context>
 <context>

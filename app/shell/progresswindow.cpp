@@ -275,7 +275,7 @@ void ProgressWindow::refresh()
             if (const QTableWidgetItem* item = m_summary->item(r, c))
                 widest = std::max(widest, fm.horizontalAdvance(item->text()));
     }
-    const int column = widest + 4 * style()->pixelMetric(QStyle::PM_HeaderMargin);
+    const int column = widest + 3 * style()->pixelMetric(QStyle::PM_HeaderMargin);
     m_summary->horizontalHeader()->setMinimumSectionSize(column);
     m_summary->setMinimumWidth(m_summary->verticalHeader()->sizeHint().width() +
                                m_summary->columnCount() * column + 2 * m_summary->frameWidth());

@@ -219,7 +219,8 @@ SingDirection SingWindow::drawDirection()
 void SingWindow::playNewQuestion()
 {
     startNew();
-    if (!microphoneInUse()) {
+    // A test asks only what can be answered; free play sounds the notes to sing along.
+    if (inTestMode() && !microphoneInUse()) {
         explainNothingToPlay(tr("Choose a microphone first: Options, then Microphone."));
         return;
     }

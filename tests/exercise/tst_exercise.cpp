@@ -362,7 +362,7 @@ void TestExercise::everyNoteOfAQuestionIsLetGo()
         else if (m.startsWith(QLatin1Char('8')) && sounding.value(note) > 0)
             --sounding[note];
     }
-    QVERIFY(f->recorder->noteOns().size() >= 4);
+    QVERIFY(f->recorder->noteOns().size() >= 2); // both questions sounded
     for (auto it = sounding.cbegin(); it != sounding.cend(); ++it)
         QVERIFY2(it.value() == 0, qPrintable(QStringLiteral("note %1 is held").arg(it.key())));
 }

@@ -162,9 +162,14 @@ void TestTeaching::everyWindowHasTheHintUnderItsControls()
     ExerciseWindow* w = f->open<ExerciseWindow>(kind);
     QWidget* client = w->findChild<QWidget*>("client");
     QVERIFY(w->m_hintLine->isVisible());
-    // Under every control, across the window, above the status line.
+    // Under every control, across the window (beside the microphone's readout where one
+    // listens), above the status line.
     QCOMPARE(w->m_hintLine->y(), client->geometry().bottom() + 1);
-    QCOMPARE(w->m_hintLine->width(), client->width());
+    if (w->m_heardLabel->isVisible())
+        QVERIFY(w->m_hintLine->x() == client->x() &&
+                w->m_hintLine->geometry().right() < w->m_heardLabel->x());
+    else
+        QCOMPARE(w->m_hintLine->width(), client->width());
     const QString freeHint = w->m_hintLine->text();
     QVERIFY(!freeHint.isEmpty());
     w->m_testOption->click();
@@ -456,6 +461,8 @@ void TestTeaching::aQuestionIsGivenUpThenTriedAgainOnce()
     if (kind == ExerciseKind::Rhythm)
         QSKIP("A rhythm is answered by taps in time, on the real clock: tst_rhythm gives it up "
               "and tries it again");
+    if (kind == ExerciseKind::Singing)
+        QSKIP("Sung answers come from the microphone: tst_sing gives one up and tries it again");
     ExerciseWindow* w = f->open<ExerciseWindow>(kind);
     auto* choice = qobject_cast<ChoiceWindow*>(w);
     auto* melody = qobject_cast<MelodyWindow*>(w);
@@ -563,6 +570,8 @@ void TestTeaching::theRevealShowsTheQuestionOnTheStaff()
     QFETCH(ExerciseKind, kind);
     if (kind == ExerciseKind::Rhythm)
         QSKIP("A rhythm has no pitches to write on a staff: its picture shows it (tst_rhythm)");
+    if (kind == ExerciseKind::Singing)
+        QSKIP("Its staff writes the note to sing beside the one heard: tst_sing checks it");
     ExerciseWindow* w = f->open<ExerciseWindow>(kind);
     auto notesOf = [](const std::vector<std::vector<int>>& columns) {
         QList<int> notes;

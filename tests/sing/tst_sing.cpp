@@ -9,6 +9,7 @@
 #include "sing/centsmeter.h"
 #include "sing/singtable.h"
 #include "sing/singwindow.h"
+#include "common/staffview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,6 +52,7 @@ private slots:
     void sungNotesAreNamed();
     void withoutAMicrophoneNewSaysHowToChooseOne();
     void aNoteSungIsJudgedByItsCents();
+    void aQuestionGivenUpIsSungOnceMore();
 
 private:
     SingWindow* openMajorThirdsAbove()
@@ -140,6 +142,7 @@ void TestSing::sungNotesAreNamed()
 void TestSing::withoutAMicrophoneNewSaysHowToChooseOne()
 {
     SingWindow* w = openMajorThirdsAbove();
+    w->showMicrophoneStatus({}, false); // as the shell says while none is chosen
     QVERIFY(!w->microphoneInUse());
     w->m_testOption->click();
     f->recorder->clear();
@@ -148,9 +151,15 @@ void TestSing::withoutAMicrophoneNewSaysHowToChooseOne()
     QCOMPARE(w->m_questionsCount->text(), QStringLiteral("0"));
     QCOMPARE(w->m_answerLabel->text(),
              QStringLiteral("Choose a microphone first: Options, then Microphone."));
-    // The play buttons still play each interval, on the middle of the range.
+    // The play buttons still play each interval, on the middle of the range; free play
+    // sounds its notes to sing along.
     w->m_playButtons[kMajorThird]->click();
     QCOMPARE(f->recorder->noteOns(), (QStringList{testing::noteOn(58), testing::noteOn(62)}));
+    w->m_freeOption->click();
+    f->recorder->clear();
+    w->m_newButton->click();
+    QCOMPARE(f->recorder->noteOns(), QStringList{testing::noteOn(48)});
+    QCOMPARE(w->m_taskLabel->text(), QStringLiteral("Sing: Major third above"));
 }
 
 void TestSing::aNoteSungIsJudgedByItsCents()
@@ -202,6 +211,35 @@ void TestSing::aNoteSungIsJudgedByItsCents()
     QVERIFY(mean && std::abs(*mean - 45) < 10);
     QCOMPARE(w->soundedAs(), QStringLiteral("above"));
     store.close();
+}
+
+// What the microphone heard reaches the window as the shell hands it on.
+void TestSing::aQuestionGivenUpIsSungOnceMore()
+{
+    SingWindow* w = openMajorThirdsAbove();
+    w->m_testOption->click();
+    w->m_newButton->click();
+    QCOMPARE(w->task().target, 52);
+    // The play buttons give nothing away while the sung answer is waited for.
+    f->recorder->clear();
+    w->m_playButtons[kMajorThird]->click();
+    QVERIFY(f->recorder->noteOns().isEmpty());
+    QVERIFY(w->m_staff->content().empty()); // nothing given away before the answer
+    w->m_giveUpButton->click();
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Wrong!"));
+    QCOMPARE(w->m_answerLabel->text(), QStringLiteral("C3 to E3"));
+    // The staff writes the note played and the one to sing.
+    QCOMPARE(w->m_staff->content().chords, (std::vector<std::vector<int>>{{48}, {52}}));
+    w->m_giveUpButton->click(); // "Try again"
+    QVERIFY(w->m_feedbackLabel->text().isEmpty());
+    w->hearNote(52, -15);
+    QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Right!"));
+    QCOMPARE(w->m_rightCount->text(), QStringLiteral("0")); // the first answer counts
+    QCOMPARE(w->m_answerLabel->text(), QStringLiteral("C3 to E3, sung -15 cents off"));
+    // Judged: the play buttons play each interval on the question's note.
+    f->recorder->clear();
+    w->m_playButtons[3]->click();
+    QCOMPARE(f->recorder->noteOns(), (QStringList{testing::noteOn(48), testing::noteOn(51)}));
 }
 
 QTEST_MAIN(TestSing)

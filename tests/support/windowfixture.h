@@ -41,7 +41,13 @@ struct WindowFixture {
         shell->showExercise(kind);
         settle();
         recorder->clear();
-        return static_cast<W*>(shell->window(kind));
+        auto* w = static_cast<W*>(shell->window(kind));
+        // Sing it back asks in a test only with a microphone: the window is told one
+        // listens, as the shell tells it once one is chosen (tst_sing has it without one,
+        // and with the real microphone).
+        if (kind == ExerciseKind::Singing)
+            w->showMicrophoneStatus(QStringLiteral("Microphone: test"), true);
+        return w;
     }
 
     /// Draws that make the melody window pick, for each note, the octave and the pitch class
