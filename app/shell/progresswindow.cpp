@@ -48,6 +48,7 @@ namespace {
 
 constexpr int kChartDays = 30;
 constexpr int kMeasuredAnswers = 50; // the answers a timing is the mean of
+constexpr int kPeriodColumns = 4;  // this run, today, the last 7 days, all time; then the timing
 // The lines of text the chart has room for at least; fewer on a short screen.
 constexpr int kChartLines = 18; // a plot some eight lines high under its title and legend
 constexpr int kShortScreenChartLines = 9;
@@ -266,19 +267,27 @@ void ProgressWindow::refresh()
         m_summary->setItem(r, 4, item);
     }
     // Wide enough for its longest text in every column, as high as its rows, so that the
-    // items below get the room.
+    // items below get the room. The periods share one width; the timing, short, has its own.
     const QFontMetrics fm(m_summary->font());
-    int widest = 0;
-    for (int c = 0; c < m_summary->columnCount(); ++c) {
-        widest = std::max(widest, fm.horizontalAdvance(m_summary->horizontalHeaderItem(c)->text()));
+    const auto widestOf = [&](int c) {
+        int widest = fm.horizontalAdvance(m_summary->horizontalHeaderItem(c)->text());
         for (int r = 0; r < m_summary->rowCount(); ++r)
             if (const QTableWidgetItem* item = m_summary->item(r, c))
                 widest = std::max(widest, fm.horizontalAdvance(item->text()));
-    }
-    const int column = widest + 3 * style()->pixelMetric(QStyle::PM_HeaderMargin);
-    m_summary->horizontalHeader()->setMinimumSectionSize(column);
+        return widest;
+    };
+    int widest = 0;
+    for (int c = 0; c < kPeriodColumns; ++c)
+        widest = std::max(widest, widestOf(c));
+    const int padding = 4 * style()->pixelMetric(QStyle::PM_HeaderMargin);
+    const int column = widest + padding;
+    const int timing = widestOf(kPeriodColumns) + padding;
+    // The periods share what the window has; the timing keeps its own width.
+    m_summary->horizontalHeader()->setMinimumSectionSize(std::min(column, timing));
+    m_summary->horizontalHeader()->setSectionResizeMode(kPeriodColumns, QHeaderView::Fixed);
+    m_summary->horizontalHeader()->resizeSection(kPeriodColumns, timing);
     m_summary->setMinimumWidth(m_summary->verticalHeader()->sizeHint().width() +
-                               m_summary->columnCount() * column + 2 * m_summary->frameWidth());
+                               kPeriodColumns * column + timing + 2 * m_summary->frameWidth());
     // A row as high as its text needs, not the style's roomier default: a row for each
     // exercise leaves the chart its room on a laptop's screen.
     m_summary->verticalHeader()->setDefaultSectionSize(fm.height() + 4);
