@@ -335,7 +335,8 @@ void SingWindow::showHeardNow(int note, double cents)
 {
     ChoiceWindow::showHeardNow(note, cents);
     if (m_state.task.given == 0 || note < 0) {
-        m_meter->setHeard(std::nullopt);
+        // In silence the needle rests on the note judged, if there is one.
+        m_meter->setHeard(m_state.sungOff);
         return;
     }
     m_meter->setHeard(centsFrom(m_state.task.target, note, cents));
