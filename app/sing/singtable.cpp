@@ -86,6 +86,38 @@ QString sungAnswer(const SingTask& task, double off, double toleranceCents)
     return QString::fromLatin1(singItemName(sung));
 }
 
+void SungNoteJudge::hear(double atMs, std::optional<double> off)
+{
+    if (!off) {
+        m_readings.clear();
+        return;
+    }
+    m_readings.push_back({atMs, *off});
+    // Only the hold's worth is looked at, and one reading before it.
+    while (m_readings.size() > 2 && atMs - m_readings[1].atMs >= kHoldMs)
+        m_readings.erase(m_readings.begin());
+}
+
+std::optional<SungNoteJudge::Verdict> SungNoteJudge::verdict(double toleranceCents) const
+{
+    if (m_readings.size() < 2 || m_readings.back().atMs - m_readings.front().atMs < kHoldMs)
+        return std::nullopt;
+    double sum = 0, least = m_readings.front().off, most = least;
+    bool allIn = true, allOut = true;
+    for (const Reading& r : m_readings) {
+        sum += r.off;
+        least = std::min(least, r.off);
+        most = std::max(most, r.off);
+        (std::abs(r.off) <= toleranceCents ? allOut : allIn) = false;
+    }
+    const double mean = sum / static_cast<double>(m_readings.size());
+    if (allIn)
+        return Verdict{true, mean};
+    if (allOut && most - least <= kSteadyCents)
+        return Verdict{false, mean};
+    return std::nullopt; // still sliding towards a note
+}
+
 QString noteWithOctave(int note)
 {
     return noteName(pitchClassOf(note)) + QString::number(note / 12 - 1);

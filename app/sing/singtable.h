@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace ordano {
 
@@ -48,6 +49,33 @@ double centsFrom(int target, int note, double cents);
 /// that was sung (to the nearest semitone, in the task's direction), "Sharp" or "Flat"
 /// where the semitone was right but not the tuning, or "Out of range".
 QString sungAnswer(const SingTask& task, double off, double toleranceCents);
+
+/// A sung answer as it is held: what the microphone heard now and then, each reading's
+/// distance from the note to sing. It is judged once the last readings, without a silence
+/// between them, span the hold: right when all are within the tolerance, wrong when all are
+/// outside it and steady (within a quarter tone of each other: a note held, not a slide).
+class SungNoteJudge {
+public:
+    static constexpr double kHoldMs = 300;
+    static constexpr double kSteadyCents = 50;
+
+    /// A reading at @p atMs (any clock in milliseconds); none: silence.
+    void hear(double atMs, std::optional<double> off);
+    void clear() { m_readings.clear(); }
+    /// Once judged: right or wrong, and the readings' mean distance.
+    struct Verdict {
+        bool right;
+        double meanOff;
+    };
+    std::optional<Verdict> verdict(double toleranceCents) const;
+
+private:
+    struct Reading {
+        double atMs;
+        double off;
+    };
+    std::vector<Reading> m_readings; // since the last silence, oldest first
+};
 
 /// "E4": a note's name in the chosen names, and its octave (middle C is C4).
 QString noteWithOctave(int note);

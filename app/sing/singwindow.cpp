@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace ordano {
@@ -240,6 +241,7 @@ void SingWindow::playNewQuestion()
     m_state.task = *drawSingTask(item, direction, r, currentRandom().next());
     m_state.sungOff.reset();
     m_state.sungNote = 0;
+    m_judge.clear();
     if (inTestMode()) {
         countQuestion(item);
         markQuestionAsked(true);
@@ -271,6 +273,7 @@ void SingWindow::prepareRetry()
 {
     m_state.sungOff.reset();
     m_state.sungNote = 0;
+    m_judge.clear();
     m_meter->setHeard(std::nullopt);
 }
 
@@ -334,33 +337,46 @@ void SingWindow::playOrAnswer(int index)
 void SingWindow::showHeardNow(int note, double cents)
 {
     ChoiceWindow::showHeardNow(note, cents);
-    if (m_state.task.given == 0 || note < 0) {
+    const SingTask& t = m_state.task;
+    if (t.given == 0 || note < 0) {
         // In silence the needle rests on the note judged, if there is one.
         m_meter->setHeard(m_state.sungOff);
+        m_judge.hear(0, std::nullopt);
         return;
     }
-    m_meter->setHeard(centsFrom(m_state.task.target, note, cents));
+    const double off = centsFrom(t.target, note, cents);
+    m_meter->setHeard(off);
+    const double now =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    m_judge.hear(now, off);
+    if (const std::optional<SungNoteJudge::Verdict> v = m_judge.verdict(toleranceCents())) {
+        m_judge.clear();
+        judgeSung(v->right, v->meanOff, note);
+    }
 }
 
 void SingWindow::hearNote(int note, double cents)
 {
+    // The readout; the answer is judged from the pitch as it is held (showHeardNow()).
     ChoiceWindow::hearNote(note, cents);
+}
+
+void SingWindow::judgeSung(bool right, double off, int note)
+{
     const SingTask& t = m_state.task;
-    if (t.given == 0)
-        return;
-    const double off = centsFrom(t.target, note, cents);
-    m_meter->setHeard(off);
     if (!inTestMode() || m_fields.answered) {
         // Free singing: how close it was, counted nowhere.
-        showReveal(tr("%1, %2 cents off").arg(noteWithOctave(note))
+        showReveal(tr("%1, %2 cents off")
+                       .arg(noteWithOctave(note))
                        .arg(QString::asprintf("%+ld", std::lround(off))));
         return;
     }
     m_state.sungOff = off;
-    m_state.sungNote = note;
-    const double tolerance = toleranceCents();
-    giveFeedback(std::abs(off) <= tolerance, 1, storedItemName(t.item), storedRoot(),
-                 sungAnswer(t, off, tolerance));
+    // The note nearest what was held, for the staff.
+    m_state.sungNote = t.target + static_cast<int>(std::lround(off / 100.0));
+    giveFeedback(right, 1, storedItemName(t.item), storedRoot(),
+                 sungAnswer(t, off, toleranceCents()));
 }
 
 StaffContent SingWindow::staffContent() const

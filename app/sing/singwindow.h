@@ -74,7 +74,11 @@ private:
     SingDirection drawDirection();
     void followRange();
 
+    /// A note held is judged: counted in a test, shown in free play.
+    void judgeSung(bool right, double off, int note);
+
     SingFields& m_state;
+    SungNoteJudge m_judge;
 };
 
 } // namespace ordano

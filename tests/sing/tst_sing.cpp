@@ -50,6 +50,8 @@ private slots:
     void tasksStayInTheirRange();
     void sungNotesAreNamed_data();
     void sungNotesAreNamed();
+    void aNoteIsJudgedOnceHeld_data();
+    void aNoteIsJudgedOnceHeld();
     void withoutAMicrophoneNewSaysHowToChooseOne();
     void aNoteSungIsJudgedByItsCents();
     void aQuestionGivenUpIsSungOnceMore();
@@ -137,6 +139,39 @@ void TestSing::sungNotesAreNamed()
     QCOMPARE(sungAnswer(task, off, tolerance), answer);
     QCOMPARE(centsFrom(64, 65, -20), 80.0);
     QCOMPARE(centsFrom(64, 63, 30), -70.0);
+}
+
+void TestSing::aNoteIsJudgedOnceHeld_data()
+{
+    // Readings every 50 ms, in cents from the note to sing; nan: silence.
+    QTest::addColumn<QList<double>>("readings");
+    QTest::addColumn<int>("verdict"); // 1 right, 0 wrong, -1 none yet
+    QTest::addColumn<double>("mean");
+    const double q = std::nan("");
+    QTest::newRow("held 10 sharp for 300 ms") << QList<double>{12, 8, 10, 11, 9, 10, 10} << 1 << 10.0;
+    QTest::newRow("held too short") << QList<double>{10, 10, 10, 10, 10, 10} << -1 << 0.0;
+    QTest::newRow("held 80 sharp") << QList<double>{80, 82, 78, 80, 80, 79, 81} << 0 << 80.0;
+    QTest::newRow("sliding up into tune")
+        << QList<double>{-300, -200, -120, -60, -20, 0, 5} << -1 << 0.0;
+    QTest::newRow("a silence starts it afresh")
+        << QList<double>{10, 10, 10, q, 10, 10, 10, 10} << -1 << 0.0;
+    QTest::newRow("wavering across the edge") << QList<double>{40, 60, 40, 60, 40, 60, 40} << -1
+                                              << 0.0;
+}
+
+void TestSing::aNoteIsJudgedOnceHeld()
+{
+    QFETCH(QList<double>, readings);
+    QFETCH(int, verdict);
+    QFETCH(double, mean);
+    SungNoteJudge judge;
+    for (int i = 0; i < readings.size(); ++i)
+        judge.hear(1000 + 50.0 * i, std::isnan(readings[i]) ? std::nullopt
+                                                            : std::optional<double>(readings[i]));
+    const std::optional<SungNoteJudge::Verdict> v = judge.verdict(50);
+    QCOMPARE(v ? int(v->right) : -1, verdict);
+    if (v)
+        QVERIFY(std::abs(v->meanOff - mean) < 0.5);
 }
 
 void TestSing::withoutAMicrophoneNewSaysHowToChooseOne()
@@ -232,7 +267,11 @@ void TestSing::aQuestionGivenUpIsSungOnceMore()
     QCOMPARE(w->m_staff->content().chords, (std::vector<std::vector<int>>{{48}, {52}}));
     w->m_giveUpButton->click(); // "Try again"
     QVERIFY(w->m_feedbackLabel->text().isEmpty());
-    w->hearNote(52, -15);
+    // E3 held 15 cents flat, as the microphone reports it every 50 ms.
+    for (int i = 0; i < 9 && w->m_feedbackLabel->text().isEmpty(); ++i) {
+        w->showHeardNow(52, -15);
+        QTest::qWait(50);
+    }
     QCOMPARE(w->m_feedbackLabel->text(), QStringLiteral("Right!"));
     QCOMPARE(w->m_rightCount->text(), QStringLiteral("0")); // the first answer counts
     QCOMPARE(w->m_answerLabel->text(), QStringLiteral("C3 to E3, sung -15 cents off"));
