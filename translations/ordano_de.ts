@@ -1898,6 +1898,22 @@ mistakes</source>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Listening</source>
+        <translation>Hört zu</translation>
+    </message>
+    <message>
+        <source>Waiting for quiet</source>
+        <translation>Wartet auf Stille</translation>
+    </message>
+    <message>
+        <source>The microphone takes what it hears as your answer</source>
+        <translation>Das Mikrofon nimmt, was es hört, als deine Antwort</translation>
+    </message>
+    <message>
+        <source>The microphone listens again once Ordano&apos;s own sound has died away</source>
+        <translation>Das Mikrofon hört wieder zu, sobald Ordanos eigener Klang verklungen ist</translation>
+    </message>
 </context>
 <context>
     <name>ordano::HandbookWindow</name>

@@ -1898,6 +1898,22 @@ errores</translation>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>Listening</source>
+        <translation>Escuchando</translation>
+    </message>
+    <message>
+        <source>Waiting for quiet</source>
+        <translation>Esperando silencio</translation>
+    </message>
+    <message>
+        <source>The microphone takes what it hears as your answer</source>
+        <translation>El micrófono toma lo que oye como tu respuesta</translation>
+    </message>
+    <message>
+        <source>The microphone listens again once Ordano&apos;s own sound has died away</source>
+        <translation>El micrófono vuelve a escuchar en cuanto se apaga el sonido de Ordano</translation>
+    </message>
 </context>
 <context>
     <name>ordano::HandbookWindow</name>

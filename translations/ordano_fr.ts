@@ -1898,6 +1898,22 @@ erreurs</translation>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>Listening</source>
+        <translation>À l’écoute</translation>
+    </message>
+    <message>
+        <source>Waiting for quiet</source>
+        <translation>Attend le silence</translation>
+    </message>
+    <message>
+        <source>The microphone takes what it hears as your answer</source>
+        <translation>Le micro prend ce qu’il entend pour ta réponse</translation>
+    </message>
+    <message>
+        <source>The microphone listens again once Ordano&apos;s own sound has died away</source>
+        <translation>Le micro écoute de nouveau dès que le son d’Ordano s’est éteint</translation>
+    </message>
 </context>
 <context>
     <name>ordano::HandbookWindow</name>

@@ -1898,6 +1898,22 @@ gli errori</translation>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
+    <message>
+        <source>Listening</source>
+        <translation>In ascolto</translation>
+    </message>
+    <message>
+        <source>Waiting for quiet</source>
+        <translation>Attende il silenzio</translation>
+    </message>
+    <message>
+        <source>The microphone takes what it hears as your answer</source>
+        <translation>Il microfono prende ciò che sente come tua risposta</translation>
+    </message>
+    <message>
+        <source>The microphone listens again once Ordano&apos;s own sound has died away</source>
+        <translation>Il microfono ascolta di nuovo appena il suono di Ordano si è spento</translation>
+    </message>
 </context>
 <context>
     <name>ordano::HandbookWindow</name>

@@ -167,11 +167,19 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
         2 * side);
     m_heardLabel->setAccessibleName(tr("Heard"));
     m_heardLabel->hide();
+    // Beside it, whether the microphone takes what it hears now, or waits for the program's
+    // own sound to die away.
+    m_listeningSign = new QLabel(body);
+    m_listeningSign->setObjectName(QStringLiteral("listening"));
+    m_listeningSign->setContentsMargins(side, 0, side, 0);
+    m_listeningSign->hide();
+    showListening(true);
     auto* hintRow = new QHBoxLayout;
     hintRow->setContentsMargins(0, 0, 0, 0);
     hintRow->setSpacing(0);
     hintRow->addWidget(m_hintLine, 1);
     hintRow->addWidget(m_heardLabel);
+    hintRow->addWidget(m_listeningSign);
     column->addLayout(hintRow);
     setCentralWidget(body);
 
@@ -684,6 +692,23 @@ void ExerciseWindow::showMicrophoneStatus(const QString& text, bool inUse)
     if (inUse == m_heardLabel->isVisible())
         return;
     m_heardLabel->setVisible(inUse);
+    m_listeningSign->setVisible(inUse);
+}
+
+void ExerciseWindow::showListening(bool listening)
+{
+    const QString text = listening ? tr("Listening") : tr("Waiting for quiet");
+    QPalette p = m_listeningSign->palette();
+    p.setColor(QPalette::WindowText,
+               listening ? readableOn(kRightColour, p.color(QPalette::Window))
+                         : mixed(palette().color(QPalette::WindowText),
+                                 palette().color(QPalette::Window), 0.4));
+    m_listeningSign->setPalette(p);
+    m_listeningSign->setText(QStringLiteral("\u25CF ") + text);
+    m_listeningSign->setAccessibleName(text);
+    m_listeningSign->setToolTip(
+        listening ? tr("The microphone takes what it hears as your answer")
+                  : tr("The microphone listens again once Ordano's own sound has died away"));
 }
 
 void ExerciseWindow::hearNote(int note, double cents)

@@ -139,6 +139,9 @@ public:
     void showMicrophoneStatus(const QString& text, bool inUse);
     /// Whether a microphone is chosen and listened to.
     bool microphoneInUse() const { return m_microphoneInUse; }
+    /// Whether the microphone takes what it hears now, or waits for the program's own sound
+    /// to die away: the sign beside the readout.
+    void showListening(bool listening);
     /// A note the microphone heard held steady: shown beside the hint line; the melody
     /// window takes it as an answer.
     virtual void hearNote(int note, double cents);
@@ -239,6 +242,7 @@ public:
     QAction* m_progressAction;
     LiveLabel* m_hintLine;
     QLabel* m_heardLabel; // the microphone's readout: "Sol +12 ct"
+    QLabel* m_listeningSign; // "Listening", or "Waiting for quiet" while the program sounds
     LiveLabel* m_microphoneStatus;
 
 protected:

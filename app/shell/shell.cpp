@@ -177,7 +177,7 @@ void Shell::soundMade(ExerciseWindow* from)
 {
     if (!m_microphone || m_microphone->listening().isEmpty())
         return;
-    m_microphone->setPaused(true);
+    setMicrophoneDeaf(true);
     m_soundedFrom = from;
     m_releasing = false;
     m_echo->start(kEchoHoldMs);
@@ -199,7 +199,18 @@ void Shell::echoTimeout()
         return;
     }
     m_releasing = false;
-    m_microphone->setPaused(false);
+    setMicrophoneDeaf(false);
+}
+
+void Shell::setMicrophoneDeaf(bool deaf)
+{
+    const bool changed = m_microphone->isPaused() != deaf;
+    m_microphone->setPaused(deaf);
+    if (!changed)
+        return;
+    for (const QPointer<ExerciseWindow>& w : m_windows)
+        if (w)
+            w->showListening(!deaf);
 }
 
 void Shell::followSound()
@@ -301,8 +312,10 @@ ExerciseWindow* Shell::make(ExerciseKind kind)
     });
     if (m_keyboard)
         w->showInputStatus(m_keyboard->statusText());
-    if (m_microphone)
+    if (m_microphone) {
         w->showMicrophoneStatus(m_microphone->statusText(), !m_microphone->listening().isEmpty());
+        w->showListening(!m_microphone->isPaused());
+    }
     connect(w, &ExerciseWindow::soundMade, this, [this, w] { soundMade(w); });
     w->prepareForKeyboard();
     // Where the student left it in an earlier run, else as large as its controls ask for

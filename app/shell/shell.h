@@ -95,6 +95,8 @@ private:
     void playIncomingNote(int note, SteadyTime at);
     void showInputStatus();
     void showMicrophoneStatus();
+    /// The microphone stops taking what it hears, or takes it again; the windows say so.
+    void setMicrophoneDeaf(bool deaf);
     /// A window sounded: the microphone is deaf until the program is silent again.
     void soundMade(ExerciseWindow* from);
     void echoTimeout();

@@ -226,9 +226,13 @@ void TestMicrophone::aMelodyIsAnsweredBySinging()
     for (const auto& [right, third] : {std::pair{true, 64}, std::pair{false, 65}}) {
         f->drawNotes({{0, 0}, {0, 2}, {0, 4}}, 4, 7); // C4 E4 G4
         m->m_newButton->click();
-        // Deaf while the question rings, then listening.
+        // Deaf while the question rings, then listening; the sign beside the readout says so.
+        auto* sign = m->findChild<QLabel*>("listening");
         QVERIFY(mic->isPaused());
+        QVERIFY(sign->isVisible());
+        QCOMPARE(sign->accessibleName(), QStringLiteral("Waiting for quiet"));
         QTRY_VERIFY_WITH_TIMEOUT(!mic->isPaused(), 3000);
+        QCOMPARE(sign->accessibleName(), QStringLiteral("Listening"));
         const QString rightBefore = m->m_rightCount->text();
         TonePlayer player;
         // Sung an octave higher: the octave does not matter, as on the keys.
