@@ -10,9 +10,14 @@
 #include <jack/midiport.h>
 #include <jack/ringbuffer.h>
 
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 namespace qortmidi {
@@ -38,6 +43,45 @@ jack_ringbuffer_t* asQueue(void* queue)
 {
     return static_cast<jack_ringbuffer_t*>(queue);
 }
+
+/// Whether the JACK library in use is PipeWire's, which has no server of its own to find:
+/// PipeWire answers for it.
+bool jackIsPipeWire()
+{
+    static const bool pipewire = [] {
+        Dl_info info{};
+        if (dladdr(reinterpret_cast<void*>(&jack_client_open), &info) == 0 || !info.dli_fname)
+            return false;
+        return std::string_view(info.dli_fname).find("pipewire") != std::string_view::npos;
+    }();
+    return pipewire;
+}
+
+bool exists(const std::string& path)
+{
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+} // namespace
+
+bool jackServerMayRun(const std::string& server)
+{
+    if (jackIsPipeWire())
+        return true;
+    // A server leaves its traces where its clients find it: JACK 2 its socket in the
+    // shared-memory folder ("jack_NAME_UID_0"), JACK 1 a folder of its own there. Looking
+    // for them costs a stat; a client try makes threads and opens JACK's database.
+    // Where the shared-memory folder is: /dev/shm, unless a system keeps it elsewhere.
+    const char* dir = std::getenv("QORTMIDI_JACK_SHM_DIR");
+    const std::string shm = dir && *dir ? dir : "/dev/shm";
+    const std::string name = server.empty() ? "default" : server;
+    const std::string uid = std::to_string(::getuid());
+    return exists(shm + "/jack_" + name + "_" + uid + "_0") ||
+           exists(shm + "/jack-" + uid + "/" + name) || exists("/tmp/jack-" + uid + "/" + name);
+}
+
+namespace {
 
 /// Connects @p port (ours) to the far end that @p tie asks for, and unties one it no longer
 /// asks for. Server requests: the monitor's thread only.
@@ -156,7 +200,12 @@ void JackMonitor::run()
             lastProbe = {};
             m_looked.notify_all();
         }
-        if (!client && Clock::now() - lastProbe >= kJackRetry) {
+        if (!client && Clock::now() - lastProbe >= kJackRetry && !jackServerMayRun(wanted)) {
+            // No server to be found: none tried for, until its traces appear.
+            lastProbe = Clock::now();
+            m_watched = wanted;
+            m_state = JackState::Absent;
+        } else if (!client && Clock::now() - lastProbe >= kJackRetry) {
             lastProbe = Clock::now();
             m_shutdown = false;
             lock.unlock();

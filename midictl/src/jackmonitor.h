@@ -20,6 +20,10 @@ namespace qortmidi {
 /// change of the port graph takes a cycle or two.
 inline constexpr std::chrono::milliseconds kJackSettle{300};
 
+/// Whether a JACK server named @p server (empty: the default one) may run: its socket or
+/// folder is there, or the JACK library is PipeWire's. Where not, no client is tried for.
+bool jackServerMayRun(const std::string& server);
+
 /// What the JACK server is doing, as the monitor last saw it.
 enum class JackState {
     Unknown, // not looked at yet

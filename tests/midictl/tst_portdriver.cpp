@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // MIDI ports through RtMidi: for real on the JACK dummy server that the test run starts
 // (tools/jack-dummy-server.sh), and the ALSA sequencer's absence where there is none.
+#include "jackmonitor.h"
 #include "portdriver.h"
 
 #include <qortmidi/MidiControl.h>
@@ -12,12 +13,17 @@
 #include "support/stderrcapture.h"
 
 #include <gtest/gtest.h>
+#include <jack/jack.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -233,6 +239,37 @@ TEST(MissingMidiSystems, NoJackServerFailsTheOpenQuietlyAndStartsNone)
         setenv("JACK_DEFAULT_SERVER", keep.c_str(), 1);
     else
         unsetenv("JACK_DEFAULT_SERVER");
+}
+
+// A server is looked for by its traces, so that no client is tried for (a thread made, the
+// server's database opened) every second while none runs; the one the test run started is
+// found by its socket.
+TEST(JackServerTraces, TheRunningServerIsFoundByItsSocket)
+{
+    const char* running = std::getenv("JACK_DEFAULT_SERVER");
+    ASSERT_TRUE(running) << "the test run's JACK server is named in JACK_DEFAULT_SERVER";
+    EXPECT_TRUE(qortmidi::jackServerMayRun(running));
+}
+
+TEST(MissingMidiSystems, NoServerTracesMeanNoClientTry)
+{
+    // PipeWire's JACK library has no server files: there every try is made.
+    Dl_info info{};
+    const bool pipewire = dladdr(reinterpret_cast<void*>(&jack_client_open), &info) != 0 &&
+                          info.dli_fname && std::strstr(info.dli_fname, "pipewire");
+    EXPECT_EQ(qortmidi::jackServerMayRun("ordano-no-such-server"), pipewire);
+    // A server's socket, where JACK 2 leaves it, is found.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ordano-jack-shm";
+    std::filesystem::create_directories(dir);
+    const std::string name = "ordano-traced-" + std::to_string(getpid());
+    const std::filesystem::path socket =
+        dir / ("jack_" + name + "_" + std::to_string(getuid()) + "_0");
+    std::ofstream(socket).put('x');
+    setenv("QORTMIDI_JACK_SHM_DIR", dir.c_str(), 1);
+    EXPECT_TRUE(qortmidi::jackServerMayRun(name));
+    std::filesystem::remove(socket);
+    EXPECT_EQ(qortmidi::jackServerMayRun(name), pipewire);
+    unsetenv("QORTMIDI_JACK_SHM_DIR");
 }
 
 TEST(MissingMidiSystems, NoAlsaSequencerFailsTheOpenQuietly)
