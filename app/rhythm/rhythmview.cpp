@@ -2,6 +2,7 @@
 #include "rhythm/rhythmview.h"
 
 #include "common/colours.h"
+#include "common/mirror.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -266,8 +267,9 @@ void RhythmView::paintEvent(QPaintEvent*)
         const QString label = tap.onset < 0 ? tr("extra")
                                             : (tap.offMs > 0 ? QStringLiteral("+") : QString()) +
                                                   QString::number(std::lround(tap.offMs));
+        // "+20" and "-12" read so on a right-to-left desktop too.
         p.drawText(QRectF(x - 2 * h, tapY + 0.5 * u, 4 * h, 1.3 * h),
-                   Qt::AlignHCenter | Qt::AlignTop, label);
+                   Qt::AlignHCenter | Qt::AlignTop, readingLeftToRight(label));
     }
 }
 

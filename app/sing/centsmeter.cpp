@@ -2,6 +2,7 @@
 #include "sing/centsmeter.h"
 
 #include "common/colours.h"
+#include "common/mirror.h"
 #include "sing/singtable.h"
 
 #include <QPainter>
@@ -100,8 +101,9 @@ void CentsMeter::paintEvent(QPaintEvent*)
         p.drawLine(QPointF(x, scaleY - tick), QPointF(x, scaleY + tick));
         if (c % 50 == 0)
             p.drawText(QRectF(x - 2 * h, scaleY + 0.55 * h, 4 * h, 1.2 * h), Qt::AlignHCenter,
-                       c == 0 ? (m_target ? noteWithOctave(m_target) : QStringLiteral("0"))
-                              : QString::asprintf("%+d", c));
+                       readingLeftToRight(c == 0 ? (m_target ? noteWithOctave(m_target)
+                                                             : QStringLiteral("0"))
+                                                 : QString::asprintf("%+d", c)));
     }
     p.drawText(QRectF(0, 0, 1.4 * h, 2 * h), Qt::AlignCenter, QStringLiteral("\u266D"));
     p.drawText(QRectF(width() - 1.4 * h, 0, 1.4 * h, 2 * h), Qt::AlignCenter,
@@ -116,7 +118,8 @@ void CentsMeter::paintEvent(QPaintEvent*)
     p.drawText(QRectF(x - 3 * h, 0, 6 * h, 0.9 * h), Qt::AlignCenter,
                std::abs(*m_heard) > kScaleCents
                    ? (*m_heard > 0 ? tr("far sharp") : tr("far flat"))
-                   : tr("%1 ct").arg(QString::asprintf("%+ld", std::lround(*m_heard))));
+                   : readingLeftToRight(
+                         tr("%1 ct").arg(QString::asprintf("%+ld", std::lround(*m_heard)))));
 }
 
 } // namespace ordano

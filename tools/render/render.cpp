@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include "rhythm/rhythmview.h"
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -98,6 +100,25 @@ int main(int argc, char* argv[])
     cadences->m_newButton->click();
     cadences->m_revealButton->click();
     save(cadences, QStringLiteral("cadences-revealed"));
+
+    // A rhythm as tapped: where each tap fell against the notes (a tap too many in the rest,
+    // one late, one missed), drawn as after an answer.
+    auto* rhythm = shell.window(ExerciseKind::Rhythm);
+    shell.showExercise(ExerciseKind::Rhythm);
+    if (auto* picture = rhythm->findChild<ordano::RhythmView*>()) {
+        ordano::Rhythm tapped;
+        tapped.bars = 2;
+        tapped.groups = {ordano::Eighths,     ordano::DottedQuarter, ordano::Triplet,
+                         ordano::QuarterRest, ordano::Sixteenths,    ordano::Quarter,
+                         ordano::Quarter};
+        // At 100 bpm: 600 ms a beat.
+        picture->show(tapped, 600,
+                      ordano::judgeTaps(tapped, 600,
+                                        {-12, 310, 620, 1540, 1800, 1990, 2410, 2690, 3000,
+                                         3160, 3290, 3460, 3600 + 70, 4200},
+                                        0.12));
+    }
+    save(rhythm, QStringLiteral("rhythm-tapped"));
 
     auto* melody = shell.window(ExerciseKind::Melody);
     auto* options = new ordano::SettingsWindow(melody);
