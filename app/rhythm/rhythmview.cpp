@@ -159,8 +159,12 @@ void RhythmView::paintEvent(QPaintEvent*)
         const double x = std::round(xAt(beat * m_beatMs)) + 0.5;
         if (beat % m_rhythm.beatsPerBar == 0) {
             if (beat > 0) {
+                // Between the bar's last beat and the next one's first, clear of both; the
+                // last at the end.
+                const double at = beat == m_rhythm.beats() ? beat : beat - 0.25;
+                const double bar = std::round(xAt(at * m_beatMs)) + 0.5;
                 p.setPen(QPen(ink, 1));
-                p.drawLine(QPointF(x + 0.4 * h, lineY - 1.6 * u), QPointF(x + 0.4 * h, lineY + 1.6 * u));
+                p.drawLine(QPointF(bar, lineY - 1.6 * u), QPointF(bar, lineY + 1.6 * u));
             }
         }
         if (beat == m_rhythm.beats())
