@@ -704,7 +704,7 @@ void ExerciseWindow::showListening(bool listening)
                          : mixed(palette().color(QPalette::WindowText),
                                  palette().color(QPalette::Window), 0.4));
     m_listeningSign->setPalette(p);
-    m_listeningSign->setText(QStringLiteral("\u25CF ") + text);
+    m_listeningSign->setText(readingLeftToRight(QStringLiteral("\u25CF ") + text));
     m_listeningSign->setAccessibleName(text);
     m_listeningSign->setToolTip(
         listening ? tr("The microphone takes what it hears as your answer")
