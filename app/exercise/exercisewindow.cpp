@@ -996,7 +996,7 @@ void ExerciseWindow::giveFeedback(bool right, int rightAdded, const QString& ask
         m_player->setFileName(QStringLiteral("wrong.wav"));
     }
     m_player->setCommand(QStringLiteral("play"));
-    emit soundMade();
+    emit feedbackSounded();
     updatePercentage();
     revealAnswer();
     m_staff->show(staffContent());

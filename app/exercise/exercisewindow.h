@@ -202,6 +202,8 @@ signals:
     void unloaded(ExerciseKind kind);
     /// The window sounded a note or a feedback sound: the microphone must not take it.
     void soundMade();
+    /// The window sounded "Right!" or "Wrong!" (not through the synthesizer).
+    void feedbackSounded();
 
 public:
     QPushButton* m_newButton;

@@ -173,29 +173,46 @@ void Shell::showMicrophoneStatus()
         w->showMicrophoneStatus(text, inUse);
 }
 
-void Shell::soundMade(ExerciseWindow* from)
+void Shell::soundMade(ExerciseWindow* from, bool seenBySynth)
 {
     if (!m_microphone || m_microphone->listening().isEmpty())
         return;
     setMicrophoneDeaf(true);
     m_soundedFrom = from;
     m_releasing = false;
-    m_echo->start(kEchoHoldMs);
+    // A feedback sound after a note is not the synthesizer's: the fixed time holds for both.
+    m_echoFixed = !seenBySynth || (m_echo->isActive() && m_echoFixed);
+    m_lastSoundAt = std::chrono::steady_clock::now();
+    m_echo->start(kEchoLookMs);
 }
 
 void Shell::echoTimeout()
 {
+    using namespace std::chrono;
+    const steady_clock::time_point now = steady_clock::now();
     if (playbackRunning()) {
-        m_echo->start(kEchoHoldMs); // the question still plays
+        m_echo->start(kEchoLookMs); // the question still plays
         return;
     }
-    if (!m_releasing) {
+    const auto since = duration_cast<milliseconds>(now - m_lastSoundAt).count();
+    if (!m_releasing && since >= kEchoHoldMs) {
         // The question has been played: its notes are let go, and the microphone listens
         // once their release has died away.
         if (m_soundedFrom)
             m_soundedFrom->releaseNotes();
         m_releasing = true;
-        m_echo->start(kEchoReleaseMs);
+        m_releasedAt = now;
+    }
+    const long long quiet = m_echoFixed ? -1 : qortmidi::synthQuietForMs();
+    const bool done =
+        quiet >= 0
+            // What the synthesizer renders says when its sound has died away; the moment
+            // after it is the way to the loudspeakers and back through the microphone.
+            ? since >= kEchoLeastMs && quiet >= kEchoTailMs
+            : m_releasing && duration_cast<milliseconds>(now - m_releasedAt).count() >=
+                                 kEchoReleaseMs;
+    if (!done) {
+        m_echo->start(kEchoLookMs);
         return;
     }
     m_releasing = false;
@@ -316,7 +333,8 @@ ExerciseWindow* Shell::make(ExerciseKind kind)
         w->showMicrophoneStatus(m_microphone->statusText(), !m_microphone->listening().isEmpty());
         w->showListening(!m_microphone->isPaused());
     }
-    connect(w, &ExerciseWindow::soundMade, this, [this, w] { soundMade(w); });
+    connect(w, &ExerciseWindow::soundMade, this, [this, w] { soundMade(w, true); });
+    connect(w, &ExerciseWindow::feedbackSounded, this, [this, w] { soundMade(w, false); });
     w->prepareForKeyboard();
     // Where the student left it in an earlier run, else as large as its controls ask for
     // where the screen has room, centred; wholly on the screen either way.

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -64,9 +65,15 @@ public:
     /// The microphone, made at its first use.
     Microphone* ensureMicrophone();
     /// How long a sound of the program is let ring before its notes are let go, and how
-    /// long after that the microphone stays deaf: a question's notes never answer it.
+    /// long after that the microphone stays deaf: a question's notes never answer it. Where
+    /// the built-in synthesizer sounds, the microphone listens again once it has rendered
+    /// nothing audible for kEchoTailMs (the way to the loudspeakers and back), and at the
+    /// soonest kEchoLeastMs after the last sound (a note just sent is not rendered yet).
     static constexpr int kEchoHoldMs = 1000;
     static constexpr int kEchoReleaseMs = 400;
+    static constexpr int kEchoTailMs = 150;
+    static constexpr int kEchoLeastMs = 150;
+    static constexpr int kEchoLookMs = 40; // how often the deaf microphone looks again
 
     /// Asks the exit question; replaced in tests. The default shows the message box.
     std::function<bool(QWidget* parent)> askExitQuestion;
@@ -97,8 +104,10 @@ private:
     void showMicrophoneStatus();
     /// The microphone stops taking what it hears, or takes it again; the windows say so.
     void setMicrophoneDeaf(bool deaf);
-    /// A window sounded: the microphone is deaf until the program is silent again.
-    void soundMade(ExerciseWindow* from);
+    /// A window sounded: the microphone is deaf until the program is silent again. Where
+    /// the sound is the built-in synthesizer's, until it has rendered nothing audible for a
+    /// moment; else (a feedback sound, another output) for a fixed time.
+    void soundMade(ExerciseWindow* from, bool seenBySynth);
     void echoTimeout();
     /// Every second: the status lines follow the output and MIDI in.
     void followSound();
@@ -116,6 +125,9 @@ private:
     Microphone* m_microphone = nullptr;
     QTimer* m_echo = nullptr;
     bool m_releasing = false; // the notes were let go: only the release is waited for
+    bool m_echoFixed = false;  // the sound is not the synthesizer's: a fixed time
+    std::chrono::steady_clock::time_point m_lastSoundAt; // the last sound made
+    std::chrono::steady_clock::time_point m_releasedAt;  // when the notes were let go
     QPointer<ExerciseWindow> m_soundedFrom;
     QPointer<QWidget> m_pendingActivation;
     /// Each exercise's fields, which outlive its window; in table order.

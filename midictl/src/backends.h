@@ -18,10 +18,14 @@ struct SynthBackend {
     void (*prepare)();
     /// Forgets the pause after a failure: the next open tries again at once.
     void (*retryNow)();
+    /// How long the engine rendered nothing audible, in milliseconds; -1 while there is no
+    /// engine.
+    long long (*quietForMs)();
 };
 
-/// The module's entry point, by this name.
-inline constexpr const char* kSynthEntry = "qortmidi_synth_backend_1";
+/// The module's entry point, by this name (its number grows with the backend's members:
+/// the library and its module come from one build).
+inline constexpr const char* kSynthEntry = "qortmidi_synth_backend_2";
 using SynthEntry = const SynthBackend* (*)();
 
 /// Loads the module (once), waiting for a preparation under way; null, with @p why saying

@@ -2,23 +2,23 @@
 // The static copy of the library (white-box tests, benchmarks) has the synthesizer linked in.
 #include "backends.h"
 
-extern "C" const qortmidi::SynthBackend* qortmidi_synth_backend_1();
+extern "C" const qortmidi::SynthBackend* qortmidi_synth_backend_2();
 
 namespace qortmidi {
 
 const SynthBackend* synthBackend(std::string*)
 {
-    return qortmidi_synth_backend_1();
+    return qortmidi_synth_backend_2();
 }
 
 const SynthBackend* loadedSynthBackend()
 {
-    return qortmidi_synth_backend_1();
+    return qortmidi_synth_backend_2();
 }
 
 void prepareSynthBackend()
 {
-    qortmidi_synth_backend_1()->prepare();
+    qortmidi_synth_backend_2()->prepare();
 }
 
 } // namespace qortmidi

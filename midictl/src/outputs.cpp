@@ -133,4 +133,26 @@ OutputStatus outputStatus()
     return {open, message.text(), s.lastOpenResult == result::Ok, message};
 }
 
+long long synthQuietForMs()
+{
+    {
+        LibraryState& s = state();
+        std::lock_guard lock(s.mutex);
+        const std::shared_ptr<OutputDriver> driver = s.lastOpened.lock();
+        if (!driver)
+            return -1;
+        switch (driver->description().code) {
+        case Message::Code::SynthConnecting:
+        case Message::Code::SynthThrough:
+        case Message::Code::SynthLoading:
+        case Message::Code::Synth:
+            break;
+        default:
+            return -1; // another output: its sound cannot be seen from here
+        }
+    }
+    const SynthBackend* backend = loadedSynthBackend();
+    return backend && backend->quietForMs ? backend->quietForMs() : -1;
+}
+
 } // namespace qortmidi

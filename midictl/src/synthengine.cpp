@@ -325,6 +325,12 @@ bool SynthEngine::silentFor(std::chrono::steady_clock::duration span) const
     return Clock::now() - last >= span;
 }
 
+long long SynthEngine::quietForMs() const
+{
+    const Clock::time_point last{Clock::duration{m_lastHeard.load(std::memory_order_relaxed)}};
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - last).count();
+}
+
 bool SynthEngine::dispatch(const ShortMessage& m)
 {
     const int ch = m.channel();

@@ -104,6 +104,8 @@ public:
     void setPaused(bool paused) { m_paused = paused; }
     /// True when nothing audible was rendered for @p span.
     bool silentFor(std::chrono::steady_clock::duration span) const;
+    /// How long nothing audible was rendered, in milliseconds.
+    long long quietForMs() const;
     /// "PulseAudio", "PipeWire" or "ALSA": the audio output in use, or the last one.
     std::string audioName() const { return m_audioName; }
     /// The PulseAudio stream while one plays, for measurements; null otherwise.

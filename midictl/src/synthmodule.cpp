@@ -16,12 +16,18 @@ const qortmidi::SynthBackend kBackend{
         std::lock_guard lock(synth.mutex());
         synth.retryNow();
     },
+    [] {
+        qortmidi::SharedSynth& synth = qortmidi::SharedSynth::instance();
+        std::lock_guard lock(synth.mutex());
+        const qortmidi::SynthEngine* engine = synth.current();
+        return engine ? engine->quietForMs() : -1LL;
+    },
 };
 
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) const qortmidi::SynthBackend*
-qortmidi_synth_backend_1()
+qortmidi_synth_backend_2()
 {
     return &kBackend;
 }

@@ -321,6 +321,52 @@ TEST_F(RealSynth, SoundsTheRightPitchesAndNothingBeforeTheNoteOn)
                 20.0 * std::log10(ordano::testing::peak(heard)));
 }
 
+namespace {
+
+/// Waits up to @p limit for @p done, looking every 10 ms.
+bool within(std::chrono::milliseconds limit, const std::function<bool()>& done)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return done();
+}
+
+} // namespace
+
+// What the synthesizer renders says when its sound has died away: a program listening to a
+// microphone beside the loudspeakers waits for that, not for a fixed time.
+TEST_F(RealSynth, ItSaysHowLongItHasRenderedNothingAudible)
+{
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("none"));
+    {
+        qortmidi::MidiControl none;
+        none.OpenHandle();
+        EXPECT_EQ(qortmidi::synthQuietForMs(), -1); // another output: nothing to say
+    }
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
+    qortmidi::MidiControl midi;
+    midi.OpenHandle();
+    ASSERT_EQ(midi.MidiError(), " 0");
+    // A sustained organ sounds until its note is let go.
+    midi.ChangePatch(1, 19);
+    midi.PlayNote(60, 100, 1);
+    EXPECT_TRUE(within(1000ms, [] { return qortmidi::synthQuietForMs() == 0; }));
+    std::this_thread::sleep_for(400ms);
+    EXPECT_LT(qortmidi::synthQuietForMs(), 100);
+    midi.StopNote(60, 1);
+    EXPECT_TRUE(within(3000ms, [] { return qortmidi::synthQuietForMs() >= 200; }));
+    // A wood block dies away of itself, its note still held.
+    midi.ChangePatch(1, 115);
+    midi.PlayNote(72, 100, 1);
+    EXPECT_TRUE(within(1000ms, [] { return qortmidi::synthQuietForMs() == 0; }));
+    EXPECT_TRUE(within(3000ms, [] { return qortmidi::synthQuietForMs() >= 200; }));
+    midi.StopNote(72, 1);
+}
+
 // After a silence the output rests: our own stream corked, still connected, so that the
 // next note sounds as soon as any other; the note wakes it.
 TEST_F(RealSynth, SilenceRestsTheStreamCorkedAndTheNextNoteSoundsAtOnce)

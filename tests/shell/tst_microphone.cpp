@@ -11,6 +11,7 @@
 #include "shell/app.h"
 #include "shell/microphone.h"
 #include "shell/settingswindow.h"
+#include "common/sharedsettings.h"
 
 #include <qortmidi/OutputDriver.h>
 
@@ -156,6 +157,7 @@ private slots:
     void tonesAreHeardAsTheirNotes();
     void aMelodyIsAnsweredBySinging();
     void theQuestionsOwnNotesNeverAnswerIt();
+    void aShortSoundLetsItListenOnceItHasDiedAway();
     void aSourceThatVanishesIsShownAndListeningResumes();
     void sourcesThatComeQuicklyAreListedOnce();
     void noneRecordsNothing();
@@ -274,6 +276,35 @@ void TestMicrophone::theQuestionsOwnNotesNeverAnswerIt()
     QTRY_COMPARE_WITH_TIMEOUT(m->m_feedbackLabel->text(), QStringLiteral("Right!"), 5000);
     player.wait();
     QVERIFY(heard.size() >= 2);
+}
+
+// A wood block's note dies away at once: the microphone listens as soon as the synthesizer
+// renders nothing audible, not after a fixed time, and takes a note sung well before that
+// time would have ended (1.4 s after the question).
+void TestMicrophone::aShortSoundLetsItListenOnceItHasDiedAway()
+{
+    ORDANO_NEED_SOUND_SERVER();
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
+    setClock(nullptr);
+    auto* m = static_cast<MelodyWindow*>(f->shell->window(ExerciseKind::Melody));
+    SharedSettings::instrument = 115; // Woodblock
+    m->onActivated();
+    Microphone* mic = listen(kMonitor);
+    QTRY_VERIFY_WITH_TIMEOUT(mic->statusText().startsWith("Microphone:"), 3000);
+    // The synthesizer has sounded once, so that the question's note is not its first.
+    m->m_keys[0]->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!mic->isPaused(), 4000);
+    m->m_testOption->click();
+    m->m_noteCount->setCurrentIndex(0);
+    f->drawNotes({{1, 4}}, 4, 7); // G4
+    m->m_newButton->click();
+    QVERIFY(mic->isPaused());
+    TonePlayer player;
+    // Silence for 0.7 s, then the answer for half a second: over before 1.4 s.
+    QVERIFY(player.play(renderTones({{0, 700}, {hzOf(67), 500, -14}, {0, 200}}, 44100)));
+    QTRY_COMPARE_WITH_TIMEOUT(m->m_feedbackLabel->text(), QStringLiteral("Right!"), 5000);
+    player.wait();
+    SharedSettings::instrument = 0;
 }
 
 void TestMicrophone::aSourceThatVanishesIsShownAndListeningResumes()

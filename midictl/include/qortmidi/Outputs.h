@@ -80,4 +80,10 @@ struct OutputStatus {
 };
 QORTMIDI_EXPORT OutputStatus outputStatus();
 
+/// How long the built-in synthesizer has rendered nothing audible, in milliseconds (0 while
+/// it sounds), where it is the output of the latest OpenHandle(); -1 where another output
+/// is, or none yet. A program that listens to a microphone beside the loudspeakers can tell
+/// from it when its own sound has died away. Never loads the synthesizer.
+QORTMIDI_EXPORT long long synthQuietForMs();
+
 } // namespace qortmidi
