@@ -1914,6 +1914,14 @@ mistakes</source>
         <source>The microphone listens again once Ordano&apos;s own sound has died away</source>
         <translation>Das Mikrofon hört wieder zu, sobald Ordanos eigener Klang verklungen ist</translation>
     </message>
+    <message>
+        <source>%1 not taken</source>
+        <translation>%1 nicht genommen</translation>
+    </message>
+    <message>
+        <source>Sung while Ordano&apos;s own sound was still heard: sing it again once the sign says Listening</source>
+        <translation>Gesungen, während Ordanos eigener Klang noch zu hören war: singe ihn noch einmal, sobald das Zeichen „Hört zu“ sagt</translation>
+    </message>
 </context>
 <context>
     <name>ordano::HandbookWindow</name>

@@ -1914,6 +1914,14 @@ errores</translation>
         <source>The microphone listens again once Ordano&apos;s own sound has died away</source>
         <translation>El micrófono vuelve a escuchar en cuanto se apaga el sonido de Ordano</translation>
     </message>
+    <message>
+        <source>%1 not taken</source>
+        <translation>%1 no tomado</translation>
+    </message>
+    <message>
+        <source>Sung while Ordano&apos;s own sound was still heard: sing it again once the sign says Listening</source>
+        <translation>Cantado mientras aún se oía el sonido de Ordano: cántalo de nuevo cuando la señal diga «Escuchando»</translation>
+    </message>
 </context>
 <context>
     <name>ordano::HandbookWindow</name>

@@ -1914,6 +1914,14 @@ erreurs</translation>
         <source>The microphone listens again once Ordano&apos;s own sound has died away</source>
         <translation>Le micro écoute de nouveau dès que le son d’Ordano s’est éteint</translation>
     </message>
+    <message>
+        <source>%1 not taken</source>
+        <translation>%1 non pris</translation>
+    </message>
+    <message>
+        <source>Sung while Ordano&apos;s own sound was still heard: sing it again once the sign says Listening</source>
+        <translation>Chanté pendant que le son d’Ordano s’entendait encore : chante-le de nouveau quand le signe dit « À l’écoute »</translation>
+    </message>
 </context>
 <context>
     <name>ordano::HandbookWindow</name>

@@ -1914,6 +1914,14 @@ gli errori</translation>
         <source>The microphone listens again once Ordano&apos;s own sound has died away</source>
         <translation>Il microfono ascolta di nuovo appena il suono di Ordano si è spento</translation>
     </message>
+    <message>
+        <source>%1 not taken</source>
+        <translation>%1 non preso</translation>
+    </message>
+    <message>
+        <source>Sung while Ordano&apos;s own sound was still heard: sing it again once the sign says Listening</source>
+        <translation>Cantato mentre si sentiva ancora il suono di Ordano: cantalo di nuovo quando il segnale dice «In ascolto»</translation>
+    </message>
 </context>
 <context>
     <name>ordano::HandbookWindow</name>

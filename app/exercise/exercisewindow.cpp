@@ -68,6 +68,10 @@ constexpr int kHintLines = 2;
 constexpr int kMelodyMostNotes = 10;
 // Dark enough to read on the window's grey (6:1 and more), in the hues of green and red.
 const QColor kRightColour(0x00, 0x64, 0x00);
+// How long the program's own notes may come back through the microphone.
+constexpr auto kOwnEchoWindow = std::chrono::seconds(4);
+// How long "not taken" stays in the readout over the silence after it.
+constexpr auto kNotTakenShown = std::chrono::milliseconds(2500);
 const QColor kWrongColour(0xB0, 0x00, 0x00);
 const QColor kAnswerColour(0x00, 0x00, 0xA0);     // on the light yellow: 13:1
 const QColor kAnswerBackground(0xFF, 0xFF, 0xC0); // light yellow
@@ -163,7 +167,8 @@ ExerciseWindow::ExerciseWindow(Navigator& navigator, ExerciseFields& fields, Tra
     m_heardLabel->setObjectName(QStringLiteral("heard"));
     m_heardLabel->setAlignment(Qt::AlignCenter);
     m_heardLabel->setMinimumWidth(
-        m_heardLabel->fontMetrics().horizontalAdvance(tr("%1 %2 ct").arg("Sol#").arg("+50")) +
+        std::max(m_heardLabel->fontMetrics().horizontalAdvance(tr("%1 %2 ct").arg("Sol#").arg("+50")),
+                 m_heardLabel->fontMetrics().horizontalAdvance(tr("%1 not taken").arg("Sol#"))) +
         2 * side);
     m_heardLabel->setAccessibleName(tr("Heard"));
     m_heardLabel->hide();
@@ -716,8 +721,25 @@ void ExerciseWindow::hearNote(int note, double cents)
     showHeardNow(note, cents);
 }
 
+void ExerciseWindow::showNoteNotTaken(int note)
+{
+    const auto now = std::chrono::steady_clock::now();
+    const int pc = pitchClassOf(note);
+    for (const auto& [sounded, at] : m_soundedLately)
+        if (now - at <= kOwnEchoWindow && (pc == sounded || pc == (sounded + 7) % 12))
+            return; // the program's own note, heard back
+    m_heardLabel->setText(readingLeftToRight(tr("%1 not taken").arg(noteName(pc))));
+    m_heardLabel->setToolTip(tr("Sung while Ordano's own sound was still heard: sing it again "
+                                "once the sign says Listening"));
+    m_notTakenShownAt = now;
+}
+
 void ExerciseWindow::showHeardNow(int note, double cents)
 {
+    // A note not taken stays in sight a moment, over the silence after it.
+    if (std::chrono::steady_clock::now() - m_notTakenShownAt < kNotTakenShown && note < 0)
+        return;
+    m_heardLabel->setToolTip({});
     if (note < 0) {
         m_heardLabel->clear();
         return;
@@ -1101,6 +1123,10 @@ int ExerciseWindow::noteOn(int note)
 {
     const int channel = noteChannel();
     if (m_midi) {
+        const auto now = std::chrono::steady_clock::now();
+        std::erase_if(m_soundedLately,
+                      [now](const auto& s) { return now - s.second > kOwnEchoWindow; });
+        m_soundedLately.emplace_back(pitchClassOf(note), now);
         m_midi->PlayNote(note, noteVelocity(note), channel);
         emit soundMade();
     }

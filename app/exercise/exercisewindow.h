@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -145,6 +146,10 @@ public:
     /// A note the microphone heard held steady: shown beside the hint line; the melody
     /// window takes it as an answer.
     virtual void hearNote(int note, double cents);
+    /// A note the microphone heard while deaf to the program's own sound: shown as not
+    /// taken, unless it is the program's own (a note it sounded in the last seconds, or
+    /// that note's fifth, which a pitch detector may hear in it).
+    void showNoteNotTaken(int note);
     /// What the microphone hears now (@p note -1: nothing), for the readout.
     virtual void showHeardNow(int note, double cents);
 
@@ -356,6 +361,10 @@ private:
     QString m_giveUpCaption;            // as shown, with its letter
     bool m_settlingLookPending = false; // the output's status is looked at again soon
     bool m_microphoneInUse = false;
+    /// The pitch classes the window sounded lately, and when: the microphone's echo of them
+    /// is no student's note.
+    std::vector<std::pair<int, std::chrono::steady_clock::time_point>> m_soundedLately;
+    std::chrono::steady_clock::time_point m_notTakenShownAt;
 };
 
 /// Makes the window of the exercise @p K, its fields kept in @p fields (made at the first

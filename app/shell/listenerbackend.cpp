@@ -294,25 +294,27 @@ struct Listener final : ListenerBackend {
 
     void analyse(const float* samples, std::size_t count)
     {
-        std::vector<HeardNote> notes;
-        if (paused.load()) {
+        // Deaf or not, what is heard is analysed: a note held while the program sounds is
+        // told as not taken. Listening again, the analysis starts afresh, so that a note
+        // begun meanwhile counts once it has held anew.
+        const bool deaf = paused.load();
+        if (wasDeaf && !deaf)
             analyser.reset();
-            // The meter still moves: the user sees the microphone hear.
-            for (std::size_t i = 0; i < count; ++i)
-                quietPeak = std::max(quietPeak, std::abs(samples[i]));
-        } else {
-            notes = analyser.feed(samples, count);
+        wasDeaf = deaf;
+        const std::vector<HeardNote> notes = analyser.feed(samples, count);
+        for (const HeardNote& n : notes) {
+            if (deaf) {
+                if (events.noteNotTaken)
+                    events.noteNotTaken(n.note, n.cents);
+            } else {
+                events.noteHeard(n.note, n.cents);
+            }
         }
-        for (const HeardNote& n : notes)
-            events.noteHeard(n.note, n.cents);
         sinceLevel += count;
         if (sinceLevel < static_cast<std::size_t>(kLevelEverySamples))
             return;
         sinceLevel = 0;
-        double peak = analyser.takePeakDb();
-        if (quietPeak > 0)
-            peak = std::max(peak, 20.0 * std::log10(static_cast<double>(quietPeak)));
-        quietPeak = 0;
+        const double peak = analyser.takePeakDb();
         const std::optional<HeardNote> now = paused.load() ? std::nullopt : analyser.current();
         events.levelAndNow(peak, now ? now->note : -1, now ? now->cents : 0);
     }
@@ -351,8 +353,8 @@ struct Listener final : ListenerBackend {
     std::string wanted;
     PitchAnalyser analyser;
     std::atomic<bool> paused{false};
+    bool wasDeaf = false; // the stream's thread only
     std::size_t sinceLevel = 0;
-    float quietPeak = 0;
     QList<Source> listing;
     pa_operation* listingOp = nullptr; // the listing under way
 

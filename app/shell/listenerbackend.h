@@ -26,6 +26,8 @@ public:
         std::function<void()> sourcesChanged;
         std::function<void()> statusChanged;
         std::function<void(int note, double cents)> noteHeard;
+        /// A note held while the program's own sound made the microphone deaf.
+        std::function<void(int note, double cents)> noteNotTaken;
         /// The meter and the readout, 20 times a second; @p note -1 in silence.
         std::function<void(double db, int note, double cents)> levelAndNow;
     };

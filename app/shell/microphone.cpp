@@ -37,6 +37,9 @@ Microphone::Microphone(QObject* parent) : QObject(parent)
     events.noteHeard = [self](int note, double cents) {
         post(self, [note, cents](Microphone* m) { emit m->noteHeard(note, cents); });
     };
+    events.noteNotTaken = [self](int note, double cents) {
+        post(self, [note, cents](Microphone* m) { emit m->noteNotTaken(note, cents); });
+    };
     events.levelAndNow = [self](double db, int note, double cents) {
         post(self, [db, note, cents](Microphone* m) {
             emit m->levelChanged(db);

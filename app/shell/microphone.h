@@ -39,6 +39,8 @@ public:
 signals:
     /// A note sung or played held steady long enough to count.
     void noteHeard(int note, double cents);
+    /// A note held while the microphone was deaf to the program's own sound: not taken.
+    void noteNotTaken(int note, double cents);
     /// What is heard now, for a live readout; @p note -1 in silence.
     void heardNow(int note, double cents);
     /// The loudest level of the last 50 ms, in dBFS (-120 for silence).

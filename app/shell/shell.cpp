@@ -153,6 +153,11 @@ Microphone* Shell::ensureMicrophone()
         if (w)
             w->hearNote(note, cents);
     });
+    connect(m_microphone, &Microphone::noteNotTaken, this, [this](int note, double) {
+        if (ExerciseWindow* w =
+                m_lastExercise ? m_lastExercise.data() : window(ExerciseKind::Melody))
+            w->showNoteNotTaken(note);
+    });
     connect(m_microphone, &Microphone::heardNow, this, [this](int note, double cents) {
         for (const QPointer<ExerciseWindow>& w : m_windows)
             if (w)

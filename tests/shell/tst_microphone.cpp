@@ -158,6 +158,7 @@ private slots:
     void aMelodyIsAnsweredBySinging();
     void theQuestionsOwnNotesNeverAnswerIt();
     void aShortSoundLetsItListenOnceItHasDiedAway();
+    void aNoteSungWhileItIsDeafIsShownAsNotTaken();
     void aSourceThatVanishesIsShownAndListeningResumes();
     void sourcesThatComeQuicklyAreListedOnce();
     void noneRecordsNothing();
@@ -305,6 +306,31 @@ void TestMicrophone::aShortSoundLetsItListenOnceItHasDiedAway()
     QTRY_COMPARE_WITH_TIMEOUT(m->m_feedbackLabel->text(), QStringLiteral("Right!"), 5000);
     player.wait();
     SharedSettings::instrument = 0;
+}
+
+void TestMicrophone::aNoteSungWhileItIsDeafIsShownAsNotTaken()
+{
+    ORDANO_NEED_SOUND_SERVER();
+    auto* m = static_cast<MelodyWindow*>(f->shell->window(ExerciseKind::Melody));
+    Microphone* mic = listen(kMonitor);
+    QTRY_VERIFY_WITH_TIMEOUT(mic->statusText().startsWith("Microphone:"), 3000);
+    auto* readout = m->findChild<QLabel*>("heard");
+    QStringList shown;
+    connect(mic, &Microphone::noteNotTaken, readout, [&] { shown << readout->text(); });
+    m->m_testOption->click();
+    m->m_noteCount->setCurrentIndex(0);
+    f->drawNotes({{1, 0}}, 4, 7); // C4
+    m->m_newButton->click();
+    QVERIFY(mic->isPaused());
+    // While it is deaf: a C, the question's own note as loudspeakers would give it back, then
+    // an E, which only the student can have sung.
+    TonePlayer player;
+    QVERIFY(player.play(sung({72, 64}, 350)));
+    QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 2, 3000);
+    player.wait();
+    QVERIFY2(shown.contains(QStringLiteral("E not taken")), qPrintable(shown.join(", ")));
+    QVERIFY2(!shown.contains(QStringLiteral("C not taken")), qPrintable(shown.join(", ")));
+    QVERIFY(m->m_feedbackLabel->text().isEmpty()); // nothing answered
 }
 
 void TestMicrophone::aSourceThatVanishesIsShownAndListeningResumes()
