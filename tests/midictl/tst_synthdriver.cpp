@@ -352,19 +352,20 @@ TEST_F(RealSynth, ItSaysHowLongItHasRenderedNothingAudible)
     midi.OpenHandle();
     ASSERT_EQ(midi.MidiError(), " 0");
     // A sustained organ sounds until its note is let go.
-    midi.ChangePatch(1, 19);
-    midi.PlayNote(60, 100, 1);
+    midi.ChangePatch(3, 19); // on a channel of its own: the engine outlives the test
+    midi.PlayNote(60, 100, 3);
     EXPECT_TRUE(within(1000ms, [] { return qortmidi::synthQuietForMs() == 0; }));
     std::this_thread::sleep_for(400ms);
     EXPECT_LT(qortmidi::synthQuietForMs(), 100);
-    midi.StopNote(60, 1);
+    midi.StopNote(60, 3);
     EXPECT_TRUE(within(3000ms, [] { return qortmidi::synthQuietForMs() >= 200; }));
     // A wood block dies away of itself, its note still held.
-    midi.ChangePatch(1, 115);
-    midi.PlayNote(72, 100, 1);
+    midi.ChangePatch(3, 115);
+    midi.PlayNote(72, 100, 3);
     EXPECT_TRUE(within(1000ms, [] { return qortmidi::synthQuietForMs() == 0; }));
     EXPECT_TRUE(within(3000ms, [] { return qortmidi::synthQuietForMs() >= 200; }));
-    midi.StopNote(72, 1);
+    midi.StopNote(72, 3);
+    midi.ChangePatch(3, 0);
 }
 
 // After a silence the output rests: our own stream corked, still connected, so that the

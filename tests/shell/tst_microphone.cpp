@@ -289,6 +289,7 @@ void TestMicrophone::aShortSoundLetsItListenOnceItHasDiedAway()
     setClock(nullptr);
     auto* m = static_cast<MelodyWindow*>(f->shell->window(ExerciseKind::Melody));
     SharedSettings::instrument = 115; // Woodblock
+    const auto piano = qScopeGuard([] { SharedSettings::instrument = 0; });
     m->onActivated();
     Microphone* mic = listen(kMonitor);
     QTRY_VERIFY_WITH_TIMEOUT(mic->statusText().startsWith("Microphone:"), 3000);
@@ -305,7 +306,6 @@ void TestMicrophone::aShortSoundLetsItListenOnceItHasDiedAway()
     QVERIFY(player.play(renderTones({{0, 700}, {hzOf(67), 500, -14}, {0, 200}}, 44100)));
     QTRY_COMPARE_WITH_TIMEOUT(m->m_feedbackLabel->text(), QStringLiteral("Right!"), 5000);
     player.wait();
-    SharedSettings::instrument = 0;
 }
 
 void TestMicrophone::aNoteSungWhileItIsDeafIsShownAsNotTaken()
