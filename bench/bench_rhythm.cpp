@@ -85,15 +85,10 @@ std::vector<double> playerErrors(QApplication& app, int repeats)
         TimingSink sink;
         Playback playback;
         playback.sink = &sink;
-        for (std::size_t i = 0; i < moments.size(); ++i) {
-            PlayStep step;
-            step.notes = {moments[i].notes.front()}; // one note-on per moment
-            step.waitMs = i + 1 < moments.size()
-                              ? static_cast<int>(std::lround(moments[i + 1].atMs) -
-                                                 std::lround(moments[i].atMs))
-                              : 0;
-            playback.steps.push_back(std::move(step));
-        }
+        // The window's steps, one note-on a moment, so that each is timed once.
+        playback.steps = stepsFor(moments, moments.back().atMs);
+        for (PlayStep& step : playback.steps)
+            step.notes.resize(1);
         const Clock::time_point start = Clock::now();
         player.play(std::move(playback));
         while (player.isPlaying())

@@ -9,6 +9,11 @@ class QPalette;
 
 namespace ordano {
 
+/// The colours of a right and a wrong answer: dark enough to read on the window's grey
+/// (6:1 and more), in the hues of green and red; readableOn() lightens them on a dark scheme.
+inline const QColor kRightColour{0x00, 0x64, 0x00};
+inline const QColor kWrongColour{0xB0, 0x00, 0x00};
+
 /// The contrast of two colours as WCAG reckons it, 1 to 21.
 double contrastRatio(const QColor& a, const QColor& b);
 

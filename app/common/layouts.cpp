@@ -2,6 +2,7 @@
 #include "common/layouts.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -197,6 +198,31 @@ QBoxLayout* captionedRow(QLabel* caption, QWidget* field)
     row->addWidget(field, 1);
     caption->setBuddy(field);
     return row;
+}
+
+QComboBox* captionedCombo(QWidget* parent, QLabel*& caption, const QString& text,
+                          const char* captionName, const char* boxName, const QStringList& items)
+{
+    caption = new QLabel(text, parent);
+    caption->setObjectName(QString::fromLatin1(captionName));
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(boxName));
+    box->addItems(items);
+    box->setAccessibleName(text);
+    caption->setBuddy(box);
+    return box;
+}
+
+QGridLayout* captionedRows(std::initializer_list<std::pair<QLabel*, QWidget*>> rows)
+{
+    auto* grid = new QGridLayout;
+    int row = 0;
+    for (const auto& [caption, field] : rows) {
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(field, row++, 1);
+    }
+    grid->setColumnStretch(1, 1);
+    return grid;
 }
 
 namespace {

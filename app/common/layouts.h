@@ -5,7 +5,12 @@
 #include <QList>
 #include <QScrollArea>
 
+#include <initializer_list>
+#include <utility>
+
 class QBoxLayout;
+class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -67,6 +72,15 @@ QRadioButton* addOption(QGroupBox* frame, const char* objectName, const QString&
 
 /// A row of @p caption and the control it names, the control taking the room left.
 QBoxLayout* captionedRow(QLabel* caption, QWidget* field);
+
+/// A combo box named @p boxName holding @p items, and its caption @p text named
+/// @p captionName (returned in @p caption), which names the box for screen readers too.
+QComboBox* captionedCombo(QWidget* parent, QLabel*& caption, const QString& text,
+                          const char* captionName, const char* boxName,
+                          const QStringList& items = {});
+
+/// Rows of captions and the controls they name, the controls taking the room left.
+QGridLayout* captionedRows(std::initializer_list<std::pair<QLabel*, QWidget*>> rows);
 
 /// Sets the Tab order of the focusable controls below @p root as its layouts place them:
 /// the order of each box layout, a grid row by row, a frame's controls before the next

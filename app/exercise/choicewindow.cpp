@@ -161,6 +161,8 @@ void ChoiceWindow::setTicks(const std::function<bool(int)>& ticked)
 
 void ChoiceWindow::showNoteNames()
 {
+    if (!m_rootBox)
+        return;
     const QStringList items = rootBoxItems();
     for (int i = 0; i < items.size() && i < m_rootBox->count(); ++i)
         m_rootBox->setItemText(i, items[i]);
@@ -229,7 +231,8 @@ int ChoiceWindow::drawQuestion(const std::vector<int>& ticked)
 void ChoiceWindow::keepOwnChoices(KeptChoices& kept)
 {
     kept.keepTicks(QStringLiteral("ticked"), m_choiceBoxes);
-    kept.keepItem(QStringLiteral("root"), m_rootBox);
+    if (m_rootBox)
+        kept.keepItem(QStringLiteral("root"), m_rootBox);
     keepMoreChoices(kept);
 }
 

@@ -31,7 +31,7 @@ public:
     std::vector<QPushButton*> m_playButtons; // playscale(i), playchord(i), playint(i)
     QStringList m_itemNames;                 // the items as the history names them
     QLabel* m_rootCaption = nullptr;         // "Root"
-    QComboBox* m_rootBox = nullptr;
+    QComboBox* m_rootBox = nullptr;          // null where the window has no root to choose
     // Where the items are chords: "Sequence", at once ("Chord") or note by note.
     QGroupBox* m_sequenceFrame = nullptr;
     QRadioButton* m_blockOption = nullptr;
@@ -116,7 +116,8 @@ protected:
     /// After a test answer the play buttons play their item on the question's root, to
     /// compare, counting nothing.
     bool comparing() const { return inTestMode() && m_fields.answered && questionRootNote() != 0; }
-    /// The ticked items and the root rule last from run to run; a window adds its own.
+    /// The ticked items and the root rule (where there is one) last from run to run; a
+    /// window adds its own.
     void keepOwnChoices(KeptChoices& kept) override;
     virtual void keepMoreChoices(KeptChoices&) {}
 

@@ -66,13 +66,10 @@ constexpr int kFocusHistory = 500;
 // that; a longer language gets the lines it needs.
 constexpr int kHintLines = 2;
 constexpr int kMelodyMostNotes = 10;
-// Dark enough to read on the window's grey (6:1 and more), in the hues of green and red.
-const QColor kRightColour(0x00, 0x64, 0x00);
 // How long the program's own notes may come back through the microphone.
 constexpr auto kOwnEchoWindow = std::chrono::seconds(4);
 // How long "not taken" stays in the readout over the silence after it.
 constexpr auto kNotTakenShown = std::chrono::milliseconds(2500);
-const QColor kWrongColour(0xB0, 0x00, 0x00);
 const QColor kAnswerColour(0x00, 0x00, 0xA0);     // on the light yellow: 13:1
 const QColor kAnswerBackground(0xFF, 0xFF, 0xC0); // light yellow
 

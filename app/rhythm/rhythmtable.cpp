@@ -179,6 +179,19 @@ RhythmJudgement judgeTaps(const Rhythm& rhythm, double beatMs, std::vector<doubl
     return j;
 }
 
+std::vector<PlayStep> stepsFor(const std::vector<TimedNotes>& moments, double endMs)
+{
+    std::vector<PlayStep> steps;
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        PlayStep step;
+        step.notes = moments[i].notes;
+        const double next = i + 1 < moments.size() ? moments[i + 1].atMs : endMs;
+        step.waitMs = static_cast<int>(std::lround(next) - std::lround(moments[i].atMs));
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
 double tappedBarsStartMs(const Rhythm& rhythm, double beatMs)
 {
     return (2 * rhythm.beatsPerBar + rhythm.beats()) * beatMs;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "exercise/player.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -110,6 +112,11 @@ struct RhythmSounds {
 std::vector<TimedNotes> rhythmSchedule(const Rhythm& rhythm, double beatMs, bool tapBack,
                                        const std::vector<double>& tapsMs,
                                        const RhythmSounds& sounds);
+/// The player's steps for @p moments: each moment's notes, its wait the time to the next
+/// moment (to @p endMs after the last). Each wait is the difference of the rounded moments,
+/// so that no rounding adds up over a rhythm.
+std::vector<PlayStep> stepsFor(const std::vector<TimedNotes>& moments, double endMs);
+
 /// Where the bars to tap in start, from the playback's start.
 double tappedBarsStartMs(const Rhythm& rhythm, double beatMs);
 

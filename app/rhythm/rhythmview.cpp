@@ -13,13 +13,6 @@
 
 namespace ordano {
 
-namespace {
-
-const QColor kInTime(0x00, 0x64, 0x00);
-const QColor kOutOfTime(0xB0, 0x00, 0x00);
-
-} // namespace
-
 RhythmView::RhythmView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("rhythmpicture"));
@@ -141,8 +134,8 @@ void RhythmView::paintEvent(QPaintEvent*)
     const QColor behind = palette().color(QPalette::Window);
     const QColor ink = palette().color(QPalette::WindowText);
     const QColor faint = mixed(ink, behind, 0.6);
-    const QColor good = readableOn(kInTime, behind);
-    const QColor bad = readableOn(kOutOfTime, behind);
+    const QColor good = readableOn(kRightColour, behind);
+    const QColor bad = readableOn(kWrongColour, behind);
     const double h = fontMetrics().height();
     const double u = h * 0.7; // a note head's height
     const double beatsY = h;

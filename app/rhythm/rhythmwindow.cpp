@@ -17,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -104,24 +103,14 @@ RhythmWindow::RhythmWindow(Navigator& navigator, RhythmFields& fields)
     m_allButton = selectionButton("All", tr("All"), 0, 0);
     m_noneButton = selectionButton("None", tr("None"), 0, 1);
 
-    const auto captionedBox = [this](QLabel*& caption, QComboBox*& box, const QString& text,
-                                     const char* captionName, const char* boxName,
-                                     const QStringList& items) {
-        caption = new QLabel(text, client());
-        caption->setObjectName(QString::fromLatin1(captionName));
-        box = new QComboBox(client());
-        box->setObjectName(QString::fromLatin1(boxName));
-        box->addItems(items);
-        box->setAccessibleName(text);
-        caption->setBuddy(box);
-    };
-    captionedBox(m_barsCaption, m_barsBox, tr("Bars"), "Label3", "barscombo",
-                 {tr("One bar"), tr("Two bars")});
-    captionedBox(m_meterCaption, m_meterBox, tr("Time signature"), "Label11", "metercombo",
-                 {tr("4/4"), tr("3/4")});
-    captionedBox(m_toleranceCaption, m_toleranceBox, tr("Tolerance"), "Label2", "Combo1",
-                 {tr("Strict (8 % of a beat)"), tr("Normal (12 % of a beat)"),
-                  tr("Lenient (18 % of a beat)")});
+    m_barsBox = captionedCombo(client(), m_barsCaption, tr("Bars"), "Label3", "barscombo",
+                               {tr("One bar"), tr("Two bars")});
+    m_meterBox = captionedCombo(client(), m_meterCaption, tr("Time signature"), "Label11",
+                                "metercombo", {tr("4/4"), tr("3/4")});
+    m_toleranceBox =
+        captionedCombo(client(), m_toleranceCaption, tr("Tolerance"), "Label2", "Combo1",
+                       {tr("Strict (8 % of a beat)"), tr("Normal (12 % of a beat)"),
+                        tr("Lenient (18 % of a beat)")});
 
     m_picture = new RhythmView(client());
     m_pad = new TapPad(tr("Ta&p here"), client());
@@ -134,15 +123,9 @@ RhythmWindow::RhythmWindow(Navigator& navigator, RhythmFields& fields)
     auto* grid = new QGridLayout(client());
     auto* left = new QVBoxLayout;
     left->addWidget(m_choiceFrame, 1);
-    auto* choices = new QGridLayout;
-    int row = 0;
-    for (auto [caption, box] : {std::pair{m_barsCaption, m_barsBox}, {m_meterCaption, m_meterBox},
-                                {m_toleranceCaption, m_toleranceBox}}) {
-        choices->addWidget(caption, row, 0);
-        choices->addWidget(box, row++, 1);
-    }
-    choices->setColumnStretch(1, 1);
-    left->addLayout(choices);
+    left->addLayout(captionedRows({{m_barsCaption, m_barsBox},
+                                   {m_meterCaption, m_meterBox},
+                                   {m_toleranceCaption, m_toleranceBox}}));
     left->addWidget(m_sliderFrame);
     grid->addLayout(left, 0, 0);
     auto* right = new QVBoxLayout;
@@ -190,9 +173,8 @@ void RhythmWindow::onLoad()
     restoreChoices();
 }
 
-void RhythmWindow::keepOwnChoices(KeptChoices& kept)
+void RhythmWindow::keepMoreChoices(KeptChoices& kept)
 {
-    kept.keepTicks(QStringLiteral("ticked"), m_choiceBoxes);
     kept.keepItem(QStringLiteral("bars"), m_barsBox);
     kept.keepItem(QStringLiteral("meter"), m_meterBox);
     kept.keepItem(QStringLiteral("tolerance"), m_toleranceBox);
@@ -273,31 +255,24 @@ void RhythmWindow::sound(bool tapBack)
     const double beat = beatMs();
     const std::vector<TimedNotes> moments = rhythmSchedule(
         m_state.rhythm, beat, tapBack, m_state.taps, {kClickNote, kRhythmNote, kTapNote});
-    // Each wait is the difference of rounded moments, so that no rounding adds up.
-    std::vector<PlayStep> steps;
+    // The tapped bars are followed by half a beat for a late last tap.
+    const double endMs = moments.back().atMs + (tapBack ? 1.5 : 1.0) * beat;
+    std::vector<PlayStep> steps = stepsFor(moments, endMs);
     const double tapsFromMs = tappedBarsStartMs(m_state.rhythm, beat);
+    const double countInMs = tapsFromMs - m_state.rhythm.beatsPerBar * beat;
     const SteadyTime start = steadyNow();
-    for (std::size_t i = 0; i < moments.size(); ++i) {
-        PlayStep step;
-        step.notes = moments[i].notes;
-        const double next = i + 1 < moments.size()
-                                ? moments[i + 1].atMs
-                                : moments[i].atMs + (tapBack ? 1.5 : 1.0) * beat;
-        step.waitMs = static_cast<int>(std::lround(next) - std::lround(moments[i].atMs));
-        if (tapBack && std::abs(moments[i].atMs - (tapsFromMs - m_state.rhythm.beatsPerBar * beat)) < 0.5)
+    for (std::size_t i = 0; tapBack && i < moments.size(); ++i)
+        if (std::abs(moments[i].atMs - countInMs) < 0.5)
             // The second count-in begins: taps count from here, the first of them a beat
             // early at most.
-            step.then = [this, start, tapsFromMs] {
+            steps[i].then = [this, start, tapsFromMs] {
                 startTaking(start + std::chrono::milliseconds(std::lround(tapsFromMs)));
             };
-        steps.push_back(std::move(step));
-    }
     if (tapBack) {
         PlayStep last;
         last.then = [this] { judge(); };
         steps.push_back(std::move(last));
-        m_judgeDue = start + std::chrono::milliseconds(std::lround(
-                                 moments.back().atMs + 1.5 * beat));
+        m_judgeDue = start + std::chrono::milliseconds(std::lround(endMs));
     }
     play(std::move(steps), false);
 }
@@ -431,15 +406,7 @@ void RhythmWindow::playOrAnswer(int index)
     // Without its count-in.
     const double from = bar.beatsPerBar * beat;
     std::erase_if(moments, [from](const TimedNotes& m) { return m.atMs < from - 0.5; });
-    std::vector<PlayStep> steps;
-    for (std::size_t i = 0; i < moments.size(); ++i) {
-        PlayStep step;
-        step.notes = moments[i].notes;
-        const double next = i + 1 < moments.size() ? moments[i + 1].atMs : from + bar.beats() * beat;
-        step.waitMs = static_cast<int>(std::lround(next) - std::lround(moments[i].atMs));
-        steps.push_back(std::move(step));
-    }
-    play(std::move(steps), false);
+    play(stepsFor(moments, from + bar.beats() * beat), false);
 }
 
 QString RhythmWindow::soundedAs() const

@@ -11,7 +11,6 @@
 #include <vector>
 
 class QComboBox;
-class QRadioButton;
 
 namespace ordano {
 
@@ -70,7 +69,6 @@ public:
     int questionItem() const override { return 0; }
     std::vector<std::vector<int>> itemColumns(int) const override { return {}; }
     StaffContent staffContent() const override { return {}; }
-    void showNoteNames() override {}
 
     /// A tap at @p at: kept where the rhythm is being tapped back, sounded in any case.
     void tap(SteadyTime at);
@@ -98,7 +96,7 @@ public:
 protected:
     int noteChannel() const override { return kDrumChannel; }
     int noteVelocity(int note) const override;
-    void keepOwnChoices(KeptChoices& kept) override;
+    void keepMoreChoices(KeptChoices& kept) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void prepareRetry() override;
     void afterUnload() override;

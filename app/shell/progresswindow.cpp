@@ -251,18 +251,18 @@ void ProgressWindow::refresh()
             m_summary->setItem(r, c, item);
         }
         // What is measured beside right and wrong, where the exercise measures it.
+        // "-" where nothing was measured yet, empty where the exercise measures nothing.
         QString measured;
         const ExerciseInfo* info = exerciseNamed(p.allTime.exercise);
-        if (info && info->measure != Measure::None)
+        if (info && info->measure != Measure::None) {
+            measured = QStringLiteral("-");
             if (const std::optional<double> v =
                     store.averageMeasured(p.allTime.exercise, kMeasuredAnswers))
                 measured = info->measure == Measure::TimingMs
                                ? tr("%1 ms off").arg(std::lround(*v))
                                : tr("%1 ct off").arg(std::lround(*v));
-        auto* item = new QTableWidgetItem(readingLeftToRight(measured.isEmpty() && info &&
-                                                                     info->measure != Measure::None
-                                                                 ? QStringLiteral("-")
-                                                                 : measured));
+        }
+        auto* item = new QTableWidgetItem(readingLeftToRight(measured));
         item->setTextAlignment(Qt::AlignCenter);
         m_summary->setItem(r, 4, item);
     }

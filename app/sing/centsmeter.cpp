@@ -15,8 +15,6 @@ namespace ordano {
 namespace {
 
 constexpr double kScaleCents = 100; // the scale's reach either side
-const QColor kInTune(0x00, 0x64, 0x00);
-const QColor kOutOfTune(0xB0, 0x00, 0x00);
 
 } // namespace
 
@@ -85,8 +83,8 @@ void CentsMeter::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QColor behind = palette().color(QPalette::Window);
     const QColor ink = palette().color(QPalette::WindowText);
-    const QColor good = readableOn(kInTune, behind);
-    const QColor bad = readableOn(kOutOfTune, behind);
+    const QColor good = readableOn(kRightColour, behind);
+    const QColor bad = readableOn(kWrongColour, behind);
     const double h = fontMetrics().height();
     const double scaleY = std::round(h * 2.2) + 0.5;
     // The tolerance, round the centre.

@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -63,26 +62,21 @@ SingWindow::SingWindow(Navigator& navigator, SingFields& fields)
     m_allButton = selectionButton("All", tr("All"), 0, 0);
     m_noneButton = selectionButton("None", tr("None"), 0, 1);
 
-    const auto captioned = [this](QLabel*& caption, QComboBox*& box, const QString& text,
-                                  const char* captionName, const char* boxName) {
-        caption = new QLabel(text, client());
-        caption->setObjectName(QString::fromLatin1(captionName));
-        box = new QComboBox(client());
-        box->setObjectName(QString::fromLatin1(boxName));
-        box->setAccessibleName(text);
-        caption->setBuddy(box);
-    };
-    captioned(m_directionCaption, m_directionBox, tr("Direction"), "Label4", "directioncombo");
-    m_directionBox->addItems({tr("Above the note"), tr("Below the note"), tr("Above or below")});
-    captioned(m_rangeCaption, m_rangeBox, tr("Range"), "Label3", "rangecombo");
-    m_rangeBox->addItems({tr("Low voice (F2-D4)"), tr("Middle voice (C3-A4)"),
-                          tr("High voice (G3-E5)"), tr("From - to")});
-    captioned(m_fromCaption, m_fromBox, tr("From"), "Label11", "fromcombo");
-    captioned(m_toCaption, m_toBox, tr("To"), "Label12", "tocombo");
-    captioned(m_toleranceCaption, m_toleranceBox, tr("Tolerance"), "Label2", "Combo1");
-    m_toleranceBox->addItems({tr("50 cents either side"), tr("35 cents either side"),
-                              tr("20 cents either side")});
-    showNoteNames();
+    m_directionBox =
+        captionedCombo(client(), m_directionCaption, tr("Direction"), "Label4", "directioncombo",
+                       {tr("Above the note"), tr("Below the note"), tr("Above or below")});
+    m_rangeBox = captionedCombo(client(), m_rangeCaption, tr("Range"), "Label3", "rangecombo",
+                                {tr("Low voice (F2-D4)"), tr("Middle voice (C3-A4)"),
+                                 tr("High voice (G3-E5)"), tr("From - to")});
+    m_fromBox = captionedCombo(client(), m_fromCaption, tr("From"), "Label11", "fromcombo");
+    m_toBox = captionedCombo(client(), m_toCaption, tr("To"), "Label12", "tocombo");
+    for (QComboBox* box : {m_fromBox, m_toBox})
+        for (int n = kLowestNote; n <= kHighestNote; ++n)
+            box->addItem(noteWithOctave(n), n);
+    m_toleranceBox =
+        captionedCombo(client(), m_toleranceCaption, tr("Tolerance"), "Label2", "Combo1",
+                       {tr("50 cents either side"), tr("35 cents either side"),
+                        tr("20 cents either side")});
 
     m_taskLabel = new QLabel(client());
     m_taskLabel->setObjectName(QStringLiteral("task"));
@@ -96,16 +90,11 @@ SingWindow::SingWindow(Navigator& navigator, SingFields& fields)
     auto* grid = new QGridLayout(client());
     auto* left = new QVBoxLayout;
     left->addWidget(m_choiceFrame, 1);
-    auto* choices = new QGridLayout;
-    int row = 0;
-    for (auto [caption, box] :
-         {std::pair{m_directionCaption, m_directionBox}, {m_rangeCaption, m_rangeBox},
-          {m_fromCaption, m_fromBox}, {m_toCaption, m_toBox}, {m_toleranceCaption, m_toleranceBox}}) {
-        choices->addWidget(caption, row, 0);
-        choices->addWidget(box, row++, 1);
-    }
-    choices->setColumnStretch(1, 1);
-    left->addLayout(choices);
+    left->addLayout(captionedRows({{m_directionCaption, m_directionBox},
+                                   {m_rangeCaption, m_rangeBox},
+                                   {m_fromCaption, m_fromBox},
+                                   {m_toCaption, m_toBox},
+                                   {m_toleranceCaption, m_toleranceBox}}));
     grid->addLayout(left, 0, 0);
     auto* right = new QVBoxLayout;
     grid->addLayout(right, 0, 1);
@@ -151,13 +140,6 @@ void SingWindow::onLoad()
     followRange();
 }
 
-void SingWindow::keepOwnChoices(KeptChoices& kept)
-{
-    // No root box here: the range says where the notes lie.
-    kept.keepTicks(QStringLiteral("ticked"), m_choiceBoxes);
-    keepMoreChoices(kept);
-}
-
 void SingWindow::keepMoreChoices(KeptChoices& kept)
 {
     kept.keepItem(QStringLiteral("direction"), m_directionBox);
@@ -169,17 +151,9 @@ void SingWindow::keepMoreChoices(KeptChoices& kept)
 
 void SingWindow::showNoteNames()
 {
-    for (QComboBox* box : {m_fromBox, m_toBox}) {
-        const int at = box->currentIndex();
-        if (box->count() == 0) {
-            for (int n = kLowestNote; n <= kHighestNote; ++n)
-                box->addItem(noteWithOctave(n), n);
-        } else {
-            for (int i = 0; i < box->count(); ++i)
-                box->setItemText(i, noteWithOctave(box->itemData(i).toInt()));
-        }
-        box->setCurrentIndex(at);
-    }
+    for (QComboBox* box : {m_fromBox, m_toBox})
+        for (int i = 0; i < box->count(); ++i)
+            box->setItemText(i, noteWithOctave(box->itemData(i).toInt()));
     if (m_state.task.given != 0)
         showTask();
 }
@@ -354,12 +328,6 @@ void SingWindow::showHeardNow(int note, double cents)
         m_judge.clear();
         judgeSung(v->right, v->meanOff, note);
     }
-}
-
-void SingWindow::hearNote(int note, double cents)
-{
-    // The readout; the answer is judged from the pitch as it is held (showHeardNow()).
-    ChoiceWindow::hearNote(note, cents);
 }
 
 void SingWindow::judgeSung(bool right, double off, int note)

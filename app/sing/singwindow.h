@@ -7,7 +7,6 @@
 #include <optional>
 
 class QComboBox;
-class QRadioButton;
 
 namespace ordano {
 
@@ -32,7 +31,7 @@ public:
     void repeatQuestion() override;
     void revealAnswer() override;
     void playOrAnswer(int index) override;
-    void hearNote(int note, double cents) override;
+    /// The answer is judged from the pitch as it is held, reading by reading.
     void showHeardNow(int note, double cents) override;
     QString soundedAs() const override;
     std::optional<double> measuredAnswer() const override;
@@ -64,7 +63,6 @@ public:
     CentsMeter* m_meter;
 
 protected:
-    void keepOwnChoices(KeptChoices& kept) override;
     void keepMoreChoices(KeptChoices& kept) override;
     void prepareRetry() override;
 
