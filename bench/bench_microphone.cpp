@@ -9,21 +9,34 @@
 //      tones played into ordano_null while the program's own microphone listens to its
 //      monitor; onset (the write, less the playback latency the server reports) to the
 //      answer signal, as a student's note reaches the program.
+//   3. Its cost while nothing is sung: the program's CPU time and context switches, and the
+//      sound server's CPU time, over 20 s of listening to the silent monitor, against 20 s
+//      of the server without the stream.
 //   bench_microphone [SOUNDFONT]
 #include "common/pitchanalyser.h"
 #include "shell/microphone.h"
 
 #include <fluidsynth.h>
 #include <pulse/simple.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <numbers>
 #include <string>
 #include <thread>
@@ -34,6 +47,7 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kNoteMs = 500;
 constexpr int kGapMs = 200;
+constexpr int kServerGapMs = 1000;
 
 double hzOf(int note)
 {
@@ -162,9 +176,8 @@ bool analysisTable(const std::string& soundfont)
 }
 
 /// Part 2: onset to answer through the server, ten notes.
-void throughTheServer(int argc, char* argv[])
+void throughTheServer()
 {
-    QCoreApplication app(argc, argv);
     ordano::Microphone mic;
     mic.listen(QStringLiteral("ordano_null.monitor"));
     QElapsedTimer clock;
@@ -199,7 +212,9 @@ void throughTheServer(int argc, char* argv[])
     const std::vector<int> notes{57, 60, 62, 64, 65, 67, 69, 71, 72, 74};
     for (int note : notes) {
         const std::vector<float> tone = sineNote(note, -12, false);
-        const std::vector<float> gap(static_cast<std::size_t>(kRate * kGapMs / 1000), 0.0f);
+        // A second of silence first: the stream has gone over to its long fragments, as it
+        // has when a student starts to sing.
+        const std::vector<float> gap(static_cast<std::size_t>(kRate * kServerGapMs / 1000), 0.0f);
         heardAt = -1;
         const pa_usec_t latency = pa_simple_get_latency(out, &error);
         const double onset = static_cast<double>(clock.nsecsElapsed()) / 1e6 + latency / 1000.0;
@@ -207,7 +222,7 @@ void throughTheServer(int argc, char* argv[])
             pa_simple_write(out, tone.data(), tone.size() * sizeof(float), &error);
             pa_simple_write(out, gap.data(), gap.size() * sizeof(float), &error);
         });
-        while (clock.nsecsElapsed() / 1e6 < onset + kNoteMs + kGapMs)
+        while (clock.nsecsElapsed() / 1e6 < onset + kNoteMs + kServerGapMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
         writer.join();
         if (heardAt >= 0)
@@ -217,9 +232,104 @@ void throughTheServer(int argc, char* argv[])
     pa_simple_free(out);
     std::sort(delays.begin(), delays.end());
     std::printf("through the server: %zu of %zu notes answered; onset to answer median %.1f ms,"
-                " min %.1f, max %.1f (about 150 ms or less wanted)\n",
+                " min %.1f, max %.1f (100 ms or less wanted)\n",
                 delays.size(), notes.size(), median(delays), delays.empty() ? 0 : delays.front(),
                 delays.empty() ? 0 : delays.back());
+}
+
+/// The sound server's process, from its socket's peer (PULSE_SERVER, else the runtime
+/// folder's): 0 when it cannot be told.
+pid_t serverPid()
+{
+    std::string path;
+    if (const char* server = std::getenv("PULSE_SERVER");
+        server && std::strncmp(server, "unix:", 5) == 0)
+        path = server + 5;
+    else if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+        path = std::string(runtime) + "/pulse/native";
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (fd < 0 || path.empty() || path.size() >= sizeof(address.sun_path))
+        return 0;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    pid_t pid = 0;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+        ucred peer{};
+        socklen_t length = sizeof(peer);
+        if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0)
+            pid = peer.pid;
+    }
+    close(fd);
+    return pid;
+}
+
+/// A process's CPU time so far, in seconds (utime + stime of /proc/PID/stat).
+double cpuSeconds(pid_t pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos)
+        return 0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; fields >> field; ++i)
+        if (i == 14 || i == 15)
+            ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+struct Usage {
+    double cpu;
+    long switches;
+};
+
+Usage ownUsage()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return {static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+                (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6,
+            u.ru_nvcsw + u.ru_nivcsw};
+}
+
+void runEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+/// Part 3: what listening costs while nothing is heard.
+void idleCost()
+{
+    constexpr int kSeconds = 20;
+    const pid_t server = serverPid();
+    auto mic = std::make_unique<ordano::Microphone>();
+    mic->listen(QStringLiteral("ordano_null.monitor"));
+    runEvents(1000); // connected and listening
+    if (!mic->statusText().startsWith(QLatin1String("Microphone:"))) {
+        std::printf("idle: not listening (%s)\n", qPrintable(mic->statusText()));
+        return;
+    }
+    const Usage before = ownUsage();
+    const double serverBefore = server ? cpuSeconds(server) : 0;
+    runEvents(kSeconds * 1000);
+    const Usage after = ownUsage();
+    const double serverListening = server ? cpuSeconds(server) - serverBefore : 0;
+    mic->listen(QString());
+    runEvents(500);
+    const double serverQuietBefore = server ? cpuSeconds(server) : 0;
+    runEvents(kSeconds * 1000);
+    const double serverQuiet = server ? cpuSeconds(server) - serverQuietBefore : 0;
+    std::printf("idle, %d s listening to silence: the program %.2f %% of a core, %.1f context"
+                " switches a second; the server %.2f %% (%.2f %% without the stream; under 0.5 %%"
+                " wanted for the program)\n",
+                kSeconds, 100.0 * (after.cpu - before.cpu) / kSeconds,
+                static_cast<double>(after.switches - before.switches) / kSeconds,
+                100.0 * serverListening / kSeconds, 100.0 * serverQuiet / kSeconds);
 }
 
 } // namespace
@@ -229,6 +339,8 @@ int main(int argc, char* argv[])
     const std::string soundfont =
         argc > 1 ? argv[1] : std::string("/usr/share/sounds/sf2/default-GM.sf2");
     const bool enough = analysisTable(soundfont);
-    throughTheServer(argc, argv);
+    QCoreApplication app(argc, argv);
+    throughTheServer();
+    idleCost();
     return enough ? 0 : 1;
 }

@@ -45,7 +45,12 @@ std::optional<HeardNote> NoteTracker::feed(double hz, double confidence, double 
 {
     const bool pitched =
         levelDb > kGateDb && confidence >= kLeastConfidence && hz >= kLowestHz && hz <= kHighestHz;
-    const std::optional<HeardNote> heard = pitched ? nearestNote(hz) : std::nullopt;
+    std::optional<HeardNote> heard = pitched ? nearestNote(hz) : std::nullopt;
+    if (heard && m_candidate >= 0 && heard->note != m_candidate) {
+        const double fromCandidate = 100.0 * (heard->note - m_candidate) + heard->cents;
+        if (std::abs(fromCandidate) < kStickyCents)
+            heard = HeardNote{m_candidate, fromCandidate};
+    }
     if (!heard) {
         m_silence += m_hop;
         if (m_silence >= kSilenceSeconds) {

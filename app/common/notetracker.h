@@ -19,7 +19,10 @@ struct HeardNote {
 /// time.
 class NoteTracker {
 public:
-    static constexpr double kHoldSeconds = 0.1;
+    static constexpr double kHoldSeconds = 0.06;
+    /// Once a note holds, a pitch this far from it (in cents) is still that note: a singer a
+    /// little sharp with a wide vibrato does not flicker into the next semitone.
+    static constexpr double kStickyCents = 75;
     /// Quieter than this (dBFS) is silence; less confident a pitch is none.
     static constexpr double kGateDb = -50;
     static constexpr double kLeastConfidence = 0.8;

@@ -53,9 +53,16 @@ std::vector<HeardNote> PitchAnalyser::feed(const float* samples, std::size_t cou
         const double rms = std::sqrt(energy / kHop);
         const double levelDb = rms > 1e-6 ? 20.0 * std::log10(rms) : -120.0;
         m_peakDb = std::max(m_peakDb, levelDb);
-        aubio_pitch_do(m_aubio->pitch, m_aubio->in, m_aubio->out);
-        const double hz = m_aubio->out->data[0];
-        const double confidence = aubio_pitch_get_confidence(m_aubio->pitch);
+        m_quietHops = levelDb > NoteTracker::kGateDb ? 0 : m_quietHops + 1;
+        double hz = 0;
+        double confidence = 0;
+        // Quiet hops still go through until the window holds nothing else, so that the next
+        // onset is not read against the end of the last note.
+        if (m_quietHops <= kWindow / kHop) {
+            aubio_pitch_do(m_aubio->pitch, m_aubio->in, m_aubio->out);
+            hz = m_aubio->out->data[0];
+            confidence = aubio_pitch_get_confidence(m_aubio->pitch);
+        }
         if (const std::optional<HeardNote> note = m_tracker.feed(hz, confidence, levelDb))
             notes.push_back(*note);
     }

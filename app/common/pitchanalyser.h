@@ -12,7 +12,8 @@ namespace ordano {
 
 /// The microphone's analysis: aubio's pitch detection (YIN, the fast form, with its confidence)
 /// over a 2048-sample window every 256 samples, each hop's pitch, confidence and level given to a
-/// NoteTracker. Samples come in any number at a time, mono, -1 to 1.
+/// NoteTracker. A hop below the tracker's gate is silence whatever its pitch, so the detection
+/// is not run for it. Samples come in any number at a time, mono, -1 to 1.
 class PitchAnalyser {
 public:
     static constexpr int kWindow = 2048;
@@ -28,6 +29,8 @@ public:
     std::optional<HeardNote> current() const { return m_tracker.current(); }
     /// The loudest hop's level since the last call, in dBFS (-120 for silence).
     double takePeakDb();
+    /// How long the hops have been below the gate, in seconds (0 when the last was not).
+    double quietSeconds() const { return m_quietHops * static_cast<double>(kHop) / m_rate; }
     /// Forgets what was heard and the samples waiting for a hop.
     void reset();
     int sampleRate() const { return m_rate; }
@@ -39,6 +42,7 @@ private:
     std::size_t m_filled = 0;
     NoteTracker m_tracker;
     double m_peakDb = -120;
+    long m_quietHops = 0;
 };
 
 } // namespace ordano

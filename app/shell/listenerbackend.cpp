@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -25,6 +26,15 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kLevelEverySamples = kRate / 20; // the meter: 20 times a second
 constexpr pa_usec_t kReconnectUsec = 1000 * 1000;
+// While something may be sung the server hands over every hop (5.8 ms); after half a second
+// below the analysis's gate, a fragment of 46 ms, a tenth of the wakeups at both ends. A note
+// sung then comes at most 46 ms late to an analysis that needs longer than that to name it,
+// and the next fragments are short again.
+constexpr std::uint32_t kQuickFragment = PitchAnalyser::kHop * sizeof(float);
+constexpr std::uint32_t kQuietFragment = 8 * kQuickFragment;
+constexpr double kQuietAfterSeconds = 0.5;
+// The meter shows nothing below this; silence that stays silence is not sent again.
+constexpr double kMeterFloorDb = -60;
 
 /// Lives on the PulseAudio main loop's thread: every callback below runs there, and the
 /// GUI thread takes the loop's lock for the few calls it makes.
@@ -247,14 +257,35 @@ struct Listener final : ListenerBackend {
         pa_stream_set_state_callback(stream, &Listener::onStreamState, this);
         pa_stream_set_read_callback(stream, &Listener::onRead, this);
         // Small fragments: a note is heard a few milliseconds after it reaches the server.
-        pa_buffer_attr attr{};
-        attr.maxlength = static_cast<uint32_t>(-1);
-        attr.fragsize = PitchAnalyser::kHop * sizeof(float);
+        const pa_buffer_attr attr = bufferAttr(kQuickFragment);
+        fragment = kQuickFragment;
+        sentSilence = false;
         analyser.reset();
         if (pa_stream_connect_record(
                 stream, wanted.c_str(), &attr,
                 static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE)) < 0)
             dropStream();
+    }
+
+    static pa_buffer_attr bufferAttr(std::uint32_t fragsize)
+    {
+        pa_buffer_attr attr{};
+        attr.maxlength = static_cast<uint32_t>(-1);
+        attr.fragsize = fragsize;
+        return attr;
+    }
+
+    /// Short fragments while anything is heard, long ones in a lasting silence.
+    void followLevel()
+    {
+        const std::uint32_t wanted =
+            analyser.quietSeconds() >= kQuietAfterSeconds ? kQuietFragment : kQuickFragment;
+        if (wanted == fragment || !stream)
+            return;
+        fragment = wanted;
+        const pa_buffer_attr attr = bufferAttr(wanted);
+        if (pa_operation* op = pa_stream_set_buffer_attr(stream, &attr, nullptr, nullptr))
+            pa_operation_unref(op);
     }
 
     static void onStreamState(pa_stream* s, void* self)
@@ -290,6 +321,7 @@ struct Listener final : ListenerBackend {
                 l->analyse(static_cast<const float*>(data), bytes / sizeof(float));
             pa_stream_drop(s);
         }
+        l->followLevel();
     }
 
     void analyse(const float* samples, std::size_t count)
@@ -316,6 +348,10 @@ struct Listener final : ListenerBackend {
         sinceLevel = 0;
         const double peak = analyser.takePeakDb();
         const std::optional<HeardNote> now = paused.load() ? std::nullopt : analyser.current();
+        const bool silent = peak <= kMeterFloorDb && !now;
+        if (silent && sentSilence)
+            return;
+        sentSilence = silent;
         events.levelAndNow(peak, now ? now->note : -1, now ? now->cents : 0);
     }
 
@@ -355,6 +391,8 @@ struct Listener final : ListenerBackend {
     std::atomic<bool> paused{false};
     bool wasDeaf = false; // the stream's thread only
     std::size_t sinceLevel = 0;
+    bool sentSilence = false;   // the last level sent was silence
+    std::uint32_t fragment = 0; // the fragment size asked of the server
     QList<Source> listing;
     pa_operation* listingOp = nullptr; // the listing under way
 

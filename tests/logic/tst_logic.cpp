@@ -285,9 +285,9 @@ void TestLogic::heardNotesCountOnceHeldSteady_data()
     // notes that count, "NOTE/CENTS".
     QTest::addColumn<QString>("sound");
     QTest::addColumn<QString>("notes");
-    QTest::newRow("held 100 ms: counts once") << "69+0@-20*300"
-                                              << "69/0";
-    QTest::newRow("held 95 ms: too short") << "69+0@-20*95"
+    QTest::newRow("held 60 ms: counts once") << "69+0@-20*300"
+                                             << "69/0";
+    QTest::newRow("held 55 ms: too short") << "69+0@-20*55"
                                            << "";
     QTest::newRow("the cents it was off, on average") << "72+20@-20*150"
                                                       << "72/20";
@@ -304,10 +304,18 @@ void TestLogic::heardNotesCountOnceHeldSteady_data()
     QTest::newRow("too quiet is silence") << "69+0@-60*300"
                                           << "";
     QTest::newRow("vibrato within the semitone") << "69+30@-20*40 69-30@-20*40 69+30@-20*40"
-                                                 << "69/6";
+                                                 << "69/10";
     QTest::newRow("a slide through notes counts where it stays")
         << "60+0@-20*40 61+0@-20*40 62+0@-20*40 64+0@-20*200"
         << "64/0";
+    // 40 cents sharp with a wide vibrato: 70 cents at the top, past the next semitone's edge
+    // for longer than a note needs to count.
+    QTest::newRow("sharp with a wide vibrato: still the one note")
+        << "69+40@-20*100 69+70@-20*80 69+40@-20*60 69+70@-20*80 69+40@-20*60"
+        << "69/40";
+    QTest::newRow("a semitone up, sung in tune, is the next note")
+        << "69+0@-20*100 69+90@-20*100"
+        << "69/0 70/-10";
 }
 
 void TestLogic::heardNotesCountOnceHeldSteady()
