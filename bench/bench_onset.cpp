@@ -3,13 +3,15 @@
 // (ordano_null) while a low-latency recording of its monitor times when each note appears.
 // The recording's own latency, as the server reports it, is taken off. Ten notes (or N); the
 // median and the worst, and whether any note dropped out. Needs the null sink
-// (tools/null-sound-server.sh, PULSE_SERVER).
-//   bench_onset [--notes N] [--margin FRAMES] [rest] [REQUEST_FRAMES LATENCY_FRAMES [fixed|grow]]
+// (tools/null-sound-server.sh, PULSE_SERVER), or PipeWire's (tools/pipewire-sound-server.sh).
+//   bench_onset [--notes N] [--margin FRAMES] [--quantum FRAMES] [rest]
+//               [REQUEST_FRAMES LATENCY_FRAMES [fixed|grow]]
 //   "rest": each note after the output rested (two seconds of silence); the numbers: another
 //   stream buffer than the program's, kept as asked (not grown after underruns); "fixed": the
 //   sink's latency is left alone (no PA_STREAM_ADJUST_LATENCY); "grow": the buffer grows after
 //   underruns as the program's does; "--margin": how far behind what the server plays next a
-//   note is written over the quiet end of the queue (0: never, every note waits behind it)
+//   note is written over the quiet end of the queue (0: never, every note waits behind it);
+//   "--quantum": on PipeWire, the cycle its own stream asks for (0: the PulseAudio stream)
 #include "sharedsynth.h"
 #include "synthdriver.h"
 
@@ -58,8 +60,12 @@ int main(int argc, char** argv)
 {
     int notes = 10;
     int margin = -1;
-    while (argc >= 3 && (std::string(argv[1]) == "--notes" || std::string(argv[1]) == "--margin")) {
-        (std::string(argv[1]) == "--notes" ? notes : margin) = std::max(0, std::atoi(argv[2]));
+    int quantum = -1;
+    while (argc >= 3 && (std::string(argv[1]) == "--notes" || std::string(argv[1]) == "--margin" ||
+                         std::string(argv[1]) == "--quantum")) {
+        const std::string option = argv[1];
+        (option == "--notes" ? notes : option == "--margin" ? margin : quantum) =
+            std::max(0, std::atoi(argv[2]));
         argc -= 2;
         argv += 2;
     }
@@ -82,6 +88,8 @@ int main(int argc, char** argv)
     }
     if (margin >= 0)
         config.pulse.rewriteMarginFrames = margin;
+    if (quantum >= 0)
+        config.pipewireQuantumFrames = quantum;
     bench::OnsetRecorder recorder;
     std::string why;
     if (!recorder.open("onset", why)) {
@@ -142,6 +150,20 @@ int main(int argc, char** argv)
         latencyNow = out.latencyFrames();
         grantedNow = out.granted();
     });
+    int cycleFrames = 0;
+    int missed = 0;
+    {
+        qortmidi::SharedSynth& shared = qortmidi::SharedSynth::instance();
+        std::lock_guard guard(shared.mutex());
+        if (const qortmidi::PipeWireOutput* out = shared.current()->pipewireOutput()) {
+            cycleFrames = out->lastCycleFrames();
+            missed = out->missedCycles();
+        }
+    }
+    if (cycleFrames > 0)
+        std::printf("PipeWire stream of its own (cycles of %d frames asked at 48 kHz, the last "
+                    "%d frames; %d cycles missed): ",
+                    config.pipewireQuantumFrames, cycleFrames, missed);
     if (afterRest)
         std::printf("each note after the output rested (%d of %d waited for it): ", rested, notes);
     std::printf("note-on to first sample, %zu notes: median %.1f ms, worst %.1f ms; "

@@ -20,6 +20,10 @@ struct SynthConfig {
     int sampleRate = 44100;
     /// The PulseAudio stream's buffer (our own stream, not FluidSynth's driver).
     PulseBuffer pulse;
+    /// Where the PulseAudio server is PipeWire's, a PipeWire stream of our own takes its
+    /// place, asking the graph for a cycle of this many frames at 48 kHz. 0: the PulseAudio
+    /// stream stays.
+    int pipewireQuantumFrames = 128;
     /// FluidSynth's own drivers (ALSA): frames per period and periods.
     int periodSize = 512;
     int periods = 3;

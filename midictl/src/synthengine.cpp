@@ -173,6 +173,16 @@ std::unique_ptr<AudioOutput> SynthEngine::openAudio(const SynthConfig& config,
                                               &SynthEngine::renderInterleaved, this, why, &kind);
             if (output->pulse) {
                 output->name = output->pulse->serverName();
+                if (output->name == "PipeWire" && config.pipewireQuantumFrames > 0 &&
+                    PipeWireOutput::sameServerAsPulse()) {
+                    std::string pipewireWhy;
+                    if (auto pipewire = PipeWireOutput::open(
+                            config.sampleRate, config.pipewireQuantumFrames,
+                            &SynthEngine::renderInterleaved, this, pipewireWhy)) {
+                        output->pulse.reset();
+                        output->pipewire = std::move(pipewire);
+                    }
+                }
                 return output;
             }
             serverAnswersNot = serverAnswersNot || kind == PulseOutput::Failure::NoAnswer;
@@ -227,6 +237,10 @@ bool SynthEngine::audioAlive() const
 
 bool SynthEngine::audioServerSilent() const
 {
+    // A PipeWire stream that is not run is an idle graph, not a frozen server: a server
+    // that went away is told by the connection's error.
+    if (m_output && m_output->pipewire)
+        return false;
     return !m_output || !m_output->pulse || m_output->pulse->serverSilent(kServerAnswersWithin);
 }
 
@@ -292,23 +306,29 @@ void SynthEngine::retire(fluid_synth_t* synth) const
 
 bool SynthEngine::corkAudio()
 {
-    if (!m_output || !m_output->pulse)
+    if (!m_output || (!m_output->pulse && !m_output->pipewire))
         return false;
-    m_output->pulse->setCorked(true);
+    if (m_output->pulse)
+        m_output->pulse->setCorked(true);
+    else
+        m_output->pipewire->setCorked(true);
     m_corked = true;
     return true;
 }
 
 void SynthEngine::uncorkAudio()
 {
-    if (!m_corked || !m_output || !m_output->pulse)
+    if (!m_corked || !m_output || (!m_output->pulse && !m_output->pipewire))
         return;
     m_corked = false;
     // Rendering starts again now: neither silent nor dead since the rest.
     const auto now = Clock::now().time_since_epoch().count();
     m_lastRender.store(now, std::memory_order_relaxed);
     m_lastHeard.store(now, std::memory_order_relaxed);
-    m_output->pulse->setCorked(false);
+    if (m_output->pulse)
+        m_output->pulse->setCorked(false);
+    else
+        m_output->pipewire->setCorked(false);
 }
 
 void SynthEngine::pauseAudio()

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "pipewireoutput.h"
 #include "pulseoutput.h"
 #include "shortmessage.h"
 #include "synthdriver.h"
@@ -18,8 +19,8 @@
 
 namespace qortmidi {
 
-/// One running audio output of the synthesizer: our own PulseAudio stream or FluidSynth's
-/// driver (ALSA). Made and taken down outside the engine's lock, since either may wait on a
+/// One running audio output of the synthesizer: our own PulseAudio or PipeWire stream, or
+/// FluidSynth's driver (ALSA). Made and taken down outside the engine's lock, since either may wait on a
 /// sound server.
 struct AudioOutput {
     AudioOutput() = default;
@@ -28,10 +29,11 @@ struct AudioOutput {
     AudioOutput& operator=(const AudioOutput&) = delete;
 
     std::unique_ptr<PulseOutput> pulse;
+    std::unique_ptr<PipeWireOutput> pipewire;
     fluid_audio_driver_t* fluid = nullptr;
     /// "PulseAudio", "PipeWire" or "ALSA": what the status line names.
     std::string name;
-    bool lost() const { return pulse && pulse->lost(); }
+    bool lost() const { return (pulse && pulse->lost()) || (pipewire && pipewire->lost()); }
 };
 
 
@@ -110,6 +112,11 @@ public:
     std::string audioName() const { return m_audioName; }
     /// The PulseAudio stream while one plays, for measurements; null otherwise.
     const PulseOutput* pulseOutput() const { return m_output ? m_output->pulse.get() : nullptr; }
+    /// The PipeWire stream while one plays, for measurements; null otherwise.
+    const PipeWireOutput* pipewireOutput() const
+    {
+        return m_output ? m_output->pipewire.get() : nullptr;
+    }
     const std::string& soundfontPath() const { return m_soundfont; }
     /// The soundfont to load in place of the current one, once per change of the choice,
     /// or empty: the choice did not change, or is the current one, or no soundfont.
