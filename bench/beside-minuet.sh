@@ -3,7 +3,8 @@
 # Ordano's start, memory, note delay and Progress, in one run beside Minuet on this machine:
 #   ROUNDS interleaved launches of each (Ordano to its melody window after a key pressed at
 #          once at the splash, Minuet to its window) and their RSS 5 s later;
-#   a key press to sound through Ordano, 50 notes idle, then 50 with every core busy;
+#   a key press to sound through Ordano, 50 notes idle, then 50 with every core busy, on
+#   PulseAudio and again on a PipeWire, WirePlumber and pipewire-pulse of its own;
 #   note-on to sound for notes in a row and for notes after the output rested;
 #   Progress over 100,000 answers through its menu entry, to its first paint.
 # All on a private null sink whose server runs as a desktop's does (its main thread not
@@ -25,6 +26,9 @@ for module in qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquic
     dpkg-query -W -f='${Status}' "$module" 2>/dev/null | grep -q 'ok installed' || missing+=("$module")
 done
 command -v stress-ng >/dev/null || missing+=(stress-ng)
+for program in pipewire wireplumber pipewire-pulse; do
+    command -v "$program" >/dev/null || missing+=("$program")
+done
 command -v Xvfb >/dev/null || missing+=(xvfb)
 [ -f /usr/share/sounds/sf2/FluidR3_GM.sf2 ] || missing+=(fluid-soundfont-gm)
 if [ ${#missing[@]} -gt 0 ]; then
@@ -45,6 +49,7 @@ cleanup() {
     [ -n "$stress_pid" ] && kill "$stress_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     tools/null-sound-server.sh stop "$work/sound"
+    tools/pipewire-sound-server.sh stop "$work/pipewire"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -113,6 +118,24 @@ stress_pid=
 echo "$busy"
 sleep 3
 
+echo "== a key press to sound on PipeWire, idle, then every core busy"
+pw_idle=$(
+    eval "$(tools/pipewire-sound-server.sh start "$work/pipewire")"
+    "$b/bench_keypress" 50 -- "$build/app/ordano" 2>/dev/null | tail -1
+    stress-ng --cpu "$(nproc)" --timeout 900 >/dev/null 2>&1 &
+    load=$!
+    sleep 3
+    "$b/bench_keypress" 50 -- "$build/app/ordano" 2>/dev/null | tail -1
+    kill "$load" 2>/dev/null
+    wait "$load" 2>/dev/null || true
+    tools/pipewire-sound-server.sh stop "$work/pipewire"
+)
+pw_busy=$(tail -1 <<<"$pw_idle")
+pw_idle=$(head -1 <<<"$pw_idle")
+echo "$pw_idle"
+echo "$pw_busy"
+sleep 3
+
 echo "== note-on to sound: notes in a row, then each after the output rested"
 row=$("$b/bench_onset" 2>/dev/null | tail -1)
 echo "$row"
@@ -127,6 +150,10 @@ key_idle=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$idle")
 drops_idle=$(sed -n 's/.*dropouts \([0-9]*\).*/\1/p' <<<"$idle")
 key_busy=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$busy")
 drops_busy=$(sed -n 's/.*dropouts \([0-9]*\).*/\1/p' <<<"$busy")
+pw_key_idle=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$pw_idle")
+pw_drops_idle=$(sed -n 's/.*dropouts \([0-9]*\).*/\1/p' <<<"$pw_idle")
+pw_key_busy=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$pw_busy")
+pw_drops_busy=$(sed -n 's/.*dropouts \([0-9]*\).*/\1/p' <<<"$pw_busy")
 onset_row=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$row")
 onset_rest=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$rest")
 progress_ms=$(sed -n 's/.*first paint median \([0-9.]*\) ms.*/\1/p' <<<"$progress")
@@ -142,9 +169,13 @@ printf '%-52s %-44s %s\n' "RSS 5 s later" \
     "$(awk -v a="$rss_min" -v z="$rss_max" 'BEGIN {printf "%.1f-%.1f MiB (%.1f-%.1f MB)", a, z, a * 1.048576, z * 1.048576}')" \
     "<= 60 MiB: $(verdict "$rss_max <= 60") (Minuet $m_rss MiB)"
 printf '%-52s %-44s %s\n' "a key press to sound, idle" "$key_idle ms median, $drops_idle of 50 dropped out" \
-    "<= 10 ms, none: $(verdict "$key_idle <= 10 && $drops_idle == 0")"
+    "<= 8 ms, none: $(verdict "$key_idle <= 8 && $drops_idle == 0")"
 printf '%-52s %-44s %s\n' "a key press to sound, every core busy" "$key_busy ms median, $drops_busy of 50 dropped out" \
     "at most 1: $(verdict "$drops_busy <= 1")"
+printf '%-52s %-44s %s\n' "a key press to sound on PipeWire, idle" "$pw_key_idle ms median, $pw_drops_idle of 50 dropped out" \
+    "<= 10 ms, none: $(verdict "$pw_key_idle <= 10 && $pw_drops_idle == 0")"
+printf '%-52s %-44s %s\n' "a key press to sound on PipeWire, every core busy" "$pw_key_busy ms median, $pw_drops_busy of 50 dropped out" \
+    "at most 1: $(verdict "$pw_drops_busy <= 1")"
 printf '%-52s %-44s %s\n' "the first note after a rest, against one in a row" "$onset_rest against $onset_row ms" \
     "within 1 ms: $(verdict "$onset_rest - $onset_row <= 1")"
 printf '%-52s %-44s %s\n' "Progress, 100,000 answers, through its menu entry" "$progress_ms ms to its first paint" \
