@@ -6,15 +6,21 @@
 //            window)
 //   window   with --key: the window mapped after a key is pressed (XTest) as soon as the
 //            first one shows; with --title, the first whose title contains TITLE
+//   painted  with --note: that window's first paint (its first XDamage report), at which a
+//            note key ("H", the melody window's A) is pressed; then
+//   note     when that note's first sample reached the null sink (ordano_null, PULSE_SERVER),
+//            or that it never did: the first note possible at the first paint
 // then the program's RSS and PSS 5 s later (MiB), and the CPU it and (with --server PID) the sound
 // server use over the 10 s after that, in % of one core. The program is then ended.
-//   bench_launch [--key] [--title TEXT] [--server PID] [--settle S] -- COMMAND [ARGS...]
+//   bench_launch [--key] [--title TEXT] [--note] [--server PID] [--settle S] -- COMMAND [ARGS...]
+#include "onsetrecorder.h"
 #include "x11windows.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 
 #include <signal.h>
@@ -26,6 +32,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -92,6 +100,7 @@ long memoryKiB(long pid, const std::string& field)
 int main(int argc, char** argv)
 {
     bool pressKey = false;
+    bool pressNote = false;
     std::string wantedTitle;
     long serverPid = -1;
     double settle = 5;
@@ -102,6 +111,8 @@ int main(int argc, char** argv)
             pressKey = true;
         else if (arg == "--title" && i + 1 < argc)
             wantedTitle = argv[++i];
+        else if (arg == "--note")
+            pressNote = true;
         else if (arg == "--server" && i + 1 < argc)
             serverPid = std::atol(argv[++i]);
         else if (arg == "--settle" && i + 1 < argc)
@@ -116,7 +127,7 @@ int main(int argc, char** argv)
     }
     if (i >= argc) {
         std::fprintf(stderr,
-                     "usage: bench_launch [--key] [--title T] [--server PID] -- COMMAND...\n");
+                     "usage: bench_launch [--key] [--title T] [--note] [--server PID] -- COMMAND...\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -127,6 +138,23 @@ int main(int argc, char** argv)
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
+    int damageEvent = 0;
+    int damageError = 0;
+    bench::OnsetRecorder recorder;
+    if (pressNote) {
+        std::string why;
+        if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+            std::fprintf(stderr, "--note: the X server has no DAMAGE extension\n");
+            return 1;
+        }
+        if (!recorder.open("launch", why)) {
+            std::fprintf(stderr, "--note: no null sink to record: %s\n", why.c_str());
+            return 1;
+        }
+        recorder.start();
+        // The recording's own latency settles in its first moments.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
 
     const Clock::time_point start = Clock::now();
     const pid_t child = fork();
@@ -135,12 +163,36 @@ int main(int argc, char** argv)
         _exit(127);
     }
 
-    double firstMs = -1, windowMs = -1;
+    double firstMs = -1, windowMs = -1, paintedMs = -1;
     Window first = None;
+    Window wanted = None;
+    std::set<Window> watched; // damage reported from their creation
+    std::optional<Clock::time_point> notePressed;
     const bool waitSecond = pressKey || !wantedTitle.empty();
     XEvent event;
-    while ((firstMs < 0 || (waitSecond && windowMs < 0)) &&
+    while ((firstMs < 0 || (waitSecond && windowMs < 0) || (pressNote && paintedMs < 0)) &&
            bench::nextEvent(display, event, start + std::chrono::seconds(20))) {
+        if (pressNote && event.type == CreateNotify) {
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            watched.insert(event.xcreatewindow.window);
+            continue;
+        }
+        if (pressNote && event.type == damageEvent + XDamageNotify) {
+            const auto* damage = reinterpret_cast<const XDamageNotifyEvent*>(&event);
+            if (wanted != None && damage->drawable == wanted && paintedMs < 0) {
+                paintedMs = msSince(start);
+                // A key for a note at the first paint, as a student who starts at once.
+                XSetInputFocus(display, wanted, RevertToParent, CurrentTime);
+                const KeyCode key = XKeysymToKeycode(display, XK_h);
+                recorder.arm();
+                XTestFakeKeyEvent(display, key, True, CurrentTime);
+                XFlush(display);
+                notePressed = Clock::now();
+                XTestFakeKeyEvent(display, key, False, CurrentTime);
+                XFlush(display);
+            }
+            continue;
+        }
         if (event.type != MapNotify || event.xmap.event != root)
             continue;
         const Window window = event.xmap.window;
@@ -158,13 +210,30 @@ int main(int argc, char** argv)
                 XFlush(display);
             }
             if (!waitSecond ||
-                (!pressKey && windowTitle(display, window).find(wantedTitle) != std::string::npos))
+                (!pressKey && windowTitle(display, window).find(wantedTitle) != std::string::npos)) {
                 windowMs = at;
+                wanted = window;
+            }
             continue;
         }
         if (wantedTitle.empty() ||
-            windowTitle(display, window).find(wantedTitle) != std::string::npos)
+            windowTitle(display, window).find(wantedTitle) != std::string::npos) {
             windowMs = at;
+            wanted = window;
+        }
+    }
+    if (pressNote && wanted != None && !watched.count(wanted))
+        std::fprintf(stderr, "(the window was made before it was watched: its paint is not seen)\n");
+    double noteMs = -1;
+    if (notePressed) {
+        const auto deadline = *notePressed + std::chrono::seconds(3);
+        while (Clock::now() < deadline) {
+            if (const auto onset = recorder.peek()) {
+                noteMs = std::chrono::duration<double, std::milli>(*onset - start).count();
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
     if (firstMs < 0 || (waitSecond && windowMs < 0)) {
         std::printf("the program showed no window in 20 s\n");
@@ -185,6 +254,14 @@ int main(int argc, char** argv)
     std::printf("first window %.0f ms", firstMs);
     if (waitSecond)
         std::printf(", %s %.0f ms", pressKey ? "after the key" : "titled", windowMs);
+    if (pressNote && paintedMs >= 0) {
+        std::printf(", painted %.1f ms", paintedMs);
+        if (noteMs >= 0)
+            std::printf(", first note %.1f ms (%.1f ms after the paint)", noteMs,
+                        noteMs - paintedMs);
+        else
+            std::printf(", first note: a key pressed at the first paint was never heard");
+    }
     // MiB, as the kernel counts: a shared library is in the RSS of every process that maps
     // it, and in the PSS by its share.
     std::printf(", RSS %.1f MiB, PSS %.1f MiB, idle CPU %.2f %%", rss / 1024.0, pss / 1024.0,

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Ordano's start, memory, note delay and Progress, in one run beside Minuet on this machine:
 #   ROUNDS interleaved launches of each (Ordano to its melody window after a key pressed at
-#          once at the splash, Minuet to its window) and their RSS 5 s later;
+#          once at the splash, Minuet to its window) and their RSS 5 s later; a note key
+#          pressed at the melody window's first paint, to its sound;
 #   a key press to sound through Ordano, 50 notes idle, then 50 with every core busy, on
 #   PulseAudio and again on a PipeWire, WirePlumber and pipewire-pulse of its own;
 #   note-on to sound for notes in a row and for notes after the output rested;
@@ -81,7 +82,7 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 echo "== launch, $rounds interleaved rounds"
 : >"$work/rounds"
 for i in $(seq 1 "$rounds"); do
-    o=$("$b/bench_launch" --key --title Melody --server "$server_pid" -- "$build/app/ordano" \
+    o=$("$b/bench_launch" --key --title Melody --note --server "$server_pid" -- "$build/app/ordano" \
         2>"$work/ordano.err" | tail -1) || true
     m=$("$b/bench_launch" --server "$server_pid" -- minuet 2>"$work/minuet.err" | tail -1) || true
     echo "round $i: Ordano: $o"
@@ -95,7 +96,8 @@ for i in $(seq 1 "$rounds"); do
         tail -n 5 "$work/ordano.err" "$work/minuet.err" >&2
         exit 1
     fi
-    echo "$ow $mw $orss $mrss" >>"$work/rounds"
+    onote=$(sed -n 's/.*first note [0-9.]* ms (\([-0-9.]*\) ms after the paint).*/\1/p' <<<"$o")
+    echo "$ow $mw $orss $mrss ${onote:-9999}" >>"$work/rounds"
 done
 ratio=$(awk '{print $1 / $2}' "$work/rounds" | median)
 o_median=$(awk '{print $1}' "$work/rounds" | median)
@@ -103,6 +105,8 @@ m_median=$(awk '{print $2}' "$work/rounds" | median)
 rss_max=$(awk '{print $3}' "$work/rounds" | sort -n | tail -1)
 rss_min=$(awk '{print $3}' "$work/rounds" | sort -n | head -1)
 m_rss=$(awk '{print $4}' "$work/rounds" | median)
+note_after_paint=$(awk '{print $5}' "$work/rounds" | median)
+notes_lost=$(awk '$5 == 9999' "$work/rounds" | wc -l)
 
 echo "== a key press to sound, idle"
 idle=$("$b/bench_keypress" 50 -- "$build/app/ordano" 2>/dev/null | tail -1)
@@ -168,6 +172,9 @@ printf '%-52s %-44s %s\n' "launch to the melody window / Minuet's window" \
 printf '%-52s %-44s %s\n' "RSS 5 s later" \
     "$(awk -v a="$rss_min" -v z="$rss_max" 'BEGIN {printf "%.1f-%.1f MiB (%.1f-%.1f MB)", a, z, a * 1.048576, z * 1.048576}')" \
     "<= 60 MiB: $(verdict "$rss_max <= 60") (Minuet $m_rss MiB)"
+printf '%-52s %-44s %s\n' "a key at the melody window's first paint, to sound" \
+    "$note_after_paint ms median after the paint, $notes_lost of $rounds never heard" \
+    "heard as any key: $(verdict "$notes_lost == 0 && $note_after_paint <= 20")"
 printf '%-52s %-44s %s\n' "a key press to sound, idle" "$key_idle ms median, $drops_idle of 50 dropped out" \
     "<= 8 ms, none: $(verdict "$key_idle <= 8 && $drops_idle == 0")"
 printf '%-52s %-44s %s\n' "a key press to sound, every core busy" "$key_busy ms median, $drops_busy of 50 dropped out" \

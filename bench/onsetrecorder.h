@@ -58,6 +58,12 @@ public:
         m_armed = false;
         return m_onset;
     }
+    /// The onset since arm(), if one came; stays armed.
+    std::optional<Clock::time_point> peek()
+    {
+        std::lock_guard guard(m_lock);
+        return m_onset;
+    }
     int dropouts() const { return m_dropouts; }
     ~OnsetRecorder()
     {
