@@ -5,6 +5,7 @@
 
 #include "common/feedbackplayer.h"
 #include "common/logging.h"
+#include "common/notetracker.h"
 #include "common/progressstore.h"
 #include "shell/aboutbox.h"
 #include "shell/exitquestion.h"
@@ -27,6 +28,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace ordano {
 
@@ -145,6 +148,11 @@ Microphone* Shell::ensureMicrophone()
     m_echo->setSingleShot(true);
     connect(m_echo, &QTimer::timeout, this, &Shell::echoTimeout);
     connect(m_microphone, &Microphone::statusChanged, this, &Shell::showMicrophoneStatus);
+    connect(m_microphone, &Microphone::levelChanged, this, [this](double db) {
+        m_levelDb = db;
+        if (m_microphone->isPaused())
+            m_deafPeakDb = std::max(m_deafPeakDb, db);
+    });
     connect(m_microphone, &Microphone::noteHeard, this, [this](int note, double cents) {
         // The program's own sound is never an answer; nor is a note while music plays.
         if (m_microphone->isPaused() || playbackRunning())
@@ -182,6 +190,8 @@ void Shell::soundMade(ExerciseWindow* from, bool seenBySynth)
 {
     if (!m_microphone || m_microphone->listening().isEmpty())
         return;
+    if (!m_microphone->isPaused())
+        m_deafPeakDb = m_levelDb; // what it hears from now on is the program's
     setMicrophoneDeaf(true);
     m_soundedFrom = from;
     m_releasing = false;
@@ -209,11 +219,12 @@ void Shell::echoTimeout()
         m_releasedAt = now;
     }
     const long long quiet = m_echoFixed ? -1 : qortmidi::synthQuietForMs();
+    // The quietest the microphone has been since the synthesizer went quiet: a level that
+    // rises from it is a new sound, not the echo dying away.
+    m_quietLowDb = quiet >= 0 && quiet < kEchoLookMs ? m_levelDb : std::min(m_quietLowDb, m_levelDb);
     const bool done =
         quiet >= 0
-            // What the synthesizer renders says when its sound has died away; the moment
-            // after it is the way to the loudspeakers and back through the microphone.
-            ? since >= kEchoLeastMs && quiet >= kEchoTailMs
+            ? echoGone(since, quiet, m_levelDb, m_deafPeakDb, m_quietLowDb)
             : m_releasing && duration_cast<milliseconds>(now - m_releasedAt).count() >=
                                  kEchoReleaseMs;
     if (!done) {
@@ -222,6 +233,20 @@ void Shell::echoTimeout()
     }
     m_releasing = false;
     setMicrophoneDeaf(false);
+}
+
+bool Shell::echoGone(long long sinceMs, long long quietMs, double levelDb, double deafPeakDb,
+                     double quietLowDb)
+{
+    // What the synthesizer renders says when its sound has died away; the moment after it is
+    // the way to the loudspeakers and back through the microphone.
+    if (sinceMs < kEchoLeastMs || quietMs < kEchoTailMs)
+        return false;
+    const bool hearsNothing = levelDb <= NoteTracker::kGateDb;
+    const bool echoDiedAway = levelDb <= deafPeakDb - kEchoFallDb;
+    // An echo only falls: a level that rose again is the student, who may be heard.
+    const bool newSound = levelDb >= quietLowDb + NoteTracker::kAttackDb;
+    return hearsNothing || echoDiedAway || newSound || quietMs >= kEchoTailMs + kEchoRingMs;
 }
 
 void Shell::setMicrophoneDeaf(bool deaf)

@@ -74,6 +74,19 @@ public:
     static constexpr int kEchoTailMs = 150;
     static constexpr int kEchoLeastMs = 150;
     static constexpr int kEchoLookMs = 40; // how often the deaf microphone looks again
+    /// What the microphone hears decides too: it listens once its level is below the
+    /// analysis's gate (it hears nothing, as through headphones), kEchoFallDb below the
+    /// loudest it heard while deaf (the room's echo has died away), or risen by an attack
+    /// since the synthesizer went quiet (a new sound: the student's). A level that neither
+    /// falls nor rises holds it deaf kEchoRingMs longer at the most.
+    static constexpr double kEchoFallDb = 20;
+    static constexpr int kEchoRingMs = 400;
+    /// Whether the program's own sound is gone: @p sinceMs after the last sound, the
+    /// synthesizer quiet for @p quietMs, the microphone's level now @p levelDb, at the
+    /// loudest @p deafPeakDb since it went deaf and at the quietest @p quietLowDb since the
+    /// synthesizer went quiet.
+    static bool echoGone(long long sinceMs, long long quietMs, double levelDb, double deafPeakDb,
+                         double quietLowDb);
 
     /// Asks the exit question; replaced in tests. The default shows the message box.
     std::function<bool(QWidget* parent)> askExitQuestion;
@@ -126,6 +139,9 @@ private:
     QTimer* m_echo = nullptr;
     bool m_releasing = false; // the notes were let go: only the release is waited for
     bool m_echoFixed = false;  // the sound is not the synthesizer's: a fixed time
+    double m_levelDb = -120;     // what the microphone hears now
+    double m_deafPeakDb = -120;  // the loudest it heard since it went deaf
+    double m_quietLowDb = -120;  // the quietest since the synthesizer went quiet
     std::chrono::steady_clock::time_point m_lastSoundAt; // the last sound made
     std::chrono::steady_clock::time_point m_releasedAt;  // when the notes were let go
     QPointer<ExerciseWindow> m_soundedFrom;

@@ -14,6 +14,7 @@
 #include "common/sharedsettings.h"
 
 #include <qortmidi/OutputDriver.h>
+#include <qortmidi/Outputs.h>
 
 #include <pulse/pulseaudio.h>
 
@@ -158,6 +159,9 @@ private slots:
     void aMelodyIsAnsweredBySinging();
     void theQuestionsOwnNotesNeverAnswerIt();
     void aShortSoundLetsItListenOnceItHasDiedAway();
+    void anEchoThatDoesNotDieAwayKeepsItDeafAWhile();
+    void itListensOnceTheProgramsSoundIsGone_data();
+    void itListensOnceTheProgramsSoundIsGone();
     void aNoteSungWhileItIsDeafIsShownAsNotTaken();
     void aSourceThatVanishesIsShownAndListeningResumes();
     void sourcesThatComeQuicklyAreListedOnce();
@@ -306,6 +310,72 @@ void TestMicrophone::aShortSoundLetsItListenOnceItHasDiedAway()
     QVERIFY(player.play(renderTones({{0, 700}, {hzOf(67), 500, -14}, {0, 200}}, 44100)));
     QTRY_COMPARE_WITH_TIMEOUT(m->m_feedbackLabel->text(), QStringLiteral("Right!"), 5000);
     player.wait();
+}
+
+// Loudspeakers in a room that rings: the microphone still hears something as loud after the
+// synthesizer has gone quiet (here a steady 3 kHz hum into its source, too high to be a note).
+// It stays deaf until the ring time is up, not only until the synthesizer's tail.
+void TestMicrophone::anEchoThatDoesNotDieAwayKeepsItDeafAWhile()
+{
+    ORDANO_NEED_SOUND_SERVER();
+    qortmidi::setOutputDriver(qortmidi::makeOutputDriver("synth"));
+    setClock(nullptr);
+    auto* m = static_cast<MelodyWindow*>(f->shell->window(ExerciseKind::Melody));
+    SharedSettings::instrument = 115; // Woodblock: it dies away of itself
+    const auto piano = qScopeGuard([] { SharedSettings::instrument = 0; });
+    m->onActivated();
+    Microphone* mic = listen(kMonitor);
+    QTRY_VERIFY_WITH_TIMEOUT(mic->statusText().startsWith("Microphone:"), 3000);
+    m->m_keys[0]->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!mic->isPaused(), 4000);
+    TonePlayer player;
+    QVERIFY(player.play(renderTones({{3000, 3000, -20}}, 44100)));
+    QTest::qWait(300); // the hum is heard before the question
+    m->m_testOption->click();
+    m->m_noteCount->setCurrentIndex(0);
+    f->drawNotes({{1, 4}}, 4, 7);
+    m->m_newButton->click();
+    QVERIFY(mic->isPaused());
+    long long quietWhenListening = -1;
+    QTRY_VERIFY_WITH_TIMEOUT((quietWhenListening = qortmidi::synthQuietForMs(), !mic->isPaused()),
+                             3000);
+    player.wait();
+    QVERIFY2(quietWhenListening >= Shell::kEchoTailMs + Shell::kEchoRingMs,
+             qPrintable(QStringLiteral("listened %1 ms after the synthesizer went quiet")
+                            .arg(quietWhenListening)));
+}
+
+void TestMicrophone::itListensOnceTheProgramsSoundIsGone_data()
+{
+    QTest::addColumn<int>("sinceMs");
+    QTest::addColumn<int>("quietMs");
+    QTest::addColumn<double>("levelDb");
+    QTest::addColumn<double>("deafPeakDb");
+    QTest::addColumn<double>("quietLowDb");
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("the synthesizer still sounds")
+        << 2000 << 100 << -120.0 << -15.0 << -120.0 << false;
+    QTest::newRow("a note just sent, not yet rendered")
+        << 100 << 5000 << -120.0 << -15.0 << -120.0 << false;
+    QTest::newRow("quiet, and nothing heard (headphones)")
+        << 400 << 150 << -70.0 << -65.0 << -70.0 << true;
+    QTest::newRow("quiet, the echo 20 dB down") << 400 << 150 << -35.0 << -15.0 << -35.0 << true;
+    QTest::newRow("quiet, the echo still loud") << 400 << 300 << -25.0 << -15.0 << -25.0 << false;
+    QTest::newRow("quiet, the student starts within the echo")
+        << 400 << 150 << -17.0 << -15.0 << -30.0 << true;
+    QTest::newRow("quiet, something as loud for the ring time")
+        << 900 << 550 << -25.0 << -15.0 << -25.0 << true;
+}
+
+void TestMicrophone::itListensOnceTheProgramsSoundIsGone()
+{
+    QFETCH(int, sinceMs);
+    QFETCH(int, quietMs);
+    QFETCH(double, levelDb);
+    QFETCH(double, deafPeakDb);
+    QFETCH(double, quietLowDb);
+    QFETCH(bool, gone);
+    QCOMPARE(Shell::echoGone(sinceMs, quietMs, levelDb, deafPeakDb, quietLowDb), gone);
 }
 
 void TestMicrophone::aNoteSungWhileItIsDeafIsShownAsNotTaken()
