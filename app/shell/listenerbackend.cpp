@@ -256,7 +256,8 @@ struct Listener final : ListenerBackend {
             return;
         pa_stream_set_state_callback(stream, &Listener::onStreamState, this);
         pa_stream_set_read_callback(stream, &Listener::onRead, this);
-        // Small fragments: a note is heard a few milliseconds after it reaches the server.
+        // Short fragments to begin with: a note is heard a few milliseconds after it reaches
+        // the server (followLevel() lengthens them in a lasting silence).
         const pa_buffer_attr attr = bufferAttr(kQuickFragment);
         fragment = kQuickFragment;
         sentSilence = false;

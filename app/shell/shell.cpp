@@ -157,13 +157,11 @@ Microphone* Shell::ensureMicrophone()
         // The program's own sound is never an answer; nor is a note while music plays.
         if (m_microphone->isPaused() || playbackRunning())
             return;
-        ExerciseWindow* w = m_lastExercise ? m_lastExercise.data() : window(ExerciseKind::Melody);
-        if (w)
+        if (ExerciseWindow* w = answeringWindow())
             w->hearNote(note, cents);
     });
     connect(m_microphone, &Microphone::noteNotTaken, this, [this](int note, double) {
-        if (ExerciseWindow* w =
-                m_lastExercise ? m_lastExercise.data() : window(ExerciseKind::Melody))
+        if (ExerciseWindow* w = answeringWindow())
             w->showNoteNotTaken(note);
     });
     connect(m_microphone, &Microphone::heardNow, this, [this](int note, double cents) {
@@ -221,7 +219,8 @@ void Shell::echoTimeout()
     const long long quiet = m_echoFixed ? -1 : qortmidi::synthQuietForMs();
     // The quietest the microphone has been since the synthesizer went quiet: a level that
     // rises from it is a new sound, not the echo dying away.
-    m_quietLowDb = quiet >= 0 && quiet < kEchoLookMs ? m_levelDb : std::min(m_quietLowDb, m_levelDb);
+    m_quietLowDb =
+        quiet >= 0 && quiet < kEchoLookMs ? m_levelDb : std::min(m_quietLowDb, m_levelDb);
     const bool done =
         quiet >= 0
             ? echoGone(since, quiet, m_levelDb, m_deafPeakDb, m_quietLowDb)
@@ -496,13 +495,18 @@ void Shell::reopenOutputAfterChoice()
             w->showOutputStatus();
 }
 
+ExerciseWindow* Shell::answeringWindow()
+{
+    return m_lastExercise ? m_lastExercise.data() : window(ExerciseKind::Melody);
+}
+
 void Shell::playIncomingNote(int note, SteadyTime at)
 {
     // No note answers behind a modal dialog (the exit question, a modal settings window),
     // which holds every other input to the windows.
     if (QApplication::activeModalWidget())
         return;
-    ExerciseWindow* w = m_lastExercise ? m_lastExercise.data() : window(ExerciseKind::Melody);
+    ExerciseWindow* w = answeringWindow();
     // A rhythm is tapped back while its beat plays.
     if (w && w->takeTap(at))
         return;

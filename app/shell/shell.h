@@ -113,6 +113,8 @@ private:
     ExerciseWindow* optionsCallerWindow() const;
     void reopenOutputAfterChoice();
     void playIncomingNote(int note, SteadyTime at);
+    /// The window a note played or sung goes to: the last exercise used, else the melody's.
+    ExerciseWindow* answeringWindow();
     void showInputStatus();
     void showMicrophoneStatus();
     /// The microphone stops taking what it hears, or takes it again; the windows say so.

@@ -113,7 +113,7 @@ std::unique_ptr<PipeWireOutput> PipeWireOutput::open(int rate, int quantumFrames
     const auto deadline = std::chrono::steady_clock::now() + kOpenWithin;
     for (;;) {
         const int state = out->m_state.load();
-        if (out->m_failed.load() || out->m_lost.load())
+        if (out->m_lost.load())
             return fail("PipeWire refused a stream");
         if (state == PW_STREAM_STATE_STREAMING || state == PW_STREAM_STATE_PAUSED)
             break;
@@ -178,10 +178,8 @@ void PipeWireOutput::onStateChanged(void* self, int, int state, const char*)
 {
     auto* out = static_cast<PipeWireOutput*>(self);
     out->m_state.store(state);
-    if (state == PW_STREAM_STATE_ERROR || state == PW_STREAM_STATE_UNCONNECTED) {
-        out->m_failed.store(true);
+    if (state == PW_STREAM_STATE_ERROR || state == PW_STREAM_STATE_UNCONNECTED)
         out->m_lost.store(true, std::memory_order_relaxed);
-    }
     pw_thread_loop_signal(out->m_loop, false);
 }
 

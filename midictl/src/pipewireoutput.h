@@ -60,7 +60,6 @@ private:
     void* m_renderContext = nullptr;
     int m_rate = 0;
     std::atomic<bool> m_lost{false};
-    std::atomic<bool> m_failed{false}; // the stream went to its error state
     std::atomic<int> m_state{0};       // pw_stream_state, for open()'s wait
     std::atomic<int> m_cycleFrames{0};
     std::atomic<int> m_missed{0};

@@ -306,29 +306,23 @@ void SynthEngine::retire(fluid_synth_t* synth) const
 
 bool SynthEngine::corkAudio()
 {
-    if (!m_output || (!m_output->pulse && !m_output->pipewire))
+    if (!m_output || !m_output->corkable())
         return false;
-    if (m_output->pulse)
-        m_output->pulse->setCorked(true);
-    else
-        m_output->pipewire->setCorked(true);
+    m_output->setCorked(true);
     m_corked = true;
     return true;
 }
 
 void SynthEngine::uncorkAudio()
 {
-    if (!m_corked || !m_output || (!m_output->pulse && !m_output->pipewire))
+    if (!m_corked || !m_output || !m_output->corkable())
         return;
     m_corked = false;
     // Rendering starts again now: neither silent nor dead since the rest.
     const auto now = Clock::now().time_since_epoch().count();
     m_lastRender.store(now, std::memory_order_relaxed);
     m_lastHeard.store(now, std::memory_order_relaxed);
-    if (m_output->pulse)
-        m_output->pulse->setCorked(false);
-    else
-        m_output->pipewire->setCorked(false);
+    m_output->setCorked(false);
 }
 
 void SynthEngine::pauseAudio()

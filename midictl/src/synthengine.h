@@ -20,8 +20,8 @@
 namespace qortmidi {
 
 /// One running audio output of the synthesizer: our own PulseAudio or PipeWire stream, or
-/// FluidSynth's driver (ALSA). Made and taken down outside the engine's lock, since either may wait on a
-/// sound server.
+/// FluidSynth's driver (ALSA). Made and taken down outside the engine's lock, since any may
+/// wait on a sound server.
 struct AudioOutput {
     AudioOutput() = default;
     ~AudioOutput();
@@ -34,6 +34,15 @@ struct AudioOutput {
     /// "PulseAudio", "PipeWire" or "ALSA": what the status line names.
     std::string name;
     bool lost() const { return (pulse && pulse->lost()) || (pipewire && pipewire->lost()); }
+    /// Our own streams rest connected; FluidSynth's drivers cannot.
+    bool corkable() const { return pulse || pipewire; }
+    void setCorked(bool corked)
+    {
+        if (pulse)
+            pulse->setCorked(corked);
+        else if (pipewire)
+            pipewire->setCorked(corked);
+    }
 };
 
 
