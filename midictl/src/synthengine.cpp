@@ -2,6 +2,7 @@
 #include "synthengine.h"
 
 #include "quiet.h"
+#include "sf2font.h"
 #include "soundfont.h"
 #include "soundfontchoice.h"
 
@@ -77,16 +78,17 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
     fluid_settings_setstr(s, "audio.pulseaudio.media-role", "music");
     fluid_settings_setint(s, "synth.lock-memory", 0);
     fluid_settings_setint(s, "synth.polyphony", config.polyphony);
-    // A large soundfont's samples are read when a program needs them, so it costs memory
-    // and loading time only for the instruments used (FluidR3: 47 MB instead of 200). A
-    // small one is read whole: loading on demand dropped out now and then on a note.
+    // SoundFont 2 files are read by our own loader (sf2font.h), which reads a preset's samples
+    // when a channel is given it. What FluidSynth reads itself (SF3, DLS) is read on demand
+    // too when large (FluidR3: 47 MB instead of 200); a small one is read whole: its loading
+    // on demand, under the synthesizer's lock, dropped out now and then on a note.
     std::error_code sizeError;
     const auto bytes = std::filesystem::file_size(soundfont, sizeError);
     fluid_settings_setint(s, "synth.dynamic-sample-loading",
                           !sizeError && bytes > kLoadOnDemandFrom ? 1 : 0);
 
     engine->m_synth = new_fluid_synth(s);
-    if (!engine->m_synth)
+    if (!engine->m_synth || !sf2::addLoader(engine->m_synth))
         return fail(result::NoMemory, {Message::Code::OutOfMemory});
     if (withAudio) {
         AudioFailure failure = AudioFailure::None;
@@ -265,6 +267,10 @@ fluid_synth_t* SynthEngine::makeSynthWith(const std::string& path, int& id) cons
     fluid_synth_t* synth = new_fluid_synth(m_settings);
     if (!synth)
         return nullptr;
+    if (!sf2::addLoader(synth)) {
+        delete_fluid_synth(synth);
+        return nullptr;
+    }
     GLibLogMuffle muffle;
     id = fluid_synth_sfload(synth, path.c_str(), 0);
     if (id == FLUID_FAILED) {
@@ -280,7 +286,7 @@ fluid_synth_t* SynthEngine::adoptSynth(fluid_synth_t* synth, int id, const std::
     for (int ch = 0; ch < static_cast<int>(m_programs.size()); ++ch) {
         const auto c = static_cast<std::size_t>(ch);
         if (m_programs[c] >= 0)
-            fluid_synth_program_change(synth, ch, m_programs[c]);
+            sf2::programChange(synth, ch, m_programs[c]);
         for (int number = 0; number < 128; ++number)
             if (const short value = m_controls[c][static_cast<std::size_t>(number)]; value >= 0)
                 fluid_synth_cc(synth, ch, number, value);
@@ -363,7 +369,7 @@ bool SynthEngine::dispatch(const ShortMessage& m)
         // (or, on channel 10, the standard kit), as a synthesizer does after a reset.
         if (ch >= 0 && ch < static_cast<int>(m_programs.size()) &&
             m_programs[static_cast<std::size_t>(ch)] < 0) {
-            fluid_synth_program_change(m_synth, ch, 0);
+            sf2::programChange(m_synth, ch, 0);
             m_programs[static_cast<std::size_t>(ch)] = 0;
         }
         return fluid_synth_noteon(m_synth, ch, m.data1, m.data2) == FLUID_OK;
@@ -376,7 +382,7 @@ bool SynthEngine::dispatch(const ShortMessage& m)
     case 0xC0:
         if (ch >= 0 && ch < static_cast<int>(m_programs.size()))
             m_programs[static_cast<std::size_t>(ch)] = m.data1;
-        return fluid_synth_program_change(m_synth, ch, m.data1) == FLUID_OK;
+        return sf2::programChange(m_synth, ch, m.data1) == FLUID_OK;
     case 0xD0:
         return fluid_synth_channel_pressure(m_synth, ch, m.data1) == FLUID_OK;
     case 0xE0:
