@@ -279,6 +279,7 @@ private:
     void applyModulators(fluid_voice_t* voice, const Zone* global, const Zone& local, int mode);
     fluid_sample_t* sampleFor(std::int32_t index);
     std::unique_ptr<SampleData> read(const SampleHeader& h) const;
+    void readAhead(const SampleHeader& h) const;
     std::vector<std::int32_t> samplesOf(int preset) const;
     std::vector<unsigned> playingVoices() const;
     void letGo(std::vector<unsigned> playing);
@@ -776,6 +777,18 @@ std::unique_ptr<SampleData> Font::read(const SampleHeader& h) const
     return data;
 }
 
+void Font::readAhead(const SampleHeader& h) const
+{
+    if (!h.usable || h.data)
+        return;
+    const std::uint32_t frames = h.end - h.start;
+    ::posix_fadvise(m_fd, static_cast<off_t>(m_smplAt + 2ull * h.start), 2 * off_t{frames},
+                    POSIX_FADV_WILLNEED);
+    if (m_has24)
+        ::posix_fadvise(m_fd, static_cast<off_t>(m_sm24At + h.start), off_t{frames},
+                        POSIX_FADV_WILLNEED);
+}
+
 fluid_sample_t* Font::sampleFor(std::int32_t index)
 {
     SampleHeader& h = m_samples[static_cast<std::size_t>(index)];
@@ -866,9 +879,12 @@ void Font::channelGot(int channel, int preset)
     std::lock_guard lock(m_mutex);
     if (channel >= 0 && static_cast<std::size_t>(channel) < m_channelPresets.size())
         m_channelPresets[static_cast<std::size_t>(channel)] = preset;
+    // The preset's samples are read at the first note that plays each: a melody in one
+    // octave reads one or two of a piano's dozen. Meanwhile the system reads them ahead into
+    // its cache, so that a first note costs a copy, not a wait on the disk.
     if (preset >= 0)
         for (std::int32_t s : samplesOf(preset))
-            sampleFor(s);
+            readAhead(m_samples[static_cast<std::size_t>(s)]);
     // A note begun on another thread meanwhile may play what the list above does not show.
     if (m_noteOns.load(std::memory_order_relaxed) == noteOns)
         letGo(std::move(playing));

@@ -12,7 +12,7 @@ namespace qortmidi::sf2 {
 
 // A SoundFont 2 loader for FluidSynth that keeps the file's preset, instrument and sample
 // tables as the file has them (a few hundred kilobytes), sets each voice up from them at its
-// note-on, and reads a preset's samples only once a channel is given that preset. FluidSynth's
+// note-on, and reads a sample at the first note that plays it. FluidSynth's
 // own loader builds every zone of every preset at load, each with a full generator table:
 // 12 MB for FluidR3_GM, nearly all of it for presets never played.
 //
@@ -22,9 +22,9 @@ namespace qortmidi::sf2 {
 /// Puts the loader ahead of FluidSynth's own in a synthesizer that has no soundfont yet.
 QORTMIDI_INTERNAL bool addLoader(fluid_synth_t* synth);
 
-/// fluid_synth_program_change(), after which the samples of the preset the channel got are
-/// read (off the synthesizer's lock: it renders on meanwhile) and those no channel's preset
-/// needs and no voice plays any more are let go.
+/// fluid_synth_program_change(), after which the system is asked to read the samples of the
+/// preset the channel got ahead into its cache, and those no channel's preset needs and no
+/// voice plays any more are let go.
 QORTMIDI_INTERNAL int programChange(fluid_synth_t* synth, int channel, int program);
 
 /// Bytes of sample data this loader holds for the synthesizer's soundfonts.

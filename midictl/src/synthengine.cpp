@@ -78,8 +78,8 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
     fluid_settings_setstr(s, "audio.pulseaudio.media-role", "music");
     fluid_settings_setint(s, "synth.lock-memory", 0);
     fluid_settings_setint(s, "synth.polyphony", config.polyphony);
-    // SoundFont 2 files are read by our own loader (sf2font.h), which reads a preset's samples
-    // when a channel is given it. What FluidSynth reads itself (SF3, DLS) is read on demand
+    // SoundFont 2 files are read by our own loader (sf2font.h), which reads a sample at the
+    // first note that plays it. What FluidSynth reads itself (SF3, DLS) is read on demand
     // too when large (FluidR3: 47 MB instead of 200); a small one is read whole: its loading
     // on demand, under the synthesizer's lock, dropped out now and then on a note.
     std::error_code sizeError;

@@ -157,54 +157,64 @@ TEST(Sf2Loader, EveryGmProgramSoundsAsWithFluidSynthsOwnLoader)
     }
 }
 
-TEST(Sf2Loader, ReadsAPresetsSamplesWhenChosenAndLetsThemGoWhenNothingPlaysThem)
+TEST(Sf2Loader, ReadsASampleAtItsFirstNoteAndLetsItGoWhenNothingPlaysIt)
 {
     const std::string font = gmSoundfonts().front();
-    std::size_t organAlone = 0;
-    {
-        Synth s(font, true);
-        EXPECT_EQ(qortmidi::sf2::sampleBytes(s.synth), 0u) << "nothing is read at load";
-        s.program(0, 19, true);
-        organAlone = qortmidi::sf2::sampleBytes(s.synth);
-        EXPECT_GT(organAlone, 0u);
-    }
-
+    auto bytes = [](Synth& s) { return qortmidi::sf2::sampleBytes(s.synth); };
     Synth s(font, true);
+    EXPECT_EQ(bytes(s), 0u) << "nothing is read at load";
     s.program(0, 0, true);
-    const std::size_t piano = qortmidi::sf2::sampleBytes(s.synth);
-    ASSERT_GT(piano, 0u);
-    fluid_synth_noteon(s.synth, 0, 60, 100);
-    s.render(0.1);
+    EXPECT_EQ(bytes(s), 0u) << "nor when a program is chosen";
 
-    // The piano's note still sounds when its channel turns to the organ: its samples stay.
+    // A note reads what it plays; another in the same zone reads nothing more; one far off
+    // (on another channel) reads its own.
+    fluid_synth_noteon(s.synth, 0, 60, 100);
+    const std::size_t middle = bytes(s);
+    EXPECT_GT(middle, 0u);
+    fluid_synth_noteon(s.synth, 0, 61, 100);
+    EXPECT_EQ(bytes(s), middle);
+    s.program(2, 0, true);
+    fluid_synth_noteon(s.synth, 2, 100, 100);
+    const std::size_t piano = bytes(s);
+    EXPECT_GT(piano, middle);
+    s.render(0.1);
+    fluid_synth_noteoff(s.synth, 0, 61);
+
+    // Both channels turn to the organ while the piano's middle note still sounds; the far
+    // one is cut off at once.
     s.program(0, 19, true);
-    EXPECT_GE(qortmidi::sf2::sampleBytes(s.synth), piano + organAlone - 4096);
+    fluid_synth_noteon(s.synth, 0, 72, 100);
+    const std::size_t both = bytes(s);
+    EXPECT_GT(both, piano);
+    s.program(2, 19, true);
+    fluid_synth_cc(s.synth, 2, 120, 0);
     const std::vector<float> held = s.render(0.5);
-    EXPECT_GT(ordano::testing::rms(held, held.size() - 4410, 4410), 1e-4)
-        << "the held piano note fell silent";
+    EXPECT_GT(ordano::testing::rms(held, held.size() - 4410, 4410), 1e-4);
     fluid_synth_noteoff(s.synth, 0, 60);
     s.render(0.05);
-    // Released but still fading, it still plays: the sample it plays stays past the moment a
-    // sample let go is freed, and it fades on; the piano's others are freed.
+    // The middle note, released but still fading, still plays: its sample stays past the
+    // moment a sample let go is freed, and it fades on. The far note's is freed.
     s.program(1, 19, true);
     std::this_thread::sleep_for(1100ms);
     s.program(1, 19, true);
-    EXPECT_GT(qortmidi::sf2::sampleBytes(s.synth), organAlone);
-    EXPECT_LT(qortmidi::sf2::sampleBytes(s.synth), piano + organAlone);
+    EXPECT_EQ(bytes(s), both - (piano - middle));
     const std::vector<float> fading = s.render(0.1);
     EXPECT_GT(ordano::testing::rms(fading, 0, fading.size()), 1e-5);
 
-    // Once it has faded, they are let go, and freed a moment later.
-    s.render(4.0);
+    // Once it has stopped, it is let go too, and freed a moment later: what is left is the
+    // organ's.
+    fluid_synth_cc(s.synth, 0, 120, 0);
+    s.render(0.1);
     s.program(1, 19, true);
     std::this_thread::sleep_for(1100ms);
     s.program(1, 19, true);
-    EXPECT_EQ(qortmidi::sf2::sampleBytes(s.synth), organAlone);
+    const std::size_t organ = bytes(s);
+    EXPECT_EQ(organ, both - piano);
 
-    // Chosen again, they are read again and play.
+    // Chosen again, the piano is read again at its note, and plays.
     s.program(0, 0, true);
-    EXPECT_EQ(qortmidi::sf2::sampleBytes(s.synth), piano + organAlone);
     fluid_synth_noteon(s.synth, 0, 69, 100);
+    EXPECT_GT(bytes(s), organ);
     const std::vector<float> again = s.render(0.5);
     EXPECT_NEAR(ordano::testing::fundamentalHz(again, 4410, 8192, kRate), 440.0, 440.0 * 0.03);
 }
