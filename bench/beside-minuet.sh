@@ -171,7 +171,7 @@ printf '%-52s %-44s %s\n' "launch to the melody window / Minuet's window" \
     "<= 0.3: $(verdict "$ratio <= 0.3")"
 printf '%-52s %-44s %s\n' "RSS 5 s later" \
     "$(awk -v a="$rss_min" -v z="$rss_max" 'BEGIN {printf "%.1f-%.1f MiB (%.1f-%.1f MB)", a, z, a * 1.048576, z * 1.048576}')" \
-    "<= 60 MiB: $(verdict "$rss_max <= 60") (Minuet $m_rss MiB)"
+    "<= 50 MiB: $(verdict "$rss_max <= 50") (Minuet $m_rss MiB)"
 printf '%-52s %-44s %s\n' "a key at the melody window's first paint, to sound" \
     "$note_after_paint ms median after the paint, $notes_lost of $rounds never heard" \
     "heard as any key: $(verdict "$notes_lost == 0 && $note_after_paint <= 20")"

@@ -80,8 +80,8 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
     fluid_settings_setint(s, "synth.polyphony", config.polyphony);
     // SoundFont 2 files are read by our own loader (sf2font.h), which reads a sample at the
     // first note that plays it. What FluidSynth reads itself (SF3, DLS) is read on demand
-    // too when large (FluidR3: 47 MB instead of 200); a small one is read whole: its loading
-    // on demand, under the synthesizer's lock, dropped out now and then on a note.
+    // too when large (FluidR3: 47 MB instead of 200); a small one is read whole: FluidSynth's
+    // loading on demand dropped out now and then on a note.
     std::error_code sizeError;
     const auto bytes = std::filesystem::file_size(soundfont, sizeError);
     fluid_settings_setint(s, "synth.dynamic-sample-loading",
