@@ -7,6 +7,7 @@
 #include <bit>
 #include <bitset>
 #include <chrono>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
@@ -29,8 +30,8 @@ constexpr int kGenerators = 61; // SoundFont 2.04's, endOper (60) the last
 constexpr int kGenInstrument = GEN_INSTRUMENT;
 constexpr int kGenSample = GEN_SAMPLEID;
 constexpr std::size_t kMaxModulators = 64; // what a FluidSynth voice holds
-// The hardware SoundFonts were voiced on scales initial attenuation by 0.4, as FluidSynth's
-// own loader does: a font sounds as loud as it did there.
+// EMU's hardware, which SoundFonts were voiced on, scales initial attenuation by 0.4, and so
+// does FluidSynth's own loader: a font sounds as loud as it was meant to.
 constexpr float kAttenuationFactor = 0.4f;
 // A sample let go is freed this much later: a voice FluidSynth took for a new note renders
 // the old note's last block after it has left the voice list.
@@ -52,6 +53,8 @@ bool readAt(int fd, void* to, std::size_t bytes, std::uint64_t at)
     auto* p = static_cast<unsigned char*>(to);
     while (bytes > 0) {
         const ssize_t n = ::pread(fd, p, bytes, static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
             return false;
         p += n;
@@ -250,7 +253,10 @@ public:
 
     fluid_preset_t* find(int bank, int number)
     {
-        const auto it = m_byNumber.find(bank * 128 + number);
+        if (bank < 0 || bank > 0xffff || number < 0 || number > 0xffff)
+            return nullptr;
+        const auto it = m_byNumber.find(static_cast<std::uint32_t>(bank) << 16 |
+                                        static_cast<std::uint32_t>(number));
         if (it == m_byNumber.end())
             return nullptr;
         t_found = {this, it->second};
@@ -293,7 +299,7 @@ private:
     bool m_has24 = false;
 
     std::vector<Preset> m_presets;
-    std::unordered_map<int, int> m_byNumber;
+    std::unordered_map<std::uint32_t, int> m_byNumber; // bank << 16 | number
     std::vector<Instrument> m_instruments;
     std::vector<Zone> m_presetZones, m_instrumentZones;
     std::vector<Gen> m_gens;
@@ -639,7 +645,9 @@ bool Font::build(const Tables& t, std::string& why)
         }
         preset.zoneEnd = static_cast<std::uint32_t>(m_presetZones.size());
         // Of two presets with one bank and number, the first is played.
-        m_byNumber.emplace(preset.bank * 128 + preset.number, static_cast<int>(i));
+        m_byNumber.emplace(static_cast<std::uint32_t>(preset.bank) << 16 |
+                               static_cast<std::uint32_t>(preset.number),
+                           static_cast<int>(i));
     }
     m_gens.shrink_to_fit();
     m_mods.shrink_to_fit();
