@@ -6,8 +6,8 @@
 #include <atomic>
 #include <bit>
 #include <bitset>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
@@ -39,14 +39,23 @@ constexpr auto kFreeAfter = std::chrono::seconds(1);
 constexpr std::uint32_t kMaxTables = 64u << 20; // bytes; FluidR3_GM's are 0.5 MB
 constexpr std::size_t kPruneStartedFrom = 1024;
 
-std::uint16_t u16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
-std::int16_t s16(const unsigned char* p) { return static_cast<std::int16_t>(u16(p)); }
+std::uint16_t u16(const unsigned char* p)
+{
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+std::int16_t s16(const unsigned char* p)
+{
+    return static_cast<std::int16_t>(u16(p));
+}
 std::uint32_t u32(const unsigned char* p)
 {
     return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
            std::uint32_t{p[3]} << 24;
 }
-bool is(const unsigned char* p, const char* id) { return std::memcmp(p, id, 4) == 0; }
+bool is(const unsigned char* p, const char* id)
+{
+    return std::memcmp(p, id, 4) == 0;
+}
 
 bool readAt(int fd, void* to, std::size_t bytes, std::uint64_t at)
 {
@@ -176,13 +185,28 @@ bool usableGenerator(int id, bool presetLevel)
     if (id >= 59) // unused5, endOper and beyond
         return false;
     switch (id) {
-    case 14: case 18: case 19: case 20: case 42: case 49: case 55: // unused and reserved
+    case 14:
+    case 18:
+    case 19:
+    case 20:
+    case 42:
+    case 49:
+    case 55: // unused and reserved
         return false;
-    case GEN_STARTADDROFS: case GEN_ENDADDROFS: case GEN_STARTLOOPADDROFS:
-    case GEN_ENDLOOPADDROFS: case GEN_STARTADDRCOARSEOFS: case GEN_ENDADDRCOARSEOFS:
-    case GEN_STARTLOOPADDRCOARSEOFS: case GEN_KEYNUM: case GEN_VELOCITY:
-    case GEN_ENDLOOPADDRCOARSEOFS: case GEN_SAMPLEMODE: case GEN_EXCLUSIVECLASS:
-    case GEN_OVERRIDEROOTKEY: case kGenSample:
+    case GEN_STARTADDROFS:
+    case GEN_ENDADDROFS:
+    case GEN_STARTLOOPADDROFS:
+    case GEN_ENDLOOPADDROFS:
+    case GEN_STARTADDRCOARSEOFS:
+    case GEN_ENDADDRCOARSEOFS:
+    case GEN_STARTLOOPADDRCOARSEOFS:
+    case GEN_KEYNUM:
+    case GEN_VELOCITY:
+    case GEN_ENDLOOPADDRCOARSEOFS:
+    case GEN_SAMPLEMODE:
+    case GEN_EXCLUSIVECLASS:
+    case GEN_OVERRIDEROOTKEY:
+    case kGenSample:
         return !presetLevel; // a sample's own, meaningless on a preset
     case kGenInstrument:
         return false;
@@ -358,46 +382,46 @@ std::unique_ptr<Font> Font::open(const std::string& path, fluid_synth_t* synth, 
     bool haveSmpl = false, havePdta = false, ok = true;
     std::uint64_t sm24At = 0;
     std::uint32_t sm24Bytes = 0, smplBytes = 0;
-    const bool walked = walk(12, riffEnd, [&](const unsigned char* h, std::uint64_t body,
-                                              std::uint32_t size) {
-        unsigned char type[4];
-        if (!is(h, "LIST") || size < 4 || !readAt(fd, type, 4, body))
-            return;
-        const std::uint64_t listEnd = body + size;
-        if (is(type, "INFO")) {
-            ok = ok && walk(body + 4, listEnd, [&](const unsigned char* c, std::uint64_t at,
-                                                   std::uint32_t n) {
-                unsigned char v[4];
-                if (is(c, "ifil") && n >= 4 && readAt(fd, v, 4, at)) {
-                    major = u16(v);
-                    minor = u16(v + 2);
-                }
-            });
-        } else if (is(type, "sdta")) {
-            ok = ok && walk(body + 4, listEnd, [&](const unsigned char* c, std::uint64_t at,
-                                                   std::uint32_t n) {
-                if (is(c, "smpl")) {
-                    haveSmpl = true;
-                    font->m_smplAt = at;
-                    smplBytes = n;
-                } else if (is(c, "sm24")) {
-                    sm24At = at;
-                    sm24Bytes = n;
-                }
-            });
-        } else if (is(type, "pdta")) {
-            if (size - 4 > kMaxTables) {
-                ok = false;
+    const bool walked =
+        walk(12, riffEnd, [&](const unsigned char* h, std::uint64_t body, std::uint32_t size) {
+            unsigned char type[4];
+            if (!is(h, "LIST") || size < 4 || !readAt(fd, type, 4, body))
                 return;
+            const std::uint64_t listEnd = body + size;
+            if (is(type, "INFO")) {
+                ok = ok && walk(body + 4, listEnd,
+                                [&](const unsigned char* c, std::uint64_t at, std::uint32_t n) {
+                                    unsigned char v[4];
+                                    if (is(c, "ifil") && n >= 4 && readAt(fd, v, 4, at)) {
+                                        major = u16(v);
+                                        minor = u16(v + 2);
+                                    }
+                                });
+            } else if (is(type, "sdta")) {
+                ok = ok && walk(body + 4, listEnd,
+                                [&](const unsigned char* c, std::uint64_t at, std::uint32_t n) {
+                                    if (is(c, "smpl")) {
+                                        haveSmpl = true;
+                                        font->m_smplAt = at;
+                                        smplBytes = n;
+                                    } else if (is(c, "sm24")) {
+                                        sm24At = at;
+                                        sm24Bytes = n;
+                                    }
+                                });
+            } else if (is(type, "pdta")) {
+                if (size - 4 > kMaxTables) {
+                    ok = false;
+                    return;
+                }
+                t.pdta.resize(size - 4);
+                if (!readAt(fd, t.pdta.data(), t.pdta.size(), body + 4)) {
+                    ok = false;
+                    return;
+                }
+                havePdta = true;
             }
-            t.pdta.resize(size - 4);
-            if (!readAt(fd, t.pdta.data(), t.pdta.size(), body + 4)) {
-                ok = false;
-                return;
-            }
-            havePdta = true;
-        }
-    });
+        });
     if (!walked || !ok) {
         why = "is damaged: a chunk runs past its end";
         return nullptr;
@@ -624,11 +648,13 @@ bool Font::build(const Tables& t, std::string& why)
         const std::uint32_t bagBegin = u16(r + 24), bagEnd = u16(r + 38 + 24);
         Preset& preset = m_presets[i];
         preset.font = this;
-        preset.name.assign(reinterpret_cast<const char*>(r), strnlen(reinterpret_cast<const char*>(r), 20));
+        preset.name.assign(reinterpret_cast<const char*>(r),
+                           strnlen(reinterpret_cast<const char*>(r), 20));
         preset.number = u16(r + 20);
         preset.bank = u16(r + 22);
         if (preset.name.empty())
-            preset.name = "Bank" + std::to_string(preset.bank) + ",Pre" + std::to_string(preset.number);
+            preset.name =
+                "Bank" + std::to_string(preset.bank) + ",Pre" + std::to_string(preset.number);
         preset.zoneBegin = static_cast<std::uint32_t>(m_presetZones.size());
         for (std::uint32_t b = bagBegin; b < bagEnd; ++b) {
             const Zone* global = preset.global >= 0 ? &m_presetZones[preset.global] : nullptr;
@@ -665,7 +691,10 @@ const char* presetName(fluid_preset_t* p)
 {
     return static_cast<Preset*>(fluid_preset_get_data(p))->name.c_str();
 }
-int presetBank(fluid_preset_t* p) { return static_cast<Preset*>(fluid_preset_get_data(p))->bank; }
+int presetBank(fluid_preset_t* p)
+{
+    return static_cast<Preset*>(fluid_preset_get_data(p))->bank;
+}
 int presetNumber(fluid_preset_t* p)
 {
     return static_cast<Preset*>(fluid_preset_get_data(p))->number;
@@ -675,14 +704,17 @@ int presetNoteOn(fluid_preset_t* p, fluid_synth_t* synth, int channel, int key, 
     const auto* preset = static_cast<Preset*>(fluid_preset_get_data(p));
     return preset->font->noteOn(*preset, synth, channel, key, velocity);
 }
-void presetFree(fluid_preset_t* p) { delete_fluid_preset(p); }
+void presetFree(fluid_preset_t* p)
+{
+    delete_fluid_preset(p);
+}
 
 bool Font::makePresets(fluid_sfont_t* sfont)
 {
     m_handle = sfont;
     for (Preset& p : m_presets) {
-        p.handle = new_fluid_preset(sfont, presetName, presetBank, presetNumber, presetNoteOn,
-                                    presetFree);
+        p.handle =
+            new_fluid_preset(sfont, presetName, presetBank, presetNumber, presetNoteOn, presetFree);
         if (!p.handle)
             return false;
         fluid_preset_set_data(p.handle, &p);
@@ -757,7 +789,8 @@ std::unique_ptr<SampleData> Font::read(const SampleHeader& h) const
         return nullptr;
     if constexpr (std::endian::native == std::endian::big)
         for (std::uint32_t i = 0; i < frames; ++i)
-            data->frames[i] = static_cast<short>(__builtin_bswap16(static_cast<std::uint16_t>(data->frames[i])));
+            data->frames[i] =
+                static_cast<short>(__builtin_bswap16(static_cast<std::uint16_t>(data->frames[i])));
     data->bytes = std::size_t{frames} * 2;
     if (m_has24) {
         data->low = std::make_unique_for_overwrite<char[]>(frames);
@@ -932,15 +965,27 @@ std::vector<Font*> fontsOf(fluid_synth_t* synth)
     return out;
 }
 
-Font* fontOf(fluid_sfont_t* sfont) { return static_cast<Font*>(fluid_sfont_get_data(sfont)); }
+Font* fontOf(fluid_sfont_t* sfont)
+{
+    return static_cast<Font*>(fluid_sfont_get_data(sfont));
+}
 
-const char* fontName(fluid_sfont_t* sfont) { return fontOf(sfont)->path(); }
+const char* fontName(fluid_sfont_t* sfont)
+{
+    return fontOf(sfont)->path();
+}
 fluid_preset_t* fontPreset(fluid_sfont_t* sfont, int bank, int number)
 {
     return fontOf(sfont)->find(bank, number);
 }
-void fontIterationStart(fluid_sfont_t* sfont) { fontOf(sfont)->iterationStart(); }
-fluid_preset_t* fontIterationNext(fluid_sfont_t* sfont) { return fontOf(sfont)->iterationNext(); }
+void fontIterationStart(fluid_sfont_t* sfont)
+{
+    fontOf(sfont)->iterationStart();
+}
+fluid_preset_t* fontIterationNext(fluid_sfont_t* sfont)
+{
+    return fontOf(sfont)->iterationNext();
+}
 int fontFree(fluid_sfont_t* sfont)
 {
     delete fontOf(sfont);
@@ -955,8 +1000,8 @@ fluid_sfont_t* loadFont(fluid_sfloader_t* loader, const char* filename)
     std::unique_ptr<Font> font = Font::open(filename, synth, why);
     if (!font)
         return nullptr; // FluidSynth's own loaders try it next
-    fluid_sfont_t* sfont = new_fluid_sfont(fontName, fontPreset, fontIterationStart,
-                                           fontIterationNext, fontFree);
+    fluid_sfont_t* sfont =
+        new_fluid_sfont(fontName, fontPreset, fontIterationStart, fontIterationNext, fontFree);
     if (!sfont)
         return nullptr;
     fluid_sfont_set_data(sfont, font.get());
@@ -970,7 +1015,10 @@ fluid_sfont_t* loadFont(fluid_sfloader_t* loader, const char* filename)
     return sfont;
 }
 
-void freeLoader(fluid_sfloader_t* loader) { delete_fluid_sfloader(loader); }
+void freeLoader(fluid_sfloader_t* loader)
+{
+    delete_fluid_sfloader(loader);
+}
 
 } // namespace
 

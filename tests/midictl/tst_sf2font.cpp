@@ -275,8 +275,9 @@ struct TinyFont {
         std::string ifil;
         put16(ifil, major);
         put16(ifil, minor);
-        const std::string info = list("INFO", chunk("ifil", ifil) + chunk("isng", std::string("EMU8000", 8)) +
-                                                  chunk("INAM", "Tiny"));
+        const std::string info =
+            list("INFO", chunk("ifil", ifil) + chunk("isng", std::string("EMU8000", 8)) +
+                             chunk("INAM", "Tiny"));
         std::string smpl;
         for (std::uint32_t i = 0; i < 4400 + 46; ++i) {
             const double v = i < 4400 ? 12000.0 * std::sin(2 * M_PI * 440.0 * i / 44000.0) : 0;
@@ -432,8 +433,8 @@ INSTANTIATE_TEST_SUITE_P(
         // What it does not read, FluidSynth's loader gets.
         TinyCase{"Version3", [](TinyFont& f) { f.major = 3; }, "not SoundFont 2", 0},
         TinyCase{"Cut", [](TinyFont& f) { f.cutTo = 9000; }, "damaged", 0},
-        TinyCase{"ListLongerThanTheFile", [](TinyFont& f) { f.pdtaExtra = 1u << 20; },
-                 "damaged", 0},
+        TinyCase{"ListLongerThanTheFile", [](TinyFont& f) { f.pdtaExtra = 1u << 20; }, "damaged",
+                 0},
         TinyCase{"BagBeyondItsTable", [](TinyFont& f) { f.presetBagEnd = 5; }, "damaged", 0}),
     [](const ::testing::TestParamInfo<TinyCase>& info) { return std::string(info.param.name); });
 
