@@ -442,11 +442,10 @@ std::unique_ptr<Font> Font::open(const std::string& path, fluid_synth_t* synth, 
         font->m_sm24At = sm24At;
     }
 
-    const unsigned char* p = t.pdta.data();
-    const unsigned char* end = p + t.pdta.size();
-    while (end - p >= 8) {
+    for (std::size_t at = 0; t.pdta.size() - at >= 8;) {
+        const unsigned char* p = t.pdta.data() + at;
         const std::uint32_t size = u32(p + 4);
-        if (size > static_cast<std::uint64_t>(end - p - 8)) {
+        if (size > t.pdta.size() - at - 8) {
             why = "is damaged: a table runs past its end";
             return nullptr;
         }
@@ -459,7 +458,7 @@ std::unique_ptr<Font> Font::open(const std::string& path, fluid_synth_t* synth, 
                     return nullptr;
                 }
             }
-        p += 8 + size + (size & 1u);
+        at = std::min<std::size_t>(t.pdta.size(), at + 8 + size + (size & 1u));
     }
     for (int i = 0; i < 9; ++i)
         if (!t.chunk[i] || t.count[i] < 1) {

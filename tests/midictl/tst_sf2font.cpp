@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -437,6 +438,44 @@ INSTANTIATE_TEST_SUITE_P(
                  0},
         TinyCase{"BagBeyondItsTable", [](TinyFont& f) { f.presetBagEnd = 5; }, "damaged", 0}),
     [](const ::testing::TestParamInfo<TinyCase>& info) { return std::string(info.param.name); });
+
+// Bytes of the tables changed at random: each file is read and plays something finite, or is
+// refused with a reason; never a crash or a read out of bounds (the sanitizer build runs this).
+TEST(Sf2Loader, TablesDamagedAtRandomAreReadOrRefused)
+{
+    const std::string whole = TinyFont{}.bytes();
+    const std::size_t tables = whole.find("pdta");
+    ASSERT_NE(tables, std::string::npos);
+    std::mt19937 random(20270103);
+    int read = 0, refused = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes = whole;
+        const int changes = 1 + static_cast<int>(random() % 4);
+        for (int c = 0; c < changes; ++c)
+            bytes[tables + random() % (bytes.size() - tables)] = static_cast<char>(random());
+        const auto path = std::filesystem::path(::testing::TempDir()) / "random.sf2";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        if (!qortmidi::sf2::whyNotRead(path.string()).empty()) {
+            ++refused;
+            continue;
+        }
+        ++read;
+        Synth s(path.string(), true);
+        ASSERT_TRUE(s.ours()) << "round " << round;
+        for (int program : {0, 1, 127}) {
+            s.program(0, program, true);
+            for (int key : {0, 69, 127})
+                fluid_synth_noteon(s.synth, 0, key, 100);
+        }
+        const std::vector<float> sound = s.render(0.05);
+        EXPECT_TRUE(
+            std::all_of(sound.begin(), sound.end(), [](float x) { return std::isfinite(x); }))
+            << "round " << round;
+    }
+    // Some damage is only in what a note plays, some in what the tables must hold.
+    EXPECT_GT(read, 0);
+    EXPECT_GT(refused, 0);
+}
 
 TEST(Sf2Loader, AFileThatIsNoSoundfontIsLeftToFluidSynth)
 {
