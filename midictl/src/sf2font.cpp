@@ -26,9 +26,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kGenerators = 61; // SoundFont 2.04's, endOper (60) the last
-constexpr int kGenInstrument = GEN_INSTRUMENT;
-constexpr int kGenSample = GEN_SAMPLEID;
+constexpr int kGenerators = 61;            // SoundFont 2.04's, endOper (60) the last
 constexpr std::size_t kMaxModulators = 64; // what a FluidSynth voice holds
 // EMU's hardware, which SoundFonts were voiced on, scales initial attenuation by 0.4, and so
 // does FluidSynth's own loader: a font sounds as loud as it was meant to.
@@ -99,20 +97,20 @@ struct Zone {
     }
 };
 
-struct Instrument {
+// An instrument's or a preset's zones: its global zone, if any, then the others.
+struct ZoneList {
     std::int32_t global = -1;
     std::uint32_t zoneBegin = 0, zoneEnd = 0;
 };
+using Instrument = ZoneList;
 
 class Font;
 
-struct Preset {
+struct Preset : ZoneList {
     Font* font = nullptr;
     std::string name;
     int bank = 0;
     int number = 0;
-    std::int32_t global = -1;
-    std::uint32_t zoneBegin = 0, zoneEnd = 0;
     fluid_preset_t* handle = nullptr;
 };
 
@@ -206,9 +204,9 @@ bool usableGenerator(int id, bool presetLevel)
     case GEN_SAMPLEMODE:
     case GEN_EXCLUSIVECLASS:
     case GEN_OVERRIDEROOTKEY:
-    case kGenSample:
+    case GEN_SAMPLEID:
         return !presetLevel; // a sample's own, meaningless on a preset
-    case kGenInstrument:
+    case GEN_INSTRUMENT:
         return false;
     default:
         return true;
@@ -304,6 +302,8 @@ private:
     bool build(const Tables& t, std::string& why);
     bool parseZone(const Tables& t, bool presetLevel, std::uint32_t bag, const Zone* global,
                    std::vector<Zone>& zones, std::int32_t targets, bool first, bool& isGlobal);
+    bool parseZones(const Tables& t, bool presetLevel, std::uint32_t bagBegin, std::uint32_t bagEnd,
+                    std::int32_t targets, ZoneList& list);
     void applyGenerators(fluid_voice_t* voice, const Zone* global, const Zone& local,
                          bool presetLevel) const;
     void applyModulators(fluid_voice_t* voice, const Zone* global, const Zone& local, int mode);
@@ -494,7 +494,7 @@ bool Font::parseZone(const Tables& t, bool presetLevel, std::uint32_t bag, const
     }
     zone.genBegin = static_cast<std::uint32_t>(m_gens.size());
     const unsigned char* gens = t.chunk[presetLevel ? Pgen : Igen];
-    const int targetGen = presetLevel ? kGenInstrument : kGenSample;
+    const int targetGen = presetLevel ? GEN_INSTRUMENT : GEN_SAMPLEID;
     int level = 0;
     for (std::uint32_t g = genBegin; g < genEnd; ++g) {
         const unsigned char* r = gens + 4 * g;
@@ -570,6 +570,26 @@ bool Font::parseZone(const Tables& t, bool presetLevel, std::uint32_t bag, const
     return true;
 }
 
+bool Font::parseZones(const Tables& t, bool presetLevel, std::uint32_t bagBegin,
+                      std::uint32_t bagEnd, std::int32_t targets, ZoneList& list)
+{
+    std::vector<Zone>& zones = presetLevel ? m_presetZones : m_instrumentZones;
+    list.zoneBegin = static_cast<std::uint32_t>(zones.size());
+    for (std::uint32_t b = bagBegin; b < bagEnd; ++b) {
+        const Zone* global =
+            list.global >= 0 ? &zones[static_cast<std::size_t>(list.global)] : nullptr;
+        bool isGlobal = false;
+        if (!parseZone(t, presetLevel, b, global, zones, targets, b == bagBegin, isGlobal))
+            return false;
+        if (isGlobal) {
+            list.global = static_cast<std::int32_t>(zones.size() - 1);
+            list.zoneBegin = static_cast<std::uint32_t>(zones.size());
+        }
+    }
+    list.zoneEnd = static_cast<std::uint32_t>(zones.size());
+    return true;
+}
+
 bool Font::build(const Tables& t, std::string& why)
 {
     auto monotonic = [&](Table table, std::uint32_t records, std::uint32_t offset,
@@ -622,22 +642,11 @@ bool Font::build(const Tables& t, std::string& why)
     for (std::uint32_t i = 0; i < instruments; ++i) {
         const unsigned char* r = t.chunk[Inst] + 22 * i;
         const std::uint32_t bagBegin = u16(r + 20), bagEnd = u16(r + 22 + 20);
-        Instrument& inst = m_instruments[i];
-        inst.zoneBegin = static_cast<std::uint32_t>(m_instrumentZones.size());
-        for (std::uint32_t b = bagBegin; b < bagEnd; ++b) {
-            const Zone* global = inst.global >= 0 ? &m_instrumentZones[inst.global] : nullptr;
-            bool isGlobal = false;
-            if (!parseZone(t, false, b, global, m_instrumentZones,
-                           static_cast<std::int32_t>(samples), b == bagBegin, isGlobal)) {
-                why = "is damaged: an instrument zone's indices are out of order";
-                return false;
-            }
-            if (isGlobal) {
-                inst.global = static_cast<std::int32_t>(m_instrumentZones.size() - 1);
-                inst.zoneBegin = static_cast<std::uint32_t>(m_instrumentZones.size());
-            }
+        if (!parseZones(t, false, bagBegin, bagEnd, static_cast<std::int32_t>(samples),
+                        m_instruments[i])) {
+            why = "is damaged: an instrument zone's indices are out of order";
+            return false;
         }
-        inst.zoneEnd = static_cast<std::uint32_t>(m_instrumentZones.size());
     }
 
     const std::uint32_t presets = t.count[Phdr] - 1;
@@ -654,21 +663,11 @@ bool Font::build(const Tables& t, std::string& why)
         if (preset.name.empty())
             preset.name =
                 "Bank" + std::to_string(preset.bank) + ",Pre" + std::to_string(preset.number);
-        preset.zoneBegin = static_cast<std::uint32_t>(m_presetZones.size());
-        for (std::uint32_t b = bagBegin; b < bagEnd; ++b) {
-            const Zone* global = preset.global >= 0 ? &m_presetZones[preset.global] : nullptr;
-            bool isGlobal = false;
-            if (!parseZone(t, true, b, global, m_presetZones,
-                           static_cast<std::int32_t>(instruments), b == bagBegin, isGlobal)) {
-                why = "is damaged: a preset zone's indices are out of order";
-                return false;
-            }
-            if (isGlobal) {
-                preset.global = static_cast<std::int32_t>(m_presetZones.size() - 1);
-                preset.zoneBegin = static_cast<std::uint32_t>(m_presetZones.size());
-            }
+        if (!parseZones(t, true, bagBegin, bagEnd, static_cast<std::int32_t>(instruments),
+                        preset)) {
+            why = "is damaged: a preset zone's indices are out of order";
+            return false;
         }
-        preset.zoneEnd = static_cast<std::uint32_t>(m_presetZones.size());
         // Of two presets with one bank and number, the first is played.
         m_byNumber.emplace(static_cast<std::uint32_t>(preset.bank) << 16 |
                                static_cast<std::uint32_t>(preset.number),

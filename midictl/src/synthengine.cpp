@@ -78,17 +78,9 @@ std::unique_ptr<SynthEngine> SynthEngine::create(const SynthConfig& config, bool
     fluid_settings_setstr(s, "audio.pulseaudio.media-role", "music");
     fluid_settings_setint(s, "synth.lock-memory", 0);
     fluid_settings_setint(s, "synth.polyphony", config.polyphony);
-    // SoundFont 2 files are read by our own loader (sf2font.h), which reads a sample at the
-    // first note that plays it. What FluidSynth reads itself (SF3, DLS) is read on demand
-    // too when large (FluidR3: 47 MB instead of 200); a small one is read whole: FluidSynth's
-    // loading on demand dropped out now and then on a note.
-    std::error_code sizeError;
-    const auto bytes = std::filesystem::file_size(soundfont, sizeError);
-    fluid_settings_setint(s, "synth.dynamic-sample-loading",
-                          !sizeError && bytes > kLoadOnDemandFrom ? 1 : 0);
 
-    engine->m_synth = new_fluid_synth(s);
-    if (!engine->m_synth || !sf2::addLoader(engine->m_synth))
+    engine->m_synth = engine->newSynthFor(soundfont);
+    if (!engine->m_synth)
         return fail(result::NoMemory, {Message::Code::OutOfMemory});
     if (withAudio) {
         AudioFailure failure = AudioFailure::None;
@@ -258,19 +250,29 @@ std::string SynthEngine::soundfontToLoad()
     return wanted;
 }
 
-fluid_synth_t* SynthEngine::makeSynthWith(const std::string& path, int& id) const
+fluid_synth_t* SynthEngine::newSynthFor(const std::string& path) const
 {
+    // SoundFont 2 files are read by our own loader (sf2font.h), which reads a sample at the
+    // first note that plays it. What FluidSynth reads itself (SF3, DLS) is read on demand
+    // too when large (FluidR3: 47 MB instead of 200); a small one is read whole: FluidSynth's
+    // loading on demand dropped out now and then on a note.
     std::error_code sizeError;
     const auto bytes = std::filesystem::file_size(path, sizeError);
     fluid_settings_setint(m_settings, "synth.dynamic-sample-loading",
                           !sizeError && bytes > kLoadOnDemandFrom ? 1 : 0);
     fluid_synth_t* synth = new_fluid_synth(m_settings);
-    if (!synth)
-        return nullptr;
-    if (!sf2::addLoader(synth)) {
+    if (synth && !sf2::addLoader(synth)) {
         delete_fluid_synth(synth);
         return nullptr;
     }
+    return synth;
+}
+
+fluid_synth_t* SynthEngine::makeSynthWith(const std::string& path, int& id) const
+{
+    fluid_synth_t* synth = newSynthFor(path);
+    if (!synth)
+        return nullptr;
     GLibLogMuffle muffle;
     id = fluid_synth_sfload(synth, path.c_str(), 0);
     if (id == FLUID_FAILED) {

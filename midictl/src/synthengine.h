@@ -45,7 +45,6 @@ struct AudioOutput {
     }
 };
 
-
 /// How an attempt to start the audio output failed.
 enum class AudioFailure {
     None,
@@ -143,6 +142,8 @@ public:
     void retire(fluid_synth_t* synth) const;
 
 private:
+    /// A synthesizer with our soundfont loader, set to read `path`'s samples as its size asks.
+    fluid_synth_t* newSynthFor(const std::string& path) const;
     SynthEngine() = default;
     static int render(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
     static void renderInterleaved(void* data, float* out, int frames);
