@@ -306,8 +306,10 @@ void TestMicrophone::aShortSoundLetsItListenOnceItHasDiedAway()
     m->m_newButton->click();
     QVERIFY(mic->isPaused());
     TonePlayer player;
-    // Silence for 0.7 s, then the answer for half a second: over before 1.4 s.
-    QVERIFY(player.play(renderTones({{0, 700}, {hzOf(67), 500, -14}, {0, 200}}, 44100)));
+    // Silence for 0.85 s, then the answer for 0.4 s: over before 1.4 s. The synthesizer
+    // renders the wood block's tail, far below hearing, for some 0.65 s; an answer begun
+    // before it ends is not yet known from an echo, and waits for the ring time.
+    QVERIFY(player.play(renderTones({{0, 850}, {hzOf(67), 400, -14}, {0, 200}}, 44100)));
     QTRY_COMPARE_WITH_TIMEOUT(m->m_feedbackLabel->text(), QStringLiteral("Right!"), 5000);
     player.wait();
 }
