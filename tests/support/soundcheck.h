@@ -3,6 +3,7 @@
 
 #include "support/audiocapture.h"
 #include "support/pitch.h"
+#include "support/servercases.h"
 
 #include <QString>
 #include <QTest>
@@ -13,8 +14,7 @@
 /// ORDANO_REQUIRE_SOUND=1 says that one must.
 #define ORDANO_NEED_SOUND_SERVER()                                                                 \
     do {                                                                                           \
-        if (qgetenv("ORDANO_SERVER_CASES") == "separate")                                          \
-            QSKIP("runs in the test of the cases that need a server (NAME_servers)");              \
+        ORDANO_SERVER_CASE();                                                                      \
         const std::string problem_ = ordano::testing::soundServerProblem();                        \
         if (!problem_.empty()) {                                                                   \
             if (ordano::testing::soundRequired())                                                  \
