@@ -223,16 +223,23 @@ Registry& registry()
     return r;
 }
 
+enum Table { Phdr, Pbag, Pmod, Pgen, Inst, Ibag, Imod, Igen, Shdr };
+constexpr const char* kTableIds[9] = {"phdr", "pbag", "pmod", "pgen", "inst",
+                                      "ibag", "imod", "igen", "shdr"};
+constexpr std::uint32_t kRecordSize[9] = {38, 4, 10, 4, 22, 4, 10, 4, 46};
+
 // The file's tables as read, before they become a font.
 struct Tables {
     std::vector<unsigned char> pdta;
     const unsigned char* chunk[9] = {};
     std::uint32_t count[9] = {};
+
+    /// Record @p i of @p table.
+    const unsigned char* record(Table table, std::uint32_t i) const
+    {
+        return chunk[table] + kRecordSize[table] * i;
+    }
 };
-enum Table { Phdr, Pbag, Pmod, Pgen, Inst, Ibag, Imod, Igen, Shdr };
-constexpr const char* kTableIds[9] = {"phdr", "pbag", "pmod", "pgen", "inst",
-                                      "ibag", "imod", "igen", "shdr"};
-constexpr std::uint32_t kRecordSize[9] = {38, 4, 10, 4, 22, 4, 10, 4, 46};
 
 class Font {
 public:
@@ -477,11 +484,12 @@ std::unique_ptr<Font> Font::open(const std::string& path, fluid_synth_t* synth, 
 bool Font::parseZone(const Tables& t, bool presetLevel, std::uint32_t bag, const Zone* global,
                      std::vector<Zone>& zones, std::int32_t targets, bool first, bool& isGlobal)
 {
-    const unsigned char* bags = t.chunk[presetLevel ? Pbag : Ibag];
+    const Table bags = presetLevel ? Pbag : Ibag;
     const std::uint32_t genCount = t.count[presetLevel ? Pgen : Igen];
     const std::uint32_t modCount = t.count[presetLevel ? Pmod : Imod];
-    const std::uint32_t genBegin = u16(bags + 4 * bag), genEnd = u16(bags + 4 * (bag + 1));
-    const std::uint32_t modBegin = u16(bags + 4 * bag + 2), modEnd = u16(bags + 4 * (bag + 1) + 2);
+    const std::uint32_t genBegin = u16(t.record(bags, bag)), genEnd = u16(t.record(bags, bag + 1));
+    const std::uint32_t modBegin = u16(t.record(bags, bag) + 2),
+                        modEnd = u16(t.record(bags, bag + 1) + 2);
     if (genBegin > genEnd || genEnd > genCount || modBegin > modEnd || modEnd > modCount)
         return false;
 
@@ -493,11 +501,11 @@ bool Font::parseZone(const Tables& t, bool presetLevel, std::uint32_t bag, const
         zone.velHi = global->velHi;
     }
     zone.genBegin = static_cast<std::uint32_t>(m_gens.size());
-    const unsigned char* gens = t.chunk[presetLevel ? Pgen : Igen];
+    const Table gens = presetLevel ? Pgen : Igen;
     const int targetGen = presetLevel ? GEN_INSTRUMENT : GEN_SAMPLEID;
     int level = 0;
     for (std::uint32_t g = genBegin; g < genEnd; ++g) {
-        const unsigned char* r = gens + 4 * g;
+        const unsigned char* r = t.record(gens, g);
         const int id = u16(r);
         if (id == GEN_KEYRANGE) {
             if (level == 0) {
@@ -532,9 +540,9 @@ bool Font::parseZone(const Tables& t, bool presetLevel, std::uint32_t bag, const
     zone.genEnd = static_cast<std::uint32_t>(m_gens.size());
 
     zone.modBegin = static_cast<std::uint32_t>(m_mods.size());
-    const unsigned char* mods = t.chunk[presetLevel ? Pmod : Imod];
+    const Table mods = presetLevel ? Pmod : Imod;
     for (std::uint32_t m = modBegin; m < modEnd; ++m) {
-        const unsigned char* r = mods + 10 * m;
+        const unsigned char* r = t.record(mods, m);
         Mod mod{u16(r), u16(r + 2), u16(r + 6), s16(r + 4)};
         const std::uint16_t transform = u16(r + 8);
         // Linked modulators (a destination with its top bit) are left out, as are those
@@ -596,7 +604,7 @@ bool Font::build(const Tables& t, std::string& why)
                          std::uint32_t limit) {
         std::uint32_t last = 0;
         for (std::uint32_t i = 0; i < records; ++i) {
-            const std::uint32_t v = u16(t.chunk[table] + kRecordSize[table] * i + offset);
+            const std::uint32_t v = u16(t.record(table, i) + offset);
             if (v < last || v > limit)
                 return false;
             last = v;
@@ -617,7 +625,7 @@ bool Font::build(const Tables& t, std::string& why)
     const std::uint32_t samples = t.count[Shdr] - 1;
     m_samples.resize(samples);
     for (std::uint32_t i = 0; i < samples; ++i) {
-        const unsigned char* r = t.chunk[Shdr] + 46 * i;
+        const unsigned char* r = t.record(Shdr, i);
         SampleHeader& h = m_samples[i];
         std::memcpy(h.name, r, 20);
         h.start = u32(r + 20);
@@ -640,8 +648,8 @@ bool Font::build(const Tables& t, std::string& why)
     const std::uint32_t instruments = t.count[Inst] - 1;
     m_instruments.resize(instruments);
     for (std::uint32_t i = 0; i < instruments; ++i) {
-        const unsigned char* r = t.chunk[Inst] + 22 * i;
-        const std::uint32_t bagBegin = u16(r + 20), bagEnd = u16(r + 22 + 20);
+        const unsigned char* r = t.record(Inst, i);
+        const std::uint32_t bagBegin = u16(r + 20), bagEnd = u16(t.record(Inst, i + 1) + 20);
         if (!parseZones(t, false, bagBegin, bagEnd, static_cast<std::int32_t>(samples),
                         m_instruments[i])) {
             why = "is damaged: an instrument zone's indices are out of order";
@@ -652,8 +660,8 @@ bool Font::build(const Tables& t, std::string& why)
     const std::uint32_t presets = t.count[Phdr] - 1;
     m_presets.resize(presets);
     for (std::uint32_t i = 0; i < presets; ++i) {
-        const unsigned char* r = t.chunk[Phdr] + 38 * i;
-        const std::uint32_t bagBegin = u16(r + 24), bagEnd = u16(r + 38 + 24);
+        const unsigned char* r = t.record(Phdr, i);
+        const std::uint32_t bagBegin = u16(r + 24), bagEnd = u16(t.record(Phdr, i + 1) + 24);
         Preset& preset = m_presets[i];
         preset.font = this;
         preset.name.assign(reinterpret_cast<const char*>(r),
