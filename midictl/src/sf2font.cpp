@@ -307,9 +307,10 @@ public:
 
 private:
     bool build(const Tables& t, std::string& why);
-    bool parseZone(const Tables& t, bool presetLevel, std::uint32_t bag, const Zone* global,
+    // Both read indices that build() has checked against their tables first.
+    void parseZone(const Tables& t, bool presetLevel, std::uint32_t bag, const Zone* global,
                    std::vector<Zone>& zones, std::int32_t targets, bool first, bool& isGlobal);
-    bool parseZones(const Tables& t, bool presetLevel, std::uint32_t bagBegin, std::uint32_t bagEnd,
+    void parseZones(const Tables& t, bool presetLevel, std::uint32_t bagBegin, std::uint32_t bagEnd,
                     std::int32_t targets, ZoneList& list);
     void applyGenerators(fluid_voice_t* voice, const Zone* global, const Zone& local,
                          bool presetLevel) const;
@@ -481,17 +482,13 @@ std::unique_ptr<Font> Font::open(const std::string& path, fluid_synth_t* synth, 
 // velocity range only first or after it, nothing after the instrument or sample; of the same
 // generator twice the last, of identical modulators the last. A local zone has the key and
 // velocity ranges of its global zone unless it sets its own.
-bool Font::parseZone(const Tables& t, bool presetLevel, std::uint32_t bag, const Zone* global,
+void Font::parseZone(const Tables& t, bool presetLevel, std::uint32_t bag, const Zone* global,
                      std::vector<Zone>& zones, std::int32_t targets, bool first, bool& isGlobal)
 {
     const Table bags = presetLevel ? Pbag : Ibag;
-    const std::uint32_t genCount = t.count[presetLevel ? Pgen : Igen];
-    const std::uint32_t modCount = t.count[presetLevel ? Pmod : Imod];
     const std::uint32_t genBegin = u16(t.record(bags, bag)), genEnd = u16(t.record(bags, bag + 1));
     const std::uint32_t modBegin = u16(t.record(bags, bag) + 2),
                         modEnd = u16(t.record(bags, bag + 1) + 2);
-    if (genBegin > genEnd || genEnd > genCount || modBegin > modEnd || modEnd > modCount)
-        return false;
 
     Zone zone;
     if (global) {
@@ -566,19 +563,18 @@ bool Font::parseZone(const Tables& t, bool presetLevel, std::uint32_t bag, const
         if (!first) { // a local zone with nothing to play
             m_gens.resize(zone.genBegin);
             m_mods.resize(zone.modBegin);
-            return true;
+            return;
         }
         isGlobal = true;
     } else if (zone.target >= targets) {
         m_gens.resize(zone.genBegin);
         m_mods.resize(zone.modBegin);
-        return true; // names what the file does not have: left out, as any unplayable zone
+        return; // names what the file does not have: left out, as any unplayable zone
     }
     zones.push_back(zone);
-    return true;
 }
 
-bool Font::parseZones(const Tables& t, bool presetLevel, std::uint32_t bagBegin,
+void Font::parseZones(const Tables& t, bool presetLevel, std::uint32_t bagBegin,
                       std::uint32_t bagEnd, std::int32_t targets, ZoneList& list)
 {
     std::vector<Zone>& zones = presetLevel ? m_presetZones : m_instrumentZones;
@@ -587,15 +583,13 @@ bool Font::parseZones(const Tables& t, bool presetLevel, std::uint32_t bagBegin,
         const Zone* global =
             list.global >= 0 ? &zones[static_cast<std::size_t>(list.global)] : nullptr;
         bool isGlobal = false;
-        if (!parseZone(t, presetLevel, b, global, zones, targets, b == bagBegin, isGlobal))
-            return false;
+        parseZone(t, presetLevel, b, global, zones, targets, b == bagBegin, isGlobal);
         if (isGlobal) {
             list.global = static_cast<std::int32_t>(zones.size() - 1);
             list.zoneBegin = static_cast<std::uint32_t>(zones.size());
         }
     }
     list.zoneEnd = static_cast<std::uint32_t>(zones.size());
-    return true;
 }
 
 bool Font::build(const Tables& t, std::string& why)
@@ -650,11 +644,8 @@ bool Font::build(const Tables& t, std::string& why)
     for (std::uint32_t i = 0; i < instruments; ++i) {
         const unsigned char* r = t.record(Inst, i);
         const std::uint32_t bagBegin = u16(r + 20), bagEnd = u16(t.record(Inst, i + 1) + 20);
-        if (!parseZones(t, false, bagBegin, bagEnd, static_cast<std::int32_t>(samples),
-                        m_instruments[i])) {
-            why = "is damaged: an instrument zone's indices are out of order";
-            return false;
-        }
+        parseZones(t, false, bagBegin, bagEnd, static_cast<std::int32_t>(samples),
+                   m_instruments[i]);
     }
 
     const std::uint32_t presets = t.count[Phdr] - 1;
@@ -671,11 +662,7 @@ bool Font::build(const Tables& t, std::string& why)
         if (preset.name.empty())
             preset.name =
                 "Bank" + std::to_string(preset.bank) + ",Pre" + std::to_string(preset.number);
-        if (!parseZones(t, true, bagBegin, bagEnd, static_cast<std::int32_t>(instruments),
-                        preset)) {
-            why = "is damaged: a preset zone's indices are out of order";
-            return false;
-        }
+        parseZones(t, true, bagBegin, bagEnd, static_cast<std::int32_t>(instruments), preset);
         // Of two presets with one bank and number, the first is played.
         m_byNumber.emplace(static_cast<std::uint32_t>(preset.bank) << 16 |
                                static_cast<std::uint32_t>(preset.number),
